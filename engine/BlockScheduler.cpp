@@ -1,0 +1,250 @@
+#include "engine/KstrProcessor.h"
+#include "engine/MidiBytes.h"
+#include "engine/Xorshift.h"
+
+namespace Kstr
+{
+
+float KstrProcessor::applySwing (float x, float b, float c) noexcept
+{
+    if (c <= 0.501f)
+        return x;
+
+    const float y = x < 0.0f ? 0.0f : std::min (x, 0.9999f);
+    const float k = std::floor (y / b) * b;
+    const float d = y - k;
+
+    if (d < b / 2.0f)
+        return k + 2.0f * c * d;
+
+    return k + b * c + 2.0f * (1.0f - c) * (d - b / 2.0f);
+}
+
+void KstrProcessor::flushPendingNotes (juce::MidiBuffer& midi)
+{
+    for (auto& pending : pendingNotes)
+    {
+        if (pending.note >= 0)
+        {
+            addNoteOff (midi, pending.channel, pending.note, 0);
+            pending.note = -1;
+        }
+    }
+}
+
+void KstrProcessor::flushOrphanedNotes (juce::MidiBuffer& midi)
+{
+    for (auto& orphan : orphanedNotes)
+    {
+        if (orphan.note >= 0)
+        {
+            addNoteOff (midi, orphan.channel, orphan.note, 0);
+            orphan.note = -1;
+        }
+    }
+}
+
+float KstrProcessor::nextRandom() noexcept
+{
+    rngState = xorshift32 (rngState);
+    return unitFromBits (rngState);
+}
+
+void KstrProcessor::processBlock (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi)
+{
+    juce::ScopedNoDenormals noDenormals;
+
+    audio.clear();
+    midi.clear();
+    flushOrphanedNotes (midi);
+
+    if (! beginBlock (audio.getNumSamples(), midi))
+        return;
+
+    scanSamples (midi);
+    endBlock();
+}
+
+namespace
+{
+    /** The host's tempo, clamped to 20..300; 120 when absent or not a number. */
+    double blockTempo (const juce::AudioPlayHead::PositionInfo& pos)
+    {
+        if (auto bpm = pos.getBpm(); bpm.hasValue() && std::isfinite (*bpm))
+            return juce::jlimit (20.0, 300.0, *bpm);
+        return 120.0;
+    }
+
+    double blockPosition (const juce::AudioPlayHead::PositionInfo& pos)
+    {
+        if (auto ppq = pos.getPpqPosition(); ppq.hasValue() && std::isfinite (*ppq))
+            return *ppq;
+        return 0.0;
+    }
+}
+
+bool KstrProcessor::beginBlock (int n, juce::MidiBuffer& midi)
+{
+    auto* playHead = getPlayHead();
+    if (playHead == nullptr)
+    {
+        transport.samplePosition += n;
+        return false;
+    }
+
+    const auto position = playHead->getPosition();
+    if (! position.hasValue() || ! position->getIsPlaying())
+    {
+        if (transport.playing.load())
+        {
+            flushPendingNotes (midi);
+            transport.playing.exchange (false);
+        }
+        transport.samplePosition += n;
+        return false;
+    }
+
+    auto& f = frame;
+    f.numSamples = n;
+    f.sampleRate = transport.sampleRate.load();
+    f.bpm = blockTempo (*position);
+    f.spq = f.sampleRate * 60.0 / f.bpm;
+    f.ppq = blockPosition (*position);
+    f.num = 4;
+    f.den = 4;
+    if (auto sig = position->getTimeSignature(); sig.hasValue() && sig->numerator > 0 && sig->denominator > 0)
+    {
+        f.num = sig->numerator;
+        f.den = sig->denominator;
+    }
+    f.barQ = 4.0 / f.den * f.num;
+
+    static constexpr double fixedMultipliers[] = { 0.5, 1.0, 2.0 };
+    const int cycleIndex = cycleParam != nullptr ? cycleParam->getIndex() : 1;
+    f.mult = (cycleIndex >= 0 && cycleIndex < 3) ? fixedMultipliers[cycleIndex] : (double) customMult.load();
+    f.cycleQ = f.barQ * f.mult;
+    f.swingFactor = swing.load() * 0.16666667f + 0.5f;
+    f.beatPhase = (float) (1.0 / f.cycleQ);
+    f.phase0 = std::fmod (f.ppq, f.cycleQ) / f.cycleQ;
+    f.stepQ = f.barQ * 0.25;
+
+    transport.warpedPhase = applySwing ((float) f.phase0, f.beatPhase, f.swingFactor);
+    transport.bpm = (float) f.bpm;
+    transport.numerator = f.num;
+    transport.denominator = f.den;
+    transport.ppqPosition = (float) f.ppq;
+
+    f.polymeter = seqMode.load() == 1;
+    f.started = ! transport.playing.load();
+
+    if (f.started)
+    {
+        flushPendingNotes (midi);
+        if (! f.polymeter)
+        {
+            const float start = f.phase0 > 1e-6 ? (float) f.phase0 - (float) (1.0 / (f.cycleQ * f.spq))
+                                                : -1.0f / (float) f.sampleRate;
+            transport.cyclePhase = start;
+        }
+        transport.playing.exchange (true);
+    }
+
+    for (auto& fired : layerFired)
+        fired = false;
+
+    {
+        const juce::ScopedLock lock (sequencerLock);
+        for (int L = 0; L < numLayers; ++L)
+        {
+            const auto& src = layers[L];
+            auto& dst = f.layers[L];
+            dst.count = std::min (src.count, maxSteps);
+            dst.pulses = src.pulses;
+            dst.note = src.note;
+            dst.channel = src.channel;
+            dst.velocity = src.velocity;
+            dst.gate = src.gate;
+            dst.mute = src.mute;
+            dst.solo = src.solo;
+
+            for (int k = 0; k < dst.count; ++k)
+            {
+                const auto& step = src.steps[k];
+                auto& snap = dst.steps[k];
+                snap.phase = src.effectivePhase (k);
+                snap.prob = step.prob;
+                snap.jitter = step.jitter;
+                snap.active = step.active;
+                snap.velocityOverride = step.velocityOverride;
+                snap.gateOverride = step.gateOverride;
+            }
+        }
+    }
+
+    if (f.started && f.polymeter)
+    {
+        for (int L = 0; L < numLayers; ++L)
+        {
+            const double loopQ = std::max (f.layers[L].count, 1) * f.stepQ;
+            const double p = std::fmod (f.ppq, loopQ) / loopQ;
+            prevLayerPhases[L] = p > 1e-6 ? (float) (p - 1.0 / (loopQ * f.spq)) : -1.0f / (float) f.sampleRate;
+        }
+    }
+
+    f.anySolo = false;
+    for (int L = 0; L < numLayers; ++L)
+    {
+        const auto& layer = f.layers[L];
+        for (int k = 0; k < layer.count; ++k)
+        {
+            const auto& step = layer.steps[k];
+            float v = step.phase;
+            if (step.jitter > 0.0f)
+            {
+                v = step.phase + (nextRandom() - 0.5f) * step.jitter;
+                if (v >= 1.0f) v -= 1.0f;
+                if (v < 0.0f) v += 1.0f;
+            }
+            f.jittered[L][k] = v;
+        }
+        f.anySolo = f.anySolo || layer.solo != 0;
+    }
+
+    return true;
+}
+
+void KstrProcessor::endBlock()
+{
+    auto& f = frame;
+    const int n = f.numSamples;
+
+    transport.samplePosition += n;
+
+    if (f.polymeter)
+    {
+        for (int L = 0; L < numLayers; ++L)
+        {
+            const double loopQ = std::max (f.layers[L].count, 1) * f.stepQ;
+            layerPhases[L] = (float) (std::fmod (f.ppq + n / f.spq, loopQ) / loopQ);
+        }
+    }
+
+    const float cycle = transport.cyclePhase.load();
+    for (int L = 0; L < numLayers; ++L)
+    {
+        const auto& layer = f.layers[L];
+        float best = 1.0f;
+        if (layer.count <= 0)
+            best = 0.0f;
+        for (int k = 0; k < layer.count; ++k)
+        {
+            float d = layer.steps[k].phase - cycle;
+            if (d <= 0.0f)
+                d += 1.0f;
+            best = std::min (best, d);
+        }
+        distanceToNextHit[L] = best;
+    }
+}
+
+} // namespace Kstr

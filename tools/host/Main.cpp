@@ -1,0 +1,74 @@
+// kstr_host: loads a VST3 bundle, plays its transport for a few bars and prints the MIDI it writes.
+#include "tools/host/PluginLoader.h"
+#include "tools/host/TransportRunner.h"
+
+#include <iostream>
+
+namespace
+{
+    void usage()
+    {
+        std::cerr << "usage: kstr_host <bundle.vst3> [--bars N] [--bpm X] [--rate HZ] [--block N]\n";
+    }
+}
+
+int main (int argc, char** argv)
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+
+    if (argc < 2)
+    {
+        usage();
+        return 2;
+    }
+
+    juce::File bundle = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
+    double bars = 4.0, bpm = 120.0, rate = 44100.0;
+    int block = 512;
+
+    for (int i = 2; i + 1 < argc; i += 2)
+    {
+        const juce::String key (argv[i]), value (argv[i + 1]);
+        if (key == "--bars") bars = value.getDoubleValue();
+        else if (key == "--bpm") bpm = value.getDoubleValue();
+        else if (key == "--rate") rate = value.getDoubleValue();
+        else if (key == "--block") block = value.getIntValue();
+        else { usage(); return 2; }
+    }
+
+    if (! (bars > 0.0 && bpm > 0.0 && rate > 0.0 && block > 0))
+    {
+        usage();
+        return 2;
+    }
+
+    juce::String error;
+    juce::PluginDescription description;
+    auto plugin = Kstr::Host::loadVst3 (bundle, rate, block, error, &description);
+    if (plugin == nullptr)
+    {
+        std::cerr << "kstr_host: " << error << "\n";
+        return 1;
+    }
+
+    std::cout << description.name << " " << description.version << " by " << description.manufacturerName
+              << " (" << description.category << ")\n";
+    std::cout << "playing " << bars << " bars of 4/4 at " << bpm << " bpm, " << rate << " Hz, "
+              << block << "-sample blocks\n";
+
+    {
+        Kstr::Host::TransportRunner runner (*plugin, rate, block);
+        runner.bpm = bpm;
+        const auto total = (juce::int64) (bars * 4.0 * 60.0 / bpm * rate);
+        runner.run (total, [block] { return block; });
+        runner.playing = false;
+        runner.runBlock (block);
+
+        for (const auto& event : runner.events)
+            std::cout << Kstr::Host::describeEvent (event, rate) << "\n";
+        std::cout << runner.events.size() << " events\n";
+    }
+
+    plugin.reset();
+    return 0;
+}

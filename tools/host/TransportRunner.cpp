@@ -1,0 +1,68 @@
+#include "tools/host/TransportRunner.h"
+
+namespace Kstr::Host
+{
+
+TransportRunner::TransportRunner (juce::AudioProcessor& p, double rate, int maximumBlockSize)
+    : processor (p), sampleRate (rate), audio (2, std::max (1, maximumBlockSize))
+{
+    midi.ensureSize (8192);
+    processor.setPlayHead (&playHead);
+    processor.setRateAndBufferSizeDetails (rate, maximumBlockSize);
+    processor.prepareToPlay (rate, maximumBlockSize);
+}
+
+TransportRunner::~TransportRunner()
+{
+    processor.releaseResources();
+    processor.setPlayHead (nullptr);
+}
+
+void TransportRunner::runBlock (int n)
+{
+    jassert (n >= 0 && n <= audio.getNumSamples());
+    processor.setPlayHead (hasPlayHead ? &playHead : nullptr);
+    playHead.next = ScriptedPlayHead::makePosition (playing, ppq, bpm, numerator, denominator);
+
+    audio.setSize (2, n, false, false, true);
+    audio.clear();
+    midi.clear();
+    processor.processBlock (audio, midi);
+
+    for (const auto metadata : midi)
+    {
+        RecordedEvent event;
+        event.offset = metadata.samplePosition;
+        event.sample = samplesProcessed + metadata.samplePosition;
+        event.block = blocksProcessed;
+        event.bytes.assign (metadata.data, metadata.data + metadata.numBytes);
+        events.push_back (std::move (event));
+    }
+
+    samplesProcessed += n;
+    ++blocksProcessed;
+    if (playing)
+        ppq += n * bpm / (60.0 * sampleRate);
+}
+
+void TransportRunner::run (int64_t total, const std::function<int()>& nextSize)
+{
+    const int64_t end = samplesProcessed + total;
+    while (samplesProcessed < end)
+        runBlock ((int) std::min<int64_t> (nextSize(), end - samplesProcessed));
+}
+
+juce::String describeEvent (const RecordedEvent& e, double sampleRate)
+{
+    if (e.bytes.size() != 3)
+        return "event of " + juce::String ((int) e.bytes.size()) + " bytes";
+
+    const int status = e.bytes[0] & 0xf0;
+    const int channel = (e.bytes[0] & 0x0f) + 1;
+    const juce::String kind = status == 0x90 ? "on " : status == 0x80 ? "off" : juce::String::toHexString (status);
+    return juce::String (e.sample / sampleRate, 4) + " s  sample " + juce::String (e.sample)
+         + "  " + kind + "  ch" + juce::String (channel) + "  note " + juce::String (e.bytes[1])
+         + "  vel " + juce::String (e.bytes[2]);
+}
+
+} // namespace Kstr::Host

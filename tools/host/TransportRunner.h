@@ -1,0 +1,59 @@
+#pragma once
+
+#include "tools/host/ScriptedPlayHead.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace Kstr::Host
+{
+
+/** One MIDI event a processor wrote, with its time on the host's running sample count. */
+struct RecordedEvent
+{
+    int64_t sample = 0;     // host sample count at the event
+    int offset = 0;         // offset within its block
+    int block = 0;          // index of the block it came in
+    std::vector<juce::uint8> bytes;
+};
+
+/** Drives a processor block by block like a host: it sets the play head's answer,
+    advances the song position while playing and collects the MIDI written. */
+class TransportRunner
+{
+public:
+    TransportRunner (juce::AudioProcessor& processor, double sampleRate, int maximumBlockSize);
+    ~TransportRunner();
+
+    // Transport for the next blocks.
+    bool playing = true;
+    bool hasPlayHead = true;
+    double bpm = 120.0;
+    int numerator = 4;
+    int denominator = 4;
+    double ppq = 0.0;        // advanced by each playing block
+
+    /** Processes one block of n samples (0..maximum block size). */
+    void runBlock (int numSamples);
+
+    /** Processes until `total` samples have passed, with block sizes from `nextSize`. */
+    void run (int64_t total, const std::function<int()>& nextSize);
+
+    std::vector<RecordedEvent> events;
+    int64_t samplesProcessed = 0;
+    int blocksProcessed = 0;
+
+    ScriptedPlayHead playHead;
+
+private:
+    juce::AudioProcessor& processor;
+    double sampleRate;
+    juce::AudioBuffer<float> audio;
+    juce::MidiBuffer midi;
+};
+
+/** "on  ch10 note 36 vel 100" style text for one event. */
+juce::String describeEvent (const RecordedEvent& event, double sampleRate);
+
+} // namespace Kstr::Host
