@@ -178,6 +178,8 @@ bool KstrProcessor::beginBlock (int n, juce::MidiBuffer& midi)
                 snap.velocityOverride = step.velocityOverride;
                 snap.gateOverride = step.gateOverride;
             }
+
+            layerCurves[L].makeSnapshot (f.curves[L]);
         }
     }
 
@@ -245,6 +247,8 @@ void KstrProcessor::endBlock()
         }
         distanceToNextHit[L] = best;
     }
+
+    publishCurveOutputs();
 }
 
 } // namespace Kstr

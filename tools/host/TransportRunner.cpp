@@ -22,7 +22,17 @@ void TransportRunner::runBlock (int n)
 {
     jassert (n >= 0 && n <= audio.getNumSamples());
     processor.setPlayHead (hasPlayHead ? &playHead : nullptr);
-    playHead.next = ScriptedPlayHead::makePosition (playing, ppq, bpm, numerator, denominator);
+    if (ppq != lastPpq || bpm != anchorBpm)
+    {
+        anchorPpq = lastPpq = ppq;
+        anchorBpm = bpm;
+        playedSinceAnchor = 0;
+    }
+
+    auto position = ScriptedPlayHead::makePosition (playing, ppq, bpm, numerator, denominator);
+    if (editPosition)
+        editPosition (position);
+    playHead.next = position;
 
     audio.setSize (2, n, false, false, true);
     audio.clear();
@@ -42,7 +52,11 @@ void TransportRunner::runBlock (int n)
     samplesProcessed += n;
     ++blocksProcessed;
     if (playing)
-        ppq += n * bpm / (60.0 * sampleRate);
+    {
+        playedSinceAnchor += n;
+        ppq = anchorPpq + (double) playedSinceAnchor * bpm / (60.0 * sampleRate);
+        lastPpq = ppq;
+    }
 }
 
 void TransportRunner::run (int64_t total, const std::function<int()>& nextSize)

@@ -32,7 +32,10 @@ public:
     double bpm = 120.0;
     int numerator = 4;
     int denominator = 4;
-    double ppq = 0.0;        // advanced by each playing block
+    double ppq = 0.0;        // advanced by each playing block, from a sample count like a host
+
+    /** Lets a test change the position answered for the next block (drop the tempo, say). */
+    std::function<void (juce::AudioPlayHead::PositionInfo&)> editPosition;
 
     /** Processes one block of n samples (0..maximum block size). */
     void runBlock (int numSamples);
@@ -51,6 +54,11 @@ private:
     double sampleRate;
     juce::AudioBuffer<float> audio;
     juce::MidiBuffer midi;
+
+    // The position is counted from an anchor in samples so it does not drift;
+    // setting ppq or bpm from outside moves the anchor.
+    double anchorPpq = 0.0, anchorBpm = 120.0, lastPpq = 0.0;
+    int64_t playedSinceAnchor = 0;
 };
 
 /** "on  ch10 note 36 vel 100" style text for one event. */

@@ -1,0 +1,8 @@
+#include "engine/KstrProcessor.h"
+
+namespace Kstr
+{
+
+void KstrProcessor::publishCurveOutputs() {}
+
+} // namespace Kstr
