@@ -1,0 +1,42 @@
+#include "nodes/IoNodes.h"
+
+namespace Kstr
+{
+
+namespace
+{
+
+// Each of these nodes has one port and answers any other index with that
+// port's direction and type under the name "?".
+NodeDescription singlePort (const char* typeName, const char* title, const PortInfo& port)
+{
+    auto outside = port;
+    outside.name = "?";
+    return { typeName, title, NodeCategory::InOut, { port }, outside };
+}
+
+enum IoNodeType { midiOutNode, midiInNode, clockInNode, dawParamOutNode };
+
+const NodeDescription& describe (IoNodeType type)
+{
+    static const NodeDescription table[] = {
+        singlePort ("MidiOutNode",     u8"MIDI OUT",  PortInfo::input  (SignalType::Midi,  "midi_in")),
+        singlePort ("MidiInNode",      u8"MIDI IN",   PortInfo::output (SignalType::Midi,  "midi_out")),
+        singlePort ("ClockInNode",     u8"CLOCK IN",  PortInfo::output (SignalType::Pulse, "clock_out")),
+        singlePort ("DawParamOutNode", u8"DAW PARAM", PortInfo::input  (SignalType::Ctrl,  "ctrl_in")),
+    };
+    return table[type];
+}
+
+} // namespace
+
+MidiOutNode::MidiOutNode() : DescribedCompactNode (describe (midiOutNode), 440.0f, 160.0f) {}
+
+MidiInNode::MidiInNode() : DescribedCompactNode (describe (midiInNode), 50.0f, 320.0f) {}
+
+ClockInNode::ClockInNode() : DescribedCompactNode (describe (clockInNode), 50.0f, 140.0f) {}
+
+DawParamOutNode::DawParamOutNode (const juce::String& t)
+    : DescribedCompactNode (describe (dawParamOutNode), 440.0f, 320.0f), title (t) {}
+
+} // namespace Kstr

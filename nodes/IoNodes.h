@@ -1,0 +1,40 @@
+#pragma once
+
+#include "nodes/DescribedNode.h"
+
+namespace Kstr
+{
+
+/** The patch's MIDI output: one MIDI input. */
+class MidiOutNode : public DescribedCompactNode
+{
+public:
+    MidiOutNode();
+};
+
+/** The patch's MIDI input: one MIDI output. */
+class MidiInNode : public DescribedCompactNode
+{
+public:
+    MidiInNode();
+};
+
+/** The host clock: one pulse output. */
+class ClockInNode : public DescribedCompactNode
+{
+public:
+    ClockInNode();
+};
+
+/** A host-parameter output: one control input; its title is its own. */
+class DawParamOutNode : public DescribedCompactNode
+{
+public:
+    explicit DawParamOutNode (const juce::String& title);
+
+    juce::String getDisplayName() const override { return title; }
+
+    juce::String title;
+};
+
+} // namespace Kstr
