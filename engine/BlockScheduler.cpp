@@ -1,5 +1,6 @@
 #include "engine/KstrProcessor.h"
 #include "engine/MidiBytes.h"
+#include "engine/ScanRules.h"
 #include "engine/Xorshift.h"
 
 namespace Kstr
@@ -10,8 +11,8 @@ float KstrProcessor::applySwing (float x, float b, float c) noexcept
     if (c <= 0.501f)
         return x;
 
-    const float y = x < 0.0f ? 0.0f : std::min (x, 0.9999f);
-    const float k = std::floor (y / b) * b;
+    const float y = swingInput (x);
+    const float k = swingWindow (y, b) * b;
     const float d = y - k;
 
     if (d < b / 2.0f)
@@ -152,36 +153,7 @@ bool KstrProcessor::beginBlock (int n, juce::MidiBuffer& midi)
     for (auto& fired : layerFired)
         fired = false;
 
-    {
-        const juce::ScopedLock lock (sequencerLock);
-        for (int L = 0; L < numLayers; ++L)
-        {
-            const auto& src = layers[L];
-            auto& dst = f.layers[L];
-            dst.count = std::min (src.count, maxSteps);
-            dst.pulses = src.pulses;
-            dst.note = src.note;
-            dst.channel = src.channel;
-            dst.velocity = src.velocity;
-            dst.gate = src.gate;
-            dst.mute = src.mute;
-            dst.solo = src.solo;
-
-            for (int k = 0; k < dst.count; ++k)
-            {
-                const auto& step = src.steps[k];
-                auto& snap = dst.steps[k];
-                snap.phase = src.effectivePhase (k);
-                snap.prob = step.prob;
-                snap.jitter = step.jitter;
-                snap.active = step.active;
-                snap.velocityOverride = step.velocityOverride;
-                snap.gateOverride = step.gateOverride;
-            }
-
-            layerCurves[L].makeSnapshot (f.curves[L]);
-        }
-    }
+    copySnapshot();
 
     if (f.started && f.polymeter)
     {
@@ -194,25 +166,64 @@ bool KstrProcessor::beginBlock (int n, juce::MidiBuffer& midi)
     }
 
     f.anySolo = false;
+    uint32_t state = rngState;
     for (int L = 0; L < numLayers; ++L)
     {
         const auto& layer = f.layers[L];
+        float* jittered = f.jittered[L];
         for (int k = 0; k < layer.count; ++k)
         {
             const auto& step = layer.steps[k];
             float v = step.phase;
             if (step.jitter > 0.0f)
             {
-                v = step.phase + (nextRandom() - 0.5f) * step.jitter;
+                state = xorshift32 (state);
+                v = step.phase + (unitFromBits (state) - 0.5f) * step.jitter;
                 if (v >= 1.0f) v -= 1.0f;
                 if (v < 0.0f) v += 1.0f;
             }
-            f.jittered[L][k] = v;
+            jittered[k] = v;
         }
         f.anySolo = f.anySolo || layer.solo != 0;
     }
+    rngState = state;
 
     return true;
+}
+
+// Copies the eight layers and curves out under the sequencer lock: the
+// block's only hold of it.
+void KstrProcessor::copySnapshot()
+{
+    auto& f = frame;
+    const juce::ScopedLock lock (sequencerLock);
+    for (int L = 0; L < numLayers; ++L)
+    {
+        const auto& src = layers[L];
+        auto& dst = f.layers[L];
+        dst.count = std::min (src.count, maxSteps);
+        dst.pulses = src.pulses;
+        dst.note = src.note;
+        dst.channel = src.channel;
+        dst.velocity = src.velocity;
+        dst.gate = src.gate;
+        dst.mute = src.mute;
+        dst.solo = src.solo;
+
+        for (int k = 0; k < dst.count; ++k)
+        {
+            const auto& step = src.steps[k];
+            auto& snap = dst.steps[k];
+            snap.phase = src.effectivePhase (k);
+            snap.prob = step.prob;
+            snap.jitter = step.jitter;
+            snap.active = step.active;
+            snap.velocityOverride = step.velocityOverride;
+            snap.gateOverride = step.gateOverride;
+        }
+
+        layerCurves[L].makeSnapshot (f.curves[L]);
+    }
 }
 
 void KstrProcessor::endBlock()

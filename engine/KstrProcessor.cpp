@@ -67,10 +67,7 @@ bool KstrProcessor::acceptsMidi() const { return true; }
 bool KstrProcessor::producesMidi() const { return true; }
 bool KstrProcessor::hasEditor() const { return true; }
 
-juce::AudioProcessorEditor* KstrProcessor::createEditor()
-{
-    return new juce::GenericAudioProcessorEditor (*this);
-}
+// createEditor is defined with the editor, so the engine holds no window code.
 
 int KstrProcessor::getNumPrograms() { return 1; }
 int KstrProcessor::getCurrentProgram() { return 0; }

@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "engine/BlockFrame.h"
+#include "engine/CrossingPlanner.h"
 #include "engine/LayerCurve.h"
 #include "engine/LayerRecords.h"
 #include "engine/TransportState.h"
@@ -186,20 +187,40 @@ public:
 private:
     uint32_t rngState = 0x12345678u;
     BlockFrame frame;   // audio thread only
+    CrossingPlanner crossingPlanner;   // audio thread only
+
+    // The scan processBlock runs between beginBlock and endBlock; tests put a
+    // reference scan in its place.
+    using ScanRoutine = void (*) (KstrProcessor&, juce::MidiBuffer&);
+    ScanRoutine scanReplacement = nullptr;
 
     friend struct KstrProcessorAccess;   // test access to the audio-thread state
 
     // Block routine stages (audio thread)
     void flushOrphanedNotes (juce::MidiBuffer& midi);
     bool beginBlock (int numSamples, juce::MidiBuffer& midi);
+    void copySnapshot();
     void scanSamples (juce::MidiBuffer& midi);
     void endBlock();
     void fireStep (int layer, const StepSnapshot& step, int sample, int64_t absSample, juce::MidiBuffer& midi);
     float nextRandom() noexcept;
     void publishCurveOutputs();
 
+    // Edit plumbing (message thread; definitions in engine/LayerEditing.h)
+    enum class Refusal { never, whenLocked };
+    template <typename Body> void editLayer (int layer, Refusal refusal, Body&& body);
+    template <typename Body> void editStep (int layer, int step, Refusal refusal, Body&& body);
+    template <typename Result, typename Read> Result readLayer (int layer, Result fallback, Read&& read) const;
+    void bumpRevision() noexcept { stateRevision.fetch_add (1); }
+
     // Pattern work (caller holds sequencerLock)
     void applyRepulsionToOthers (int layer);
+    void spreadStepPhases (int layer);
+    void repelLayerPattern (int layer, float amount);
+
+    // Seeded scatter: writes one value per step from the layer's amount and seed (takes the lock)
+    template <typename Write>
+    void applyStepScatter (int layer, const std::atomic<float>* amounts, const std::atomic<uint32_t>* seeds, Write&& write);
 
     static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
 

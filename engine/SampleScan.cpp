@@ -1,25 +1,83 @@
 #include "engine/KstrProcessor.h"
 #include "engine/MidiBytes.h"
+#include "engine/ScanRules.h"
+
+#include <limits>
 
 namespace Kstr
 {
 
 namespace
 {
-    /** True when the playhead moving from prev to cur passes v (the wrap counts). */
-    inline bool crosses (float prev, float cur, float v) noexcept
+    constexpr int never = std::numeric_limits<int>::max();
+
+    /** A note length in whole samples, truncated toward zero. A length that is
+        not a number counts as 0, and the rest are held to ±2^62 samples, so the
+        conversion is always defined and the note-off time cannot overflow. */
+    int64_t wholeSamples (double samples) noexcept
     {
-        if (cur > prev)
-            return prev < v && v <= cur;
-        if (cur < prev)
-            return v > prev || v <= cur;
-        return false;
+        constexpr double limit = 4611686018427387904.0;
+        if (std::isnan (samples))
+            return 0;
+        return (int64_t) juce::jlimit (-limit, limit, samples);
     }
 
-    inline bool layerSilent (const LayerSnapshot& layer, bool anySolo) noexcept
+    /** When the sounding notes' note-offs fall due within the block: a note's
+        running sample count is tested from the sample after its note-on (from
+        the first sample for a note of an earlier block), and its note-off goes
+        out at the first sample that has reached the note-off time. */
+    class NoteOffClock
     {
-        return layer.count <= 0 || layer.mute != 0 || (anySolo && layer.solo == 0);
-    }
+    public:
+        NoteOffClock (PendingNote* notes, int64_t blockStart, int numSamples) noexcept
+            : pending (notes), start (blockStart), n (numSamples)
+        {
+            for (int L = 0; L < numLayers; ++L)
+                due[L] = dueFrom (L, 0);
+        }
+
+        int next() const noexcept
+        {
+            int soonest = never;
+            for (int L = 0; L < numLayers; ++L)
+                soonest = std::min (soonest, due[L]);
+            return soonest;
+        }
+
+        /** Sends, in layer order, every note-off due by sample s. */
+        void release (juce::MidiBuffer& midi, int s) noexcept
+        {
+            for (int L = 0; L < numLayers; ++L)
+            {
+                if (due[L] <= s)
+                {
+                    addNoteOff (midi, pending[L].channel, pending[L].note, s);
+                    pending[L].note = -1;
+                    due[L] = never;
+                }
+            }
+        }
+
+        /** A note started at sample s is first tested at s + 1. */
+        void started (int L, int s) noexcept { due[L] = dueFrom (L, s + 1); }
+
+    private:
+        int dueFrom (int L, int from) const noexcept
+        {
+            const auto& note = pending[L];
+            if (note.note < 0)
+                return never;
+            if (note.noteOffSample <= start + from)
+                return from;
+            const int64_t wait = note.noteOffSample - start;
+            return wait < n ? (int) wait : never;
+        }
+
+        PendingNote* pending;
+        int64_t start;
+        int n;
+        int due[numLayers];
+    };
 }
 
 void KstrProcessor::fireStep (int L, const StepSnapshot& step, int s, int64_t abs, juce::MidiBuffer& midi)
@@ -39,78 +97,77 @@ void KstrProcessor::fireStep (int L, const StepSnapshot& step, int s, int64_t ab
 
     const float g = step.gateOverride > 0.0f ? step.gateOverride : layer.gate;
     const double lengthQ = f.polymeter ? f.stepQ : f.cycleQ / layer.count;
-    const auto length = (int64_t) ((double) g * lengthQ * f.spq);
+    const auto length = wholeSamples ((double) g * lengthQ * f.spq);
 
     pending = { layer.note, layer.channel, abs + length };
 }
 
+// The block's notes in the order a sample-by-sample scan would send them: at
+// each sample the note-offs that have fallen due, then the layers in order,
+// each firing the first of its crossed steps there that passes its draw. Only
+// the samples that hold a crossing or a note-off are visited.
 void KstrProcessor::scanSamples (juce::MidiBuffer& midi)
 {
+    if (scanReplacement != nullptr)
+    {
+        scanReplacement (*this, midi);
+        return;
+    }
+
     const auto& f = frame;
     const int64_t start = transport.samplePosition.load();
 
-    float prev = transport.cyclePhase.load();
-    float prevL[numLayers];
+    float loopBefore[numLayers];
     for (int L = 0; L < numLayers; ++L)
-        prevL[L] = prevLayerPhases[L].load();
+        loopBefore[L] = prevLayerPhases[L].load();
 
-    // Scans one layer's steps between two phases; the first step that passes fires.
-    auto scanLayer = [&] (int L, float from, float to, int s, int64_t abs)
+    auto& planner = crossingPlanner;
+    planner.begin (f, transport.cyclePhase.load(), loopBefore);
+
+    NoteOffClock noteOffs (pendingNotes, start, f.numSamples);
+    const auto draw = [this] { return nextRandom(); };
+
+    while (planner.nextStretch())
     {
-        const auto& layer = f.layers[L];
-        for (int k = 0; k < layer.count; ++k)
+        int next[numLayers] {};
+        for (;;)
         {
-            const auto& step = layer.steps[k];
-            if (step.active == 0 || ! crosses (from, to, f.jittered[L][k]))
-                continue;
-            if (step.prob < 1.0f && nextRandom() > step.prob)
-                continue;
-            fireStep (L, step, s, abs, midi);
-            return;
-        }
-    };
-
-    for (int s = 0; s < f.numSamples; ++s)
-    {
-        const int64_t abs = start + s;
-        const double ppqNow = f.ppq + s / f.spq;
-
-        for (auto& pending : pendingNotes)
-        {
-            if (pending.note >= 0 && abs >= pending.noteOffSample)
-            {
-                addNoteOff (midi, pending.channel, pending.note, s);
-                pending.note = -1;
-            }
-        }
-
-        if (! f.polymeter)
-        {
-            const float cur = applySwing ((float) (std::fmod (ppqNow, f.cycleQ) / f.cycleQ), f.beatPhase, f.swingFactor);
+            int s = never;
             for (int L = 0; L < numLayers; ++L)
-                if (! layerSilent (f.layers[L], f.anySolo))
-                    scanLayer (L, prev, cur, s, abs);
-            prev = cur;
-        }
-        else
-        {
+                if (next[L] < planner.numCrossings (L))
+                    s = std::min (s, planner.crossings (L)[next[L]].sample);
+
+            for (int due = noteOffs.next(); due < s && due <= planner.stretchLast(); due = noteOffs.next())
+                noteOffs.release (midi, due);
+
+            if (s == never)
+                break;
+
+            noteOffs.release (midi, s);
+
             for (int L = 0; L < numLayers; ++L)
             {
-                if (layerSilent (f.layers[L], f.anySolo))
-                    continue;
-                const double loopQ = f.layers[L].count * f.stepQ;
-                const float cur = (float) (std::fmod (ppqNow, loopQ) / loopQ);
-                scanLayer (L, prevL[L], cur, s, abs);
-                prevL[L] = cur;
+                const Crossing* list = planner.crossings (L);
+                const int count = planner.numCrossings (L);
+                bool fired = false;
+                for (; next[L] < count && list[next[L]].sample == s; ++next[L])
+                {
+                    const auto& step = f.layers[L].steps[list[next[L]].step];
+                    if (fired || ! passesDraw (step, draw))
+                        continue;
+                    fireStep (L, step, s, start + s, midi);
+                    noteOffs.started (L, s);
+                    fired = true;
+                }
             }
         }
     }
 
     if (! f.polymeter)
-        transport.cyclePhase = prev;
+        transport.cyclePhase = planner.cyclePhaseAfter();
     else
         for (int L = 0; L < numLayers; ++L)
-            prevLayerPhases[L] = prevL[L];
+            prevLayerPhases[L] = planner.loopPhaseAfter (L);
 }
 
 } // namespace Kstr

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "editor/DividerBar.h"
+#include "editor/TransparentButtonLF.h"
+#include "editor/ViewMode.h"
+#include "nodes/ui/NodeDisplayBase.h"
+#include "nodes/ui/NodeInspectorBase.h"
+#include "nodes/ui/PatchCanvas.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <memory>
+
+namespace Kstr
+{
+
+class KstrProcessor;
+class NodeUIProvider;
+
+/** The plug-in's window: a title bar, three columns (a node display on the
+    left, a second node display in the middle, an inspector on the right)
+    split by two draggable dividers, and a status bar. It owns the patch
+    canvas, whose graph the processor reaches through its patchGraph while the
+    editor lives, switches between the normal, overview and patch-edit views,
+    hosts the parts that the node UI providers make, polls the transport with
+    its timer and carries the FILE menu. Message thread only. */
+class KstrEditor : public juce::AudioProcessorEditor,
+                   public juce::Timer
+{
+public:
+    explicit KstrEditor (KstrProcessor& processor);
+    ~KstrEditor() override;
+
+    //==============================================================================
+    void paint (juce::Graphics& g) override;
+    void paintOverChildren (juce::Graphics& g) override;
+    void resized() override;
+    void timerCallback() override;
+
+    //==============================================================================
+    // View modes
+    void setViewMode (ViewMode mode);
+    /** patchEditButton's click: refused while the host plays. */
+    void togglePatchEdit();
+    /** overviewButton's click. */
+    void toggleOverview();
+
+    //==============================================================================
+    // Node hosting
+    /** Shows the node in display 1 with its inspector; an unknown node, or one
+        without a provider, empties both. */
+    void selectNode (int nodeId);
+    /** Removes display 1 and the inspector. */
+    void clearNodeSelection();
+    /** Replaces the inspector with one for the node; an unknown node, or one
+        without a provider, changes nothing. */
+    void rebuildInspector (int nodeId);
+    /** Shows the node's second display in the middle column. */
+    void openNodePopup (int nodeId);
+    /** Removes the middle column's display. */
+    void closeNodePopup();
+
+    //==============================================================================
+    // FILE menu and preset files
+    /** The FILE menu, shown asynchronously at fileButton. */
+    void showFileMenu();
+    /** Acts on a FILE menu item id; 0 (dismissed) and unknown ids do nothing. */
+    void handleFileMenuResult (int result);
+    /** Writes the state to the file the finished chooser returned. */
+    void savePresetToFile (const juce::FileChooser& chooser);
+    /** Reads the file the finished chooser returned into the processor. */
+    void loadPresetFromFile (const juce::FileChooser& chooser);
+
+    /** The FILE menu's items, in display order. */
+    static juce::PopupMenu buildFileMenu();
+
+    enum FileMenuItem
+    {
+        savePresetItem = 1,
+        loadPresetItem = 2,
+        setDefaultPresetItem = 3,
+        exportMidiItem = 4,
+        resetLayersItem = 5
+    };
+
+    static constexpr int framePeriodPlayingMs = 1000 / 30;
+    static constexpr int framePeriodStoppedMs = 1000 / 8;
+
+private:
+    ViewMode viewMode = ViewMode::normal;
+    KstrProcessor& processor;
+    PatchCanvas patchCanvas;
+    DividerBar divider1, divider2;
+    int selectedNodeId = -1;
+    std::unique_ptr<NodeDisplayBase> nodeDisplay;     // display 1, left column
+    std::unique_ptr<NodeDisplayBase> secondDisplay;   // display 2, middle column
+    std::unique_ptr<NodeInspectorBase> nodeInspector; // right column
+    float split1 = 0.4f;   // right edge of the left column, fraction of the usable width
+    float split2 = 0.8f;   // right edge of the middle column
+    juce::SharedResourcePointer<TransparentButtonLF> transparentLook;   // outlives the buttons
+    juce::TextButton fileButton, infoButton, patchEditButton, overviewButton;
+    bool infoMode = false;
+    juce::String helpText;
+    bool lastPlaying = false;
+    int leftW = 0, midW = 0, rightW = 0, leftX = 0, midX = 0, rightX = 0;
+    std::unique_ptr<juce::FileChooser> fileChooser;   // the open preset chooser, if any
+
+    friend struct KstrEditorAccess;   // test access to the window's state
+
+    void setUpTitleButton (juce::TextButton& button, bool toggles);
+    void connectCanvas();
+    void connectDividers();
+
+    /** A node of the patch and its provider; the provider is null when the
+        node is unknown or its type has none. */
+    struct HostedNode
+    {
+        NodeBase* node = nullptr;
+        NodeUIProvider* provider = nullptr;
+    };
+    HostedNode findHostedNode (int nodeId) const;
+    void addDisplay (std::unique_ptr<NodeDisplayBase>& slot, NodeUIProvider& provider, const NodeBase& node);
+    void linkDisplayToInspector (NodeDisplayBase& display);
+    void showInspector();
+    void restoreDisplayInspector();
+    void canvasSelectedNode (int nodeId);
+
+    void launchPresetChooser (const juce::String& title, int chooserFlags,
+                              void (KstrEditor::*onFinished) (const juce::FileChooser&));
+    void setAsDefaultPreset();
+    void resetAllLayersToDefaults();
+    void reselectDisplayNode();
+    void showMessage (juce::MessageBoxIconType icon, const juce::String& title, const juce::String& message);
+
+    void paintTitleBar (juce::Graphics& g);
+    void paintStatusBar (juce::Graphics& g);
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KstrEditor)
+};
+
+} // namespace Kstr

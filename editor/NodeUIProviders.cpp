@@ -1,0 +1,18 @@
+#include "editor/NodeUIProviders.h"
+
+#include "nodes/ui/NodeUIRegistry.h"
+
+namespace Kstr
+{
+
+void registerNodeUIProviders()
+{
+    // The registry is created here at the latest, before any node part exists.
+    // Each provider is registered as its node interface is built, in this
+    // order: "PolygonNode", "HarmonyNode", "MathNode", then one compact
+    // provider for each of the other types. A type with no provider yet gets
+    // no display and no inspector.
+    NodeUIRegistry::getInstance();
+}
+
+} // namespace Kstr

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/BlockFrame.h"
+
+#include <cmath>
+
+namespace Kstr
+{
+
+/** True when the playhead moving from prev to cur passes v (the wrap counts). */
+inline bool crosses (float prev, float cur, float v) noexcept
+{
+    if (cur > prev)
+        return prev < v && v <= cur;
+    if (cur < prev)
+        return v > prev || v <= cur;
+    return false;
+}
+
+/** A layer that plays nothing this block: no vertices, muted, or silenced by another layer's solo. */
+inline bool layerSilent (const LayerSnapshot& layer, bool anySolo) noexcept
+{
+    return layer.count <= 0 || layer.mute != 0 || (anySolo && layer.solo == 0);
+}
+
+/** Host position in quarter notes at sample s of the block. */
+inline double positionAt (const BlockFrame& f, int s) noexcept
+{
+    return f.ppq + s / f.spq;
+}
+
+/** Position within a loop of `length` quarters, as a fraction of the loop. */
+inline float loopFraction (double remainder, double length) noexcept
+{
+    return (float) (remainder / length);
+}
+
+/** Loop length in quarters of a layer in polymeter mode. */
+inline double layerLoopLength (const BlockFrame& f, int layer) noexcept
+{
+    return f.layers[layer].count * f.stepQ;
+}
+
+/** The phase the swing warp works on: below 0 it stays at 0, above 0.9999 at 0.9999. */
+inline float swingInput (float x) noexcept
+{
+    return x < 0.0f ? 0.0f : std::min (x, 0.9999f);
+}
+
+/** Index of the quarter-note window of beat length b that holds the swing input y. */
+inline float swingWindow (float y, float b) noexcept
+{
+    return std::floor (y / b);
+}
+
+/** The probability test of a crossed step: a step below probability 1 draws one number. */
+template <typename Draw>
+bool passesDraw (const StepSnapshot& step, Draw&& draw) noexcept
+{
+    return ! (step.prob < 1.0f && draw() > step.prob);
+}
+
+} // namespace Kstr

@@ -1,0 +1,159 @@
+// PatchCanvas: construction, the node factory, the default patch, arrangement and the menus.
+
+#include "nodes/ui/PatchCanvas.h"
+
+#include "engine/KstrProcessor.h"
+#include "nodes/ui/AddNodeMenuTable.h"
+#include "nodes/ui/NodeFactory.h"
+
+namespace Kstr
+{
+
+PatchCanvas::PatchCanvas (KstrProcessor& p) : processor (p)
+{
+    setOpaque (true);
+    setMouseCursor (juce::MouseCursor::NormalCursor);
+}
+
+PatchCanvas::~PatchCanvas() = default;
+
+void PatchCanvas::resized() {}
+void PatchCanvas::mouseDoubleClick (const juce::MouseEvent&) {}
+
+juce::Point<float> PatchCanvas::toCanvas (juce::Point<float> pixel) const noexcept
+{
+    return { (pixel.x - offsetX) * (1.0f / zoom), (pixel.y - offsetY) * (1.0f / zoom) };
+}
+
+bool PatchCanvas::topologyLocked() const
+{
+    return processor.isPlaying();
+}
+
+bool PatchCanvas::isPortConnected (int nodeId, int portIndex, bool isOutput) const
+{
+    for (const auto& c : graph.getConnections())
+        if (isOutput ? (c.srcNode == nodeId && c.srcPort == portIndex)
+                     : (c.dstNode == nodeId && c.dstPort == portIndex))
+            return true;
+
+    return false;
+}
+
+void PatchCanvas::topologyChanged()
+{
+    // Cable indices shift when cables go; the hover is found again at the next mouse move.
+    hoverCableIndex = -1;
+    repaint();
+}
+
+void PatchCanvas::addNode (const juce::String& typeName, juce::Point<float> position)
+{
+    auto node = createNode (typeName);
+
+    if (node == nullptr)
+        return;
+
+    node->x = position.x;
+    node->y = position.y;
+    graph.addNode (std::move (node));
+    repaint();
+}
+
+void PatchCanvas::loadDefaultPatch()
+{
+    graph = NodeGraph();
+
+    for (const char* type : { "ClockInNode", "PolygonNode", "MidiOutNode", "MidiInNode" })
+        graph.addNode (createNode (type));
+
+    graph.connect ({ 0, 0, 1, 0 });   // CLOCK IN "clock_out" -> POLYGON "clock_in"
+    graph.connect ({ 1, 2, 2, 0 });   // POLYGON "midi_out" -> MIDI OUT "midi_in"
+
+    display1NodeId = 1;
+    display2NodeId = -1;
+    autoArrange();
+}
+
+void PatchCanvas::autoArrange()
+{
+    const auto& nodes = graph.getNodes();
+
+    if (nodes.empty())
+        return;
+
+    const int cols = juce::jmax (1, (int) std::ceil (std::sqrt ((double) nodes.size())));
+
+    for (size_t i = 0; i < nodes.size(); ++i)
+    {
+        nodes[i]->x = (float) ((int) i % cols) * 218.0f + 30.0f;
+        nodes[i]->y = (float) ((int) i / cols) * 140.0f + 30.0f;
+    }
+
+    zoom = 1.0f;
+    offsetX = offsetY = 0.0f;
+    repaint();
+}
+
+//==============================================================================
+void PatchCanvas::showAddNodeMenu (juce::Point<float> canvasPoint)
+{
+    if (topologyLocked())
+        return;
+
+    juce::PopupMenu menu;
+    menu.addSectionHeader ("Add Node");
+
+    for (size_t first = 0; first < std::size (addNodeMenuTable);)
+    {
+        const juce::String submenuName (addNodeMenuTable[first].submenu);
+        juce::PopupMenu submenu;
+        size_t next = first;
+
+        for (; next < std::size (addNodeMenuTable) && submenuName == addNodeMenuTable[next].submenu; ++next)
+            submenu.addItem (addNodeMenuTable[next].itemId, juce::String::fromUTF8 (addNodeMenuTable[next].label));
+
+        menu.addSubMenu (submenuName, submenu);
+        first = next;
+    }
+
+    menu.showMenuAsync (juce::PopupMenu::Options(),
+                        [safe = juce::Component::SafePointer<PatchCanvas> (this), canvasPoint] (int result)
+                        {
+                            if (safe != nullptr)
+                                safe->addNodeFromMenu (result, canvasPoint);
+                        });
+}
+
+void PatchCanvas::addNodeFromMenu (int itemId, juce::Point<float> position)
+{
+    const auto typeName = addNodeMenuTypeName (itemId);
+
+    // The transport may have started while the menu was open.
+    if (typeName.isNotEmpty() && ! readOnly && ! topologyLocked())
+        addNode (typeName, position);
+}
+
+void PatchCanvas::showNodeMenu (int nodeId)
+{
+    juce::PopupMenu menu;
+    menu.addItem (1, "Delete Node");
+
+    menu.showMenuAsync (juce::PopupMenu::Options(),
+                        [safe = juce::Component::SafePointer<PatchCanvas> (this), nodeId] (int result)
+                        {
+                            if (safe != nullptr)
+                                safe->deleteNodeFromMenu (result, nodeId);
+                        });
+}
+
+void PatchCanvas::deleteNodeFromMenu (int result, int nodeId)
+{
+    if (result != 1 || readOnly || topologyLocked() || graph.findNode (nodeId) == nullptr)
+        return;
+
+    graph.removeNode (nodeId);
+    topologyChanged();
+}
+
+} // namespace Kstr

@@ -1,0 +1,198 @@
+// PatchCanvas: the paint steps, node boxes, cables, port markers and the banner.
+
+#include "nodes/ui/PatchCanvas.h"
+
+#include "nodes/ui/CableCurve.h"
+
+namespace Kstr
+{
+
+namespace
+{
+    constexpr float gridSpacing = 20.0f;
+
+    void paintGrid (juce::Graphics& g, float zoom, float offsetX, float offsetY, int width, int height)
+    {
+        const float s = 1.0f / zoom;
+        const float x0 = std::floor ((-offsetX * s) / gridSpacing) * gridSpacing;
+        const float y0 = std::floor ((-offsetY * s) / gridSpacing) * gridSpacing;
+        const float xEnd = (float) width * s + x0 + 40.0f;
+        const float yEnd = (float) height * s + y0 + 40.0f;
+
+        g.setColour (juce::Colour (0xff1e1e1e));
+        for (float x = x0; x < xEnd; x += gridSpacing)
+            for (float y = y0; y < yEnd; y += gridSpacing)
+                g.fillEllipse (x - 0.7f, y - 0.7f, 1.4f, 1.4f);
+    }
+
+    void paintHeaderButton (juce::Graphics& g, juce::Rectangle<float> r, int m, bool lit)
+    {
+        const float bx = r.getX(), by = r.getY();
+        const juce::Rectangle<float> outline (bx + 0.5f, by + 0.5f, 12.0f, 12.0f);
+
+        if (m == 2)
+        {
+            g.setColour (juce::Colour (0xff1a1a1a));
+            g.fillRoundedRectangle (r, 2.0f);
+            g.setColour (juce::Colour (0xff3a3a3a));
+            g.drawRoundedRectangle (outline, 2.0f, 0.8f);
+            g.setColour (juce::Colour (0xff606060));
+            g.drawRoundedRectangle (bx + 2.5f, by + 2.5f, 8.0f, 8.0f, 1.5f, 0.9f);
+            g.fillRect (bx + 2.5f, by + 2.5f, 8.0f, 2.5f);
+            return;
+        }
+
+        g.setColour (juce::Colour (lit ? 0xff1e3555 : 0xff141414));
+        g.fillRoundedRectangle (r, 2.0f);
+        g.setColour (juce::Colour (lit ? 0xff4477aa : 0xff2a2a2a));
+        g.drawRoundedRectangle (outline, 2.0f, 0.8f);
+        g.setColour (juce::Colour (lit ? 0xff88aadd : 0xff404040));
+        g.setFont (juce::Font (7.5f, juce::Font::bold));
+        g.drawText (m == 0 ? "1" : "2", juce::Rectangle<int> (juce::roundToInt (bx), juce::roundToInt (by), 13, 13),
+                    juce::Justification::centred, false);
+    }
+
+    juce::Rectangle<float> portLabelBounds (const NodeBase& node, int rank, bool isOutput)
+    {
+        const float top = node.y + 26.0f + PatchCanvas::rowHeight * (float) rank;
+        return isOutput ? juce::Rectangle<float> (node.x + 81.4f, top, 62.6f, PatchCanvas::rowHeight)
+                        : juce::Rectangle<float> (node.x + 4.0f, top, 66.6f, PatchCanvas::rowHeight);
+    }
+}
+
+void PatchCanvas::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff0d0d0d));
+
+    {
+        juce::Graphics::ScopedSaveState saved (g);
+        g.addTransform (juce::AffineTransform::scale (zoom).translated (offsetX, offsetY));
+
+        paintGrid (g, zoom, offsetX, offsetY, getWidth(), getHeight());
+
+        const auto& connections = graph.getConnections();
+        for (size_t i = 0; i < connections.size(); ++i)
+            drawConnection (g, connections[i], (int) i == hoverCableIndex);
+
+        if (dragMode == dragCable && cableSourceNode >= 0)
+            if (const auto* source = graph.findNode (cableSourceNode))
+                drawCableCurve (g, getPortPosition (*source, cableSourcePort), cableEnd,
+                                signalColour (source->getPort (cableSourcePort).type), 1.5f, 0.6f);
+
+        for (const auto& node : graph.getNodes())
+            drawNode (g, *node);
+    }
+
+    drawTopologyLockedBanner (g);
+}
+
+void PatchCanvas::drawConnection (juce::Graphics& g, const NodeConnection& c, bool highlighted)
+{
+    const auto* src = graph.findNode (c.srcNode);
+    const auto* dst = graph.findNode (c.dstNode);
+
+    if (src == nullptr || dst == nullptr)
+        return;
+
+    drawCableCurve (g, getPortPosition (*src, c.srcPort), getPortPosition (*dst, c.dstPort),
+                    signalColour (src->getPort (c.srcPort).type),
+                    highlighted ? 2.2f : 1.5f, highlighted ? 1.0f : 0.75f);
+}
+
+void PatchCanvas::drawCableCurve (juce::Graphics& g, juce::Point<float> from, juce::Point<float> to,
+                                  juce::Colour colour, float width, float alpha)
+{
+    const auto path = CableCurve (from, to).toPath();
+
+    g.setColour (colour.withAlpha (alpha * 0.18f));
+    g.strokePath (path, juce::PathStrokeType (width + 3.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+    g.setColour (colour.withAlpha (alpha));
+    g.strokePath (path, juce::PathStrokeType (width, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+}
+
+void PatchCanvas::drawPortMarker (juce::Graphics& g, juce::Point<float> p, bool isOutput, juce::Colour colour,
+                                  bool connected, bool hovered)
+{
+    // A triangle pointing along the signal (towards +x) with one corner or its base on the box edge.
+    const float baseX = isOutput ? p.x - 8.0f : p.x;
+    const float tipX = isOutput ? p.x : p.x + 8.0f;
+
+    juce::Path triangle;
+    triangle.addTriangle (baseX, p.y - 5.0f, baseX, p.y + 5.0f, tipX, p.y);
+
+    g.setColour (colour.withAlpha (hovered ? 1.0f : connected ? 0.85f : 0.4f));
+    g.fillPath (triangle);
+
+    if (! hovered && ! connected)
+    {
+        g.setColour (colour.withAlpha ((juce::uint8) 0xa6));
+        g.strokePath (triangle, juce::PathStrokeType (0.8f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+    }
+}
+
+void PatchCanvas::drawNode (juce::Graphics& g, const NodeBase& node)
+{
+    const auto box = getNodeBounds (node);
+    const float x = node.x, y = node.y;
+
+    g.setColour (juce::Colour (0xff1a1a1a));
+    g.fillRoundedRectangle (box, 5.0f);
+
+    g.setColour (juce::Colour (0xff242424));
+    g.fillRoundedRectangle (x, y, boxWidth, headerHeight, 5.0f);
+    g.fillRect (x, y + 5.0f, boxWidth, headerHeight - 5.0f);
+
+    g.setColour (juce::Colour (0xffdddddd));
+    g.setFont (juce::Font (11.0f, juce::Font::bold));
+    g.drawText (node.getDisplayName(), juce::Rectangle<float> (x + 8.0f, y, 90.0f, headerHeight),
+                juce::Justification::centredLeft, true);
+
+    paintHeaderButton (g, getHeaderButtonBounds (node, 0), 0, node.id == display1NodeId);
+    paintHeaderButton (g, getHeaderButtonBounds (node, 1), 1, node.id == display2NodeId);
+    paintHeaderButton (g, getHeaderButtonBounds (node, 2), 2, false);
+
+    if (node.selected)
+    {
+        g.setColour (juce::Colour (0xff00c060));
+        g.drawRoundedRectangle (box, 5.0f, 1.5f);
+    }
+    else
+    {
+        g.setColour (juce::Colour (node.id == hoverNodeId ? 0xff444444 : 0xff303030));
+        g.drawRoundedRectangle (box, 5.0f, 1.0f);
+    }
+
+    g.setFont (juce::Font (9.5f));
+    for (int i = 0; i < node.getNumPorts(); ++i)
+    {
+        const auto port = node.getPort (i);
+        const bool isOutput = port.isOutput != 0;
+        const auto colour = signalColour (port.type);
+        const bool hovered = hoverPortNode == node.id && hoverPortIndex == i;
+
+        drawPortMarker (g, getPortPosition (node, i), isOutput, colour, isPortConnected (node.id, i, isOutput), hovered);
+
+        g.setColour (hovered ? colour.withAlpha ((juce::uint8) 0xe6) : juce::Colour (0xff888888));
+        g.drawText (port.name, portLabelBounds (node, portIndexInDirection (node, i), isOutput),
+                    isOutput ? juce::Justification::centredRight : juce::Justification::centredLeft, true);
+    }
+}
+
+void PatchCanvas::drawTopologyLockedBanner (juce::Graphics& g)
+{
+    if (! topologyLocked())
+        return;
+
+    const auto text = juce::String::fromUTF8 ("TRANSPORT RUNNING  \xe2\x80\x94  topology locked");
+    const juce::Font font (10.0f);
+    const int w = (int) std::ceil (font.getStringWidthFloat (text)) + 12;
+    const juce::Rectangle<int> area (getWidth() - w - 6, 4, w, 16);
+
+    g.setColour (juce::Colour (0xcc1a0a00));
+    g.fillRoundedRectangle (area.toFloat(), 3.0f);
+    g.setColour (juce::Colour (0xffff7700));
+    g.setFont (font);
+    g.drawText (text, area, juce::Justification::centred, true);
+}
+
+} // namespace Kstr

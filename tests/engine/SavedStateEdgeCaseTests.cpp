@@ -1,0 +1,262 @@
+#include "tests/engine/SavedStateHelpers.h"
+
+#include <functional>
+
+using namespace Kstr;
+using namespace Kstr::StateTest;
+
+namespace
+{
+    juce::MemoryBlock blobOf (const juce::String& xmlText) { return toBlob (*juce::parseXML (xmlText)); }
+
+    /** The blob form around text that need not parse (the framework's writer only takes elements). */
+    juce::MemoryBlock rawBlob (const juce::String& text)
+    {
+        juce::MemoryOutputStream out;
+        out.writeInt (0x21324356);
+        out.writeInt ((int) text.getNumBytesAsUTF8());
+        out << text;
+        out.writeByte (0);
+        return out.getMemoryBlock();
+    }
+
+    juce::String nested (int depth, const juce::String& inner)
+    {
+        return juce::String::repeatedString ("<a>", depth) + inner + juce::String::repeatedString ("</a>", depth);
+    }
+
+    struct EdgeCase
+    {
+        const char* name;
+        std::function<juce::MemoryBlock()> blob;
+        std::function<void (KstrProcessor&)> check;   // empty: the saved state must not change
+    };
+}
+
+TEST (SavedStateEdgeCases, BlobsAndDocuments)
+{
+    const auto rich = toBlob (*makeRichStateDocument());
+    const auto changesLayer0 = "<KESTRUNE stateVersion=\"4\" customMult=\"3\"><layer i=\"0\" cnt=\"9\"/></KESTRUNE>";
+
+    const EdgeCase cases[] = {
+        { "8-byte blob", [&] { juce::MemoryBlock b (rich); b.setSize (8); return b; }, {} },
+        { "other magic", [&] { juce::MemoryBlock b (rich); b[0] = 'W'; return b; }, {} },
+        { "length field 0", [&] { juce::MemoryBlock b (rich); b.copyFrom ("\0\0\0\0", 4, 4); return b; }, {} },
+        { "negative length field", [&] { juce::MemoryBlock b (rich); b.copyFrom ("\0\0\0\x80", 4, 4); return b; }, {} },
+        { "no XML", [] { return rawBlob ("not a document"); }, {} },
+        { "nested deeper than a state", [=] { return rawBlob (nested (200, changesLayer0)); }, {} },
+        { "document type with an entity",
+          [] { return rawBlob ("<!DOCTYPE K [<!ENTITY e \"<layer i='0' cnt='9'/>\">]><KESTRUNE>&e;</KESTRUNE>"); }, {} },
+        { "markup inside a quoted value", [] { return rawBlob ("<KESTRUNE customMult=\"<a>\"/>"); }, {} },
+        { "entity of another form", [] { return rawBlob ("<KESTRUNE>&e;<layer i=\"0\" cnt=\"9\"/></KESTRUNE>"); }, {} },
+
+        { "length field larger than the data",
+          [=] { auto b = blobOf (changesLayer0); b.copyFrom ("\xff\xff\x00\x00", 4, 4); return b; },
+          [] (KstrProcessor& p) { EXPECT_EQ (layerOf (p, 0).count, 9); } },
+        { "character references and predefined entities",
+          [] { return blobOf ("<KESTRUNE><layer i=\"0\" name=\"a&amp;b&#233;&lt;&quot;&apos;\"/></KESTRUNE>"); },
+          [] (KstrProcessor& p) { EXPECT_EQ (KstrProcessorAccess::labels (p)[0].name, utf8 ("a&b\xc3\xa9<\"'")); } },
+        { "layers 8, -1 and one without an index are skipped",
+          [] { return blobOf ("<KESTRUNE><layer i=\"8\" cnt=\"9\"/><layer i=\"-1\" cnt=\"9\"/><layer cnt=\"9\"/>"
+                              "<layer i=\"4294967296\" cnt=\"9\"/></KESTRUNE>"); },
+          [] (KstrProcessor& p)
+          {
+              const int richCounts[] = { 5, 8, 13, 16, 3, 64, 7, 12 };
+              for (int L = 0; L < numLayers; ++L)
+                  EXPECT_EQ (layerOf (p, L).count, richCounts[L]) << L;
+          } },
+        { "stateVersion 1 with cnt 16",
+          [] { return blobOf ("<KESTRUNE stateVersion=\"1\"><layer i=\"2\" cnt=\"16\"><v p=\"0.5\"/></layer></KESTRUNE>"); },
+          [] (KstrProcessor& p)
+          {
+              EXPECT_EQ (layerOf (p, 2).count, 1);
+              EXPECT_EQ (layerOf (p, 2).steps[0].phase, 0.0f);
+          } },
+        { "cnt 100 and pulses 0",
+          [] { return blobOf ("<KESTRUNE stateVersion=\"4\"><layer i=\"3\" cnt=\"100\" pulses=\"0\"/></KESTRUNE>"); },
+          [] (KstrProcessor& p)
+          {
+              EXPECT_EQ (layerOf (p, 3).count, 64);
+              EXPECT_EQ (layerOf (p, 3).pulses, 1);
+              EXPECT_FLOAT_EQ (layerOf (p, 3).steps[63].phase, 63.0f / 64.0f);
+          } },
+        { "120 curve points, style 9, outCh 300",
+          []
+          {
+              juce::String points;
+              for (int i = 0; i < 120; ++i)
+                  points << "<p ph=\"" << juce::String (i / 120.0) << "\"/>";
+              return blobOf ("<KESTRUNE><layer i=\"1\"><curve style=\"9\" outCh=\"300\">" + points
+                             + "</curve></layer></KESTRUNE>");
+          },
+          [] (KstrProcessor& p)
+          {
+              const auto& c = curveOf (p, 1);
+              EXPECT_EQ (c.count, 96);
+              EXPECT_NEAR (c.points[95].x, 95 / 120.0, 1e-6);
+              EXPECT_EQ (c.style, 4);
+              EXPECT_EQ (c.outputChannel, 255);
+          } },
+        { "a later element for the same layer wins",
+          [] { return blobOf ("<KESTRUNE stateVersion=\"4\"><layer i=\"1\" cnt=\"9\"/><layer i=\"1\" cnt=\"11\"/></KESTRUNE>"); },
+          [] (KstrProcessor& p) { EXPECT_EQ (layerOf (p, 1).count, 11); } },
+        { "another root tag restores the layers but not the host parameter",
+          [] { return blobOf ("<Other customMult=\"3\"><PARAM id=\"cycle_mult\" value=\"0\"/>"
+                              "<layer i=\"2\" cnt=\"9\"/></Other>"); },
+          [] (KstrProcessor& p)
+          {
+              EXPECT_EQ (layerOf (p, 2).count, 1);   // no stateVersion on the root: one step
+              EXPECT_EQ (cycleIndex (p), 3);
+              EXPECT_FLOAT_EQ (p.customMult.load(), 3.0f);
+              EXPECT_EQ (p.swing.load(), 0.0f);
+              EXPECT_EQ (p.seqMode.load(), 0);
+          } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        KstrProcessor p;
+        load (p, rich);
+        const auto before = savedText (p);
+        load (p, c.blob());
+        if (c.check)
+            c.check (p);
+        else
+            EXPECT_EQ (savedText (p), before);
+    }
+}
+
+namespace
+{
+    enum class Place { root, param, layer, step, curve, point };
+
+    struct ClampCase
+    {
+        Place place;
+        const char* attribute;
+        const char* text;
+        std::function<double (KstrProcessor&)> field;
+        double expected;
+    };
+
+    /** A document with one attribute set in its place: on the root, the "cycle_mult"
+        parameter, layer 0, its first step, its curve or the curve's first point. */
+    juce::MemoryBlock documentWith (Place place, const char* attribute, const char* text)
+    {
+        auto element = [&] (Place where, const char* tag, juce::StringPairArray attributes)
+        {
+            if (place == where)
+                attributes.set (attribute, text);
+            juce::String e ("<" + juce::String (tag));
+            for (auto& key : attributes.getAllKeys())
+                e << " " << key << "=\"" << attributes[key] << "\"";
+            return e;
+        };
+        auto pairs = [] (std::initializer_list<std::pair<const char*, const char*>> list)
+        {
+            juce::StringPairArray a;
+            for (auto& [key, value] : list)
+                a.set (key, value);
+            return a;
+        };
+
+        return rawBlob (element (Place::root, "KESTRUNE", pairs ({ { "stateVersion", "4" } })) + ">"
+                        + element (Place::param, "PARAM", pairs ({ { "id", "cycle_mult" } })) + "/>"
+                        + element (Place::layer, "layer", pairs ({ { "i", "0" }, { "cnt", "2" } })) + ">"
+                        + element (Place::step, "v", pairs ({ { "p", "0" } })) + "/><v p=\"0.5\"/>"
+                        + element (Place::curve, "curve", {}) + ">" + element (Place::point, "p", {}) + "/>"
+                        + "</curve></layer></KESTRUNE>");
+    }
+}
+
+TEST (SavedStateEdgeCases, EveryValueReadIsLimitedToItsRange)
+{
+    const auto customMult = [] (KstrProcessor& p) { return (double) p.customMult.load(); };
+    const auto swing = [] (KstrProcessor& p) { return (double) p.swing.load(); };
+    const auto seqMode = [] (KstrProcessor& p) { return (double) p.seqMode.load(); };
+    const auto cycle = [] (KstrProcessor& p) { return (double) cycleIndex (p); };
+    const auto layer = [] (auto member) { return [member] (KstrProcessor& p) { return (double) (layerOf (p, 0).*member); }; };
+    const auto step = [] (auto member) { return [member] (KstrProcessor& p) { return (double) (layerOf (p, 0).steps[0].*member); }; };
+    const auto curve = [] (auto member) { return [member] (KstrProcessor& p) { return (double) (curveOf (p, 0).*member); }; };
+    const auto point = [] (auto member) { return [member] (KstrProcessor& p) { return (double) (curveOf (p, 0).points[0].*member); }; };
+    const auto colour = [] (KstrProcessor& p) { return (double) KstrProcessorAccess::labels (p)[0].colour; };
+    const auto phaseSeed = [] (KstrProcessor& p) { return (double) p.phSd[0].load(); };
+    const auto repulsor = [] (KstrProcessor& p) { return (double) p.repulsor[0].load(); };
+    const auto probScatter = [] (KstrProcessor& p) { return (double) p.prSc[0].load(); };
+
+    using S = PolygonStep;
+    using C = LayerCurve;
+    using P = CurvePoint;
+    using LP = LayerPolygon;
+
+    const ClampCase cases[] = {
+        { Place::root, "customMult", "100", customMult, 16 },
+        { Place::root, "customMult", "0", customMult, 0.0625 },
+        { Place::root, "customMult", "nan", customMult, 1 },
+        { Place::root, "customMult", "-inf", customMult, 1 },
+        { Place::root, "swing", "2", swing, 1 },
+        { Place::root, "swing", "nan", swing, 0 },
+        { Place::root, "seqMode", "1", seqMode, 1 },
+        { Place::root, "seqMode", "2", seqMode, 0 },
+        { Place::root, "seqMode", "-1", seqMode, 0 },
+        { Place::param, "value", "7", cycle, 3 },
+        { Place::param, "value", "nan", cycle, 1 },
+        { Place::param, "value", "-2", cycle, 0 },
+        { Place::layer, "rot", "0.9", layer (&LP::rotation), 0.5 },
+        { Place::layer, "rot", "nan", layer (&LP::rotation), 0 },
+        { Place::layer, "note", "300", layer (&LP::note), 127 },
+        { Place::layer, "note", "-4", layer (&LP::note), 0 },
+        { Place::layer, "ch", "0", layer (&LP::channel), 1 },
+        { Place::layer, "ch", "300", layer (&LP::channel), 16 },
+        { Place::layer, "vel", "0", layer (&LP::velocity), 1 },
+        { Place::layer, "vel", "999", layer (&LP::velocity), 127 },
+        { Place::layer, "gate", "1e30", layer (&LP::gate), 1 },
+        { Place::layer, "gate", "0", layer (&LP::gate), 0.01f },
+        { Place::layer, "gate", "inf", layer (&LP::gate), 0.5 },
+        { Place::layer, "cnt", "99999999999999999999", layer (&LP::count), 64 },
+        { Place::layer, "cnt", "-5", layer (&LP::count), 1 },
+        { Place::layer, "pulses", "7", layer (&LP::pulses), 2 },
+        { Place::layer, "color", "4278239328", colour, -16727968 },
+        { Place::layer, "phSd", "-1", phaseSeed, 4294967295.0 },
+        { Place::layer, "phSd", "-2147483648", phaseSeed, 2147483648.0 },
+        { Place::layer, "repulsor", "3", repulsor, 1 },
+        { Place::layer, "prSc", "-1", probScatter, 0 },
+        { Place::step, "p", "1.25", step (&S::phase), 0.25 },
+        { Place::step, "p", "-0.25", step (&S::phase), 0.75 },
+        { Place::step, "p", "nan", step (&S::phase), 0 },
+        { Place::step, "p", "1e300", step (&S::phase), 0 },
+        { Place::step, "r", "2", step (&S::offset), 0.5 },
+        { Place::step, "prob", "5", step (&S::prob), 1 },
+        { Place::step, "prob", "-1", step (&S::prob), 0 },
+        { Place::step, "jit", "3", step (&S::jitter), 0.5 },
+        { Place::step, "lvl", "2", step (&S::level), 1 },
+        { Place::step, "lvl", "nan", step (&S::level), 1 },
+        { Place::step, "on", "5", step (&S::active), 1 },
+        { Place::step, "on", "0", step (&S::active), 0 },
+        { Place::step, "vo", "300", step (&S::velocityOverride), 255 },
+        { Place::step, "vo", "-3", step (&S::velocityOverride), 0 },
+        { Place::step, "go", "1e30", step (&S::gateOverride), 4 },
+        { Place::step, "go", "-1", step (&S::gateOverride), 0 },
+        { Place::curve, "rMin", "-3", curve (&C::rangeMin), 0 },
+        { Place::curve, "rMax", "7", curve (&C::rangeMax), 1 },
+        { Place::curve, "style", "-2", curve (&C::style), 0 },
+        { Place::curve, "outCh", "-1", curve (&C::outputChannel), 0 },
+        { Place::point, "ph", "2", point (&P::x), 1 },
+        { Place::point, "lv", "-1", point (&P::y), 0 },
+        { Place::point, "ten", "9", point (&P::tension), 5 },
+        { Place::point, "ten", "-9", point (&P::tension), -1 },
+        { Place::point, "hOut", "inf", point (&P::handleOut), 0 },
+        { Place::point, "hIn", "nan", point (&P::handleIn), 0 },
+        { Place::point, "vi", "500", point (&P::vertexIndex), 63 },
+        { Place::point, "vi", "-7", point (&P::vertexIndex), -1 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.attribute) + "=\"" + c.text + "\"");
+        KstrProcessor p;
+        load (p, documentWith (c.place, c.attribute, c.text));
+        EXPECT_DOUBLE_EQ (c.field (p), c.expected);
+    }
+}

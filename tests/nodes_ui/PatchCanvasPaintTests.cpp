@@ -1,0 +1,110 @@
+// The canvas painted into images, written as PNG files, with spot checks of the colours.
+
+#include "tests/nodes_ui/CanvasFixture.h"
+#include "tests/nodes_ui/PixelChecks.h"
+#include "tests/support/PngSnapshot.h"
+
+namespace Kstr
+{
+namespace
+{
+
+using Access = PatchCanvasAccess;
+using TestTools::coloursClose;
+using TestTools::over;
+using Painting = TestTools::CanvasFixture;
+
+const juce::Colour canvasBackground { 0xff0d0d0d };
+
+juce::Image snapshot (juce::Component& c, const char* name) { return TestTools::snapshotToPng (c, TestTools::pngFolder(), name); }
+
+TEST_F (Painting, DefaultPatchShowsBoxesCablesAndGrid)
+{
+    mouse.move ({ 213.0f, 65.0f });   // highlight the CLOCK IN -> POLYGON cable
+    mouse.move ({ 213.0f, 65.0f });
+    ASSERT_EQ (Access::hoverCableIndex (canvas), 0);
+    const auto image = snapshot (canvas, "canvas-default");
+
+    EXPECT_EQ (image.getPixelAt (610, 410), canvasBackground);
+    EXPECT_NE (image.getPixelAt (600, 400), canvasBackground) << "a grid dot at (600, 400)";
+    EXPECT_EQ (image.getPixelAt (213, 64), PatchCanvas::signalColour (SignalType::Pulse)) << "highlighted clock cable";
+    EXPECT_EQ (image.getPixelAt (213, 65), PatchCanvas::signalColour (SignalType::Pulse));
+    EXPECT_EQ (image.getPixelAt (260, 205), juce::Colour (0xff1a1a1a)) << "MIDI IN body";
+    EXPECT_EQ (image.getPixelAt (338, 181), juce::Colour (0xff242424)) << "MIDI IN header";
+    EXPECT_EQ (image.getPixelAt (350, 41), juce::Colour (0xff1e3555)) << "POLYGON's lit button 1";
+    EXPECT_EQ (image.getPixelAt (365, 41), juce::Colour (0xff141414)) << "POLYGON's unlit button 2";
+    EXPECT_TRUE (coloursClose (image.getPixelAt (398, 204),
+                               over (canvasBackground, juce::Colour (0xffeeeeee).withAlpha (0.4f))))
+        << "MIDI IN's free output marker";
+}
+
+TEST_F (Painting, UnhighlightedCableAndHoveredPort)
+{
+    mouse.move ({ 404.0f, 205.0f });   // MIDI IN's output port
+    const auto image = snapshot (canvas, "canvas-hover-port");
+
+    EXPECT_EQ (image.getPixelAt (398, 204), juce::Colour (0xffeeeeee)) << "hovered marker at full alpha";
+    const auto cable = image.getPixelAt (213, 64);
+    EXPECT_NE (cable, PatchCanvas::signalColour (SignalType::Pulse));
+    EXPECT_TRUE (coloursClose (cable, over (over (canvasBackground, juce::Colour (0xffffcc00).withAlpha (0.75f * 0.18f)),
+                                            juce::Colour (0xffffcc00).withAlpha (0.75f)), 3));
+}
+
+TEST_F (Painting, ZoomedInGridDotsSitOnMultiplesOfTwenty)
+{
+    for (int i = 0; i < 13; ++i)
+        mouse.wheel ({ 500.0f, 320.0f }, 1.0f);
+    mouse.dragFromTo ({ 990.0f, 630.0f }, { 967.0f, 611.0f });   // some pan as well
+    ASSERT_EQ (Access::zoom (canvas), 4.0f);
+    const auto image = snapshot (canvas, "canvas-zoom4");
+
+    const auto offset = Access::offset (canvas);
+    int dotsChecked = 0;
+    for (float cx = std::ceil (-offset.x / 4.0f / 20.0f) * 20.0f; cx * 4.0f + offset.x < 1000.0f; cx += 20.0f)
+    {
+        const float px = cx * 4.0f + offset.x, py = 600.0f;   // a row of dots near the bottom, below every box
+        const float cy = std::round ((py - offset.y) / 4.0f / 20.0f) * 20.0f;
+        const auto pixel = image.getPixelAt ((int) std::floor (px), (int) std::floor (cy * 4.0f + offset.y));
+        if (canvas.hitTestNode ({ cx, cy }) >= 0)
+            continue;
+        EXPECT_EQ (pixel, juce::Colour (0xff1e1e1e)) << "dot at canvas (" << cx << ", " << cy << ")";
+        ++dotsChecked;
+    }
+    EXPECT_GT (dotsChecked, 5);
+}
+
+TEST_F (Painting, BannerShowsOnlyWhileTheTransportRuns)
+{
+    const juce::Point<int> insideBanner { 991, 6 };
+    EXPECT_EQ (snapshot (canvas, "canvas-stopped").getPixelAt (insideBanner.x, insideBanner.y), canvasBackground);
+
+    setPlaying (true);
+    mouse.wheel ({ 10.0f, 10.0f }, -1.0f);   // the banner ignores zoom and pan
+    const auto image = snapshot (canvas, "canvas-playing");
+
+    EXPECT_TRUE (coloursClose (image.getPixelAt (insideBanner.x, insideBanner.y),
+                               over (canvasBackground, juce::Colour (0xcc1a0a00))));
+    bool textDrawn = false;
+    for (int x = 700; x < 994 && ! textDrawn; ++x)
+        textDrawn = image.getPixelAt (x, 12).getRed() > 0x80;
+    EXPECT_TRUE (textDrawn) << "orange banner text";
+}
+
+TEST (PatchCanvasPaintTest, EmptyGraphPaintsOnlyBackgroundAndDots)
+{
+    KstrProcessor processor;
+    PatchCanvas canvas (processor);
+    canvas.setBounds (0, 0, 300, 200);
+    const auto image = TestTools::snapshotToPng (canvas, TestTools::pngFolder(), "canvas-empty");
+
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+        {
+            const auto c = image.getPixelAt (x, y);
+            ASSERT_TRUE (c.getRed() == c.getGreen() && c.getGreen() == c.getBlue() && c.getRed() >= 0x0d && c.getRed() <= 0x1e)
+                << x << ", " << y << ": " << c.toDisplayString (true);
+        }
+}
+
+} // namespace
+} // namespace Kstr

@@ -1,0 +1,177 @@
+#include "nodes/NodeTypes.h"
+#include "nodes/ui/AddNodeMenuTable.h"
+#include "nodes/ui/NodeFactory.h"
+#include "tests/nodes_ui/CanvasFixture.h"
+
+#include <set>
+
+namespace Kstr
+{
+namespace
+{
+
+using Patch = TestTools::CanvasFixture;
+using Access = PatchCanvasAccess;
+
+TEST_F (Patch, DefaultPatchHasFourNodesTwoCablesAndPolygonInDisplay1)
+{
+    struct Row { int id; const char* type; juce::Point<float> position; };
+    const Row rows[] = {
+        { 0, "ClockInNode", { 30.0f, 30.0f } },
+        { 1, "PolygonNode", { 248.0f, 30.0f } },
+        { 2, "MidiOutNode", { 30.0f, 170.0f } },
+        { 3, "MidiInNode", { 248.0f, 170.0f } },
+    };
+
+    const auto& nodes = canvas.graph.getNodes();
+    ASSERT_EQ (nodes.size(), std::size (rows));
+    for (size_t i = 0; i < nodes.size(); ++i)
+    {
+        EXPECT_EQ (nodes[i]->id, rows[i].id);
+        EXPECT_EQ (nodes[i]->getTypeName(), rows[i].type);
+        EXPECT_EQ (juce::Point<float> (nodes[i]->x, nodes[i]->y), rows[i].position) << rows[i].type;
+        EXPECT_FALSE (nodes[i]->selected);
+    }
+
+    EXPECT_EQ (cables(), (std::vector<NodeConnection> { { 0, 0, 1, 0 }, { 1, 2, 2, 0 } }));
+    EXPECT_EQ (canvas.display1NodeId, 1);
+    EXPECT_EQ (canvas.display2NodeId, -1);
+    EXPECT_EQ (Access::zoom (canvas), 1.0f);
+    EXPECT_EQ (Access::offset (canvas), juce::Point<float>());
+}
+
+TEST_F (Patch, IdsAreNeverReusedUntilTheDefaultPatchReloads)
+{
+    canvas.graph.removeNode (3);
+    canvas.addNode ("MixerNode", { 0.0f, 0.0f });
+    EXPECT_EQ (canvas.graph.getNodes().back()->id, 4);
+
+    canvas.readOnly = true;
+    canvas.display2NodeId = 4;
+    canvas.loadDefaultPatch();
+
+    EXPECT_EQ (canvas.graph.getNodes().size(), 4u);
+    EXPECT_EQ (canvas.graph.getNextId(), 4);
+    EXPECT_EQ (canvas.display2NodeId, -1);
+    EXPECT_TRUE (canvas.readOnly);   // left as it was
+}
+
+TEST_F (Patch, DefaultPatchCallsNoCallback)
+{
+    int calls = 0;
+    canvas.onNodeSelected = canvas.onDisplay1Button = canvas.onDisplay2Button = canvas.onWindowButton
+        = [&] (int) { ++calls; };
+
+    canvas.loadDefaultPatch();
+    canvas.addNode ("LfoNode", { 5.0f, 5.0f });
+
+    EXPECT_EQ (calls, 0);
+}
+
+TEST (PatchCanvasArrangeTest, GridColumnsAreTheCeilingOfTheRoot)
+{
+    struct Case { int nodes; int index; juce::Point<float> position; };
+    const Case cases[] = {
+        { 1, 0, { 30.0f, 30.0f } },
+        { 4, 3, { 248.0f, 170.0f } },
+        { 5, 2, { 466.0f, 30.0f } },
+        { 5, 3, { 30.0f, 170.0f } },
+        { 5, 4, { 248.0f, 170.0f } },
+        { 10, 3, { 684.0f, 30.0f } },
+        { 10, 4, { 30.0f, 170.0f } },
+        { 10, 9, { 248.0f, 310.0f } },
+    };
+
+    for (const auto& c : cases)
+    {
+        KstrProcessor processor;
+        PatchCanvas canvas (processor);
+        for (int i = 0; i < c.nodes; ++i)
+            canvas.addNode ("MixerNode", { -500.0f, 900.0f });
+        TestTools::MouseDriver (canvas).wheel ({ 10.0f, 10.0f }, 1.0f);   // leave zoom 1
+
+        canvas.autoArrange();
+
+        const auto& node = *canvas.graph.getNodes()[(size_t) c.index];
+        EXPECT_EQ (juce::Point<float> (node.x, node.y), c.position) << c.nodes << " nodes, index " << c.index;
+        EXPECT_EQ (PatchCanvasAccess::zoom (canvas), 1.0f);
+        EXPECT_EQ (PatchCanvasAccess::offset (canvas), juce::Point<float>());
+    }
+}
+
+TEST (PatchCanvasArrangeTest, EmptyGraphKeepsTheView)
+{
+    KstrProcessor processor;
+    PatchCanvas canvas (processor);
+    TestTools::MouseDriver mouse (canvas);
+    mouse.wheel ({ 100.0f, 50.0f }, 1.0f);
+    const auto zoom = PatchCanvasAccess::zoom (canvas);
+    const auto offset = PatchCanvasAccess::offset (canvas);
+
+    canvas.autoArrange();
+
+    EXPECT_EQ (PatchCanvasAccess::zoom (canvas), zoom);
+    EXPECT_EQ (PatchCanvasAccess::offset (canvas), offset);
+}
+
+TEST_F (Patch, FactoryBuildsEveryTypeWithDefaultsAtThePosition)
+{
+    int nextId = 4;
+    for (const char* type : nodeFactoryTypeNames)
+    {
+        canvas.addNode (type, { -40.0f, 1234.5f });
+
+        const auto& node = *canvas.graph.getNodes().back();
+        EXPECT_EQ (node.getTypeName(), type);
+        EXPECT_EQ (node.id, nextId++);
+        EXPECT_EQ (juce::Point<float> (node.x, node.y), juce::Point<float> (-40.0f, 1234.5f)) << type;
+        EXPECT_FALSE (node.selected);
+    }
+
+    EXPECT_EQ (canvas.graph.findNode (4 + 4)->getDisplayName(), "DAW PARAM");
+    const auto& math = *canvas.graph.findNodeAs<MathNode> (4 + 5);
+    EXPECT_EQ (math.operation, 1);
+    EXPECT_EQ (math.inputCount, 2);
+    EXPECT_EQ (math.formula, "a * b");
+}
+
+TEST_F (Patch, FactoryIgnoresUnknownNamesWithoutUsingAnId)
+{
+    for (auto name : { "", "mathnode", "Math", "MathNode ", "NodeBase", "CompactNodeBase" })
+        canvas.addNode (name, { 0.0f, 0.0f });
+
+    EXPECT_EQ (canvas.graph.getNodes().size(), 4u);
+    EXPECT_EQ (canvas.graph.getNextId(), 4);
+    EXPECT_EQ (createNode ("MIDI OUT"), nullptr);
+}
+
+TEST (AddNodeMenuTableTest, EveryRowBuildsItsTypeAndIdsAreUnique)
+{
+    std::set<int> ids;
+    std::set<juce::String> types;
+
+    for (const auto& row : addNodeMenuTable)
+    {
+        EXPECT_TRUE (ids.insert (row.itemId).second) << row.itemId;
+        EXPECT_TRUE (types.insert (row.typeName).second) << row.typeName;
+        EXPECT_EQ (addNodeMenuTypeName (row.itemId), row.typeName);
+        auto node = createNode (row.typeName);
+        ASSERT_NE (node, nullptr) << row.typeName;
+        EXPECT_EQ (node->getTypeName(), row.typeName);
+    }
+
+    EXPECT_EQ (types.size(), 26u);
+    for (int gap : { 0, 6, 9, 12, 26, 35, 44, 53, 59, 61, -1 })
+        EXPECT_TRUE (addNodeMenuTypeName (gap).isEmpty()) << gap;
+}
+
+TEST (AddNodeMenuTableTest, ConverterLabelsCarryTheArrow)
+{
+    const juce::String arrow = juce::String::charToString ((juce::juce_wchar) 0x2192);
+
+    EXPECT_EQ (juce::String::fromUTF8 (addNodeMenuTable[18].label), "MIDI " + arrow + " CTRL");
+    EXPECT_EQ (juce::String::fromUTF8 (addNodeMenuTable[21].label), "RHYTHM " + arrow + " MIDI");
+}
+
+} // namespace
+} // namespace Kstr

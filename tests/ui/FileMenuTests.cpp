@@ -1,0 +1,304 @@
+#include "editor/PresetFiles.h"
+#include "tests/ui/EditorFixture.h"
+#include "tests/ui/ModalHelpers.h"
+
+#include <cstdlib>
+
+namespace Kstr::TestTools
+{
+
+/** The editor with HOME in a fresh temporary folder, so the documents and
+    application-data folders are the test's own. */
+class FileMenuTest : public EditorFixture
+{
+protected:
+    FileMenuTest()
+    {
+        if (const char* h = std::getenv ("HOME"))
+            oldHome = h;
+        home = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                   .getNonexistentChildFile ("kstr-ui-home", {}, false);
+        home.createDirectory();
+        ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+        documents().createDirectory();
+    }
+
+    ~FileMenuTest() override
+    {
+        for (int i = 0; i < 10 && juce::Component::getCurrentlyModalComponent() != nullptr; ++i)
+        {
+            juce::Component::getCurrentlyModalComponent()->exitModalState (0);
+            pumpMessages (20);
+        }
+        closeEditor();
+        pumpMessages (20);
+        ::setenv ("HOME", oldHome.toRawUTF8(), 1);
+        home.deleteRecursively();
+    }
+
+    juce::File documents() const { return home.getChildFile ("Documents"); }
+
+    juce::MemoryBlock currentState()
+    {
+        juce::MemoryBlock state;
+        processor.getStateInformation (state);
+        return state;
+    }
+
+    static juce::MemoryBlock contentOf (const juce::File& file)
+    {
+        juce::MemoryBlock data;
+        file.loadFileAsData (data);
+        return data;
+    }
+
+    /** Picks the file in the open preset chooser through its own dialog and
+        presses its Save or Open button. */
+    void chooseInDialog (const juce::File& file)
+    {
+        auto* dialog = waitForModal<juce::FileChooserDialogBox>();
+        ASSERT_NE (dialog, nullptr) << "no file chooser";
+        auto* browser = findChild<juce::FileBrowserComponent> (*dialog);
+        ASSERT_NE (browser, nullptr);
+        browser->setRoot (file.getParentDirectory());
+        browser->setFileName (file.getFileName());
+
+        auto* ok = findButton (*dialog, browser->getActionVerb());
+        ASSERT_NE (ok, nullptr);
+        ASSERT_TRUE (pumpUntil ([ok] { return ok->isEnabled(); })) << "the chooser refuses " << file.getFullPathName();
+        click (*ok);
+    }
+
+    /** Waits for the message box, checks it and presses its button. */
+    void expectMessage (juce::MessageBoxIconType icon, const juce::String& title, const juce::String& text)
+    {
+        auto* box = waitForModal<juce::AlertWindow>();
+        ASSERT_NE (box, nullptr) << "no message box";
+        EXPECT_EQ (box->getName(), title);
+        EXPECT_EQ (box->getAlertType(), icon);
+        EXPECT_TRUE (box->getDescription().contains (text)) << box->getDescription();
+        ASSERT_NE (findButton (*box, "OK"), nullptr);
+        click (*findButton (*box, "OK"));
+        EXPECT_TRUE (pumpUntil ([] { return juce::Component::getCurrentlyModalComponent() == nullptr; }));
+    }
+
+    bool noModal() { return juce::Component::getCurrentlyModalComponent() == nullptr; }
+
+    juce::String oldHome;
+    juce::File home;
+};
+
+TEST_F (FileMenuTest, MenuItemsInOrder)
+{
+    struct Row { int id; const char* text; };
+    const Row expected[] = {
+        { 1, "Save Preset..." }, { 2, "Load Preset..." }, { 0, "" },
+        { 3, "Set as Default Preset" }, { 5, "Reset All Layers to Defaults" }, { 0, "" },
+        { 4, "Export MIDI..." },
+    };
+
+    auto menu = KstrEditor::buildFileMenu();
+    juce::PopupMenu::MenuItemIterator it (menu);
+    for (const auto& row : expected)
+    {
+        ASSERT_TRUE (it.next());
+        const auto& item = it.getItem();
+        EXPECT_EQ (item.isSeparator, row.id == 0);
+        EXPECT_EQ (item.itemID, row.id);
+        EXPECT_EQ (item.text, row.text);
+        EXPECT_TRUE (item.isEnabled);
+        EXPECT_FALSE (item.isTicked);
+    }
+    EXPECT_FALSE (it.next());
+}
+
+TEST_F (FileMenuTest, FileButtonOpensTheMenuAndItsResultIsActedOn)
+{
+    const int startNote = processor.getLayerPolygon (0).note;
+    processor.setLayerNote (0, startNote + 7);
+    const int desktopWindows = juce::Desktop::getInstance().getNumComponents();
+
+    click (Access::fileButton (*editor));
+    EXPECT_FALSE (Access::fileButton (*editor).getToggleState());
+    ASSERT_TRUE (pumpUntil ([&] { return juce::Desktop::getInstance().getNumComponents() > desktopWindows; }));
+    auto* menuWindow = juce::Desktop::getInstance().getComponent (desktopWindows);
+    EXPECT_NEAR (menuWindow->getScreenY(), Access::fileButton (*editor).getScreenBounds().getBottom(), 8);
+
+    // Down to the fourth item, "Reset All Layers to Defaults", and choose it.
+    for (int i = 0; i < 4; ++i)
+        menuWindow->keyPressed (juce::KeyPress (juce::KeyPress::downKey));
+    menuWindow->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+
+    EXPECT_TRUE (pumpUntil ([&] { return processor.getLayerPolygon (0).note == startNote; }));
+    EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), desktopWindows);
+}
+
+TEST_F (FileMenuTest, SaveAndLoadRoundTrip)
+{
+    processor.setLayerNote (0, 50);
+    processor.setLayerMute (3, true);
+    processor.setLayerName (2, "KICKS");
+    const auto saved = currentState();
+    const auto file = documents().getChildFile ("groove.kstr");
+
+    editor->handleFileMenuResult (KstrEditor::savePresetItem);
+    chooseInDialog (file);
+    ASSERT_TRUE (pumpUntil ([&] { return file.existsAsFile(); }));
+    EXPECT_EQ (contentOf (file), saved);
+    EXPECT_TRUE (noModal());   // no message after a good write
+
+    processor.setLayerNote (0, 60);
+    processor.setLayerMute (3, false);
+    processor.setLayerName (2, {});
+    hostingLog().clear();
+
+    editor->handleFileMenuResult (KstrEditor::loadPresetItem);
+    chooseInDialog (file);
+    ASSERT_TRUE (pumpUntil ([&] { return processor.getLayerPolygon (0).note == 50; }));
+    EXPECT_EQ (processor.getLayerPolygon (3).mute, 1);
+    EXPECT_EQ (processor.getLayerName (2), "KICKS");
+    EXPECT_EQ (currentState(), saved);
+
+    // Display 1 and the inspector are rebuilt on the loaded state.
+    const std::vector<std::string> rebuilt { "inspector destroyed 1", "display destroyed 1", "display made 1",
+                                             "inspector made 1" };
+    EXPECT_EQ (hostingLog(), rebuilt);
+}
+
+TEST_F (FileMenuTest, SavingOverAFileAsksFirst)
+{
+    const auto file = documents().getChildFile ("old.kstr");
+    file.replaceWithText ("an older preset");
+    processor.setLayerNote (1, 44);
+
+    editor->handleFileMenuResult (KstrEditor::savePresetItem);
+    chooseInDialog (file);
+
+    auto* question = waitForModal<juce::AlertWindow>();
+    ASSERT_NE (question, nullptr) << "no overwrite question";
+    EXPECT_EQ (file.loadFileAsString(), "an older preset");
+    auto* overwrite = findButton (*question, "Overwrite");
+    ASSERT_NE (overwrite, nullptr);
+    click (*overwrite);
+
+    ASSERT_TRUE (pumpUntil ([&] { return contentOf (file) == currentState(); }));
+}
+
+TEST_F (FileMenuTest, AFailedSaveIsReported)
+{
+    // No file system takes a name this long.
+    const auto file = documents().getChildFile (juce::String::repeatedString ("x", 300) + ".kstr");
+
+    editor->handleFileMenuResult (KstrEditor::savePresetItem);
+    chooseInDialog (file);
+
+    expectMessage (juce::MessageBoxIconType::WarningIcon, "Save Preset", "nicht gespeichert");
+    EXPECT_EQ (documents().getNumberOfChildFiles (juce::File::findFiles), 0);
+}
+
+TEST_F (FileMenuTest, SetAsDefaultPresetWritesAndConfirmsEachTime)
+{
+    const auto file = home.getChildFile (".config/KESTRUNE/default.kstr");
+    ASSERT_EQ (PresetFiles::defaultPresetFile(), file);
+
+    for (int note : { 40, 41 })
+    {
+        processor.setLayerNote (0, note);
+        editor->handleFileMenuResult (KstrEditor::setDefaultPresetItem);
+        EXPECT_EQ (contentOf (file), currentState());
+        expectMessage (juce::MessageBoxIconType::InfoIcon, "Default Preset", "Preset als Standard gespeichert.");
+    }
+}
+
+TEST_F (FileMenuTest, AFailedDefaultPresetIsReportedInsteadOfConfirmed)
+{
+    // A file where the application folder should be.
+    home.getChildFile (".config").createDirectory();
+    home.getChildFile (".config/KESTRUNE").replaceWithText ("in the way");
+
+    editor->handleFileMenuResult (KstrEditor::setDefaultPresetItem);
+    expectMessage (juce::MessageBoxIconType::WarningIcon, "Default Preset", "nicht gespeichert");
+}
+
+TEST_F (FileMenuTest, ResetRestoresEveryLayerAndRebuildsDisplay1)
+{
+    processor.setLayerNote (0, 90);
+    processor.setLayerVelocity (5, 12);
+    hostingLog().clear();
+
+    editor->handleFileMenuResult (KstrEditor::resetLayersItem);
+
+    KstrProcessor reference;
+    for (int layer : { 0, 5 })
+    {
+        EXPECT_EQ (processor.getLayerPolygon (layer).note, reference.getLayerPolygon (layer).note);
+        EXPECT_EQ (processor.getLayerPolygon (layer).velocity, reference.getLayerPolygon (layer).velocity);
+    }
+    ASSERT_FALSE (hostingLog().empty());
+    EXPECT_EQ (hostingLog().back(), "inspector made 1");
+}
+
+TEST_F (FileMenuTest, ExportMidiAndADismissedMenuDoNothing)
+{
+    const auto before = currentState();
+    hostingLog().clear();
+    for (int result : { 0, (int) KstrEditor::exportMidiItem, 99 })
+    {
+        editor->handleFileMenuResult (result);
+        EXPECT_TRUE (noModal());
+    }
+    EXPECT_EQ (currentState(), before);
+    EXPECT_TRUE (hostingLog().empty());
+}
+
+TEST_F (FileMenuTest, LoadingSomethingThatIsNotAPresetLeavesTheLayers)
+{
+    processor.setLayerNote (0, 77);
+    const auto before = currentState();
+    const auto file = documents().getChildFile ("notes.kstr");
+    file.replaceWithText ("shopping list");
+    hostingLog().clear();
+
+    editor->handleFileMenuResult (KstrEditor::loadPresetItem);
+    chooseInDialog (file);
+    ASSERT_TRUE (pumpUntil ([] { return ! hostingLog().empty(); }));   // display 1 rebuilt all the same
+    EXPECT_EQ (currentState(), before);
+}
+
+TEST_F (FileMenuTest, PresetsLargerThanTheLimitAreRefused)
+{
+    processor.setLayerNote (0, 33);
+    const auto preset = currentState();
+    processor.setLayerNote (0, 34);
+
+    struct Case { juce::int64 size; bool loads; };
+    for (const auto& c : { Case { PresetFiles::maxPresetBytes, true }, Case { PresetFiles::maxPresetBytes + 1, false } })
+    {
+        SCOPED_TRACE (c.size);
+        // A good state padded to the size: the state reader ignores what follows it.
+        juce::MemoryBlock padded (preset);
+        padded.setSize ((size_t) c.size, true);
+        const auto file = documents().getChildFile ("padded.kstr");
+        ASSERT_TRUE (file.replaceWithData (padded.getData(), padded.getSize()));
+
+        processor.setLayerNote (0, 34);
+        EXPECT_TRUE (PresetFiles::loadPreset (processor, file));
+        EXPECT_EQ (processor.getLayerPolygon (0).note, c.loads ? 33 : 34);
+    }
+
+    EXPECT_FALSE (PresetFiles::loadPreset (processor, documents().getChildFile ("missing.kstr")));
+    EXPECT_FALSE (PresetFiles::loadPreset (processor, documents()));
+}
+
+TEST_F (FileMenuTest, ClosingTheEditorClosesItsChooser)
+{
+    editor->handleFileMenuResult (KstrEditor::savePresetItem);
+    ASSERT_NE (waitForModal<juce::FileChooserDialogBox>(), nullptr);
+
+    closeEditor();
+    EXPECT_TRUE (pumpUntil ([this] { return noModal(); }));
+    pumpMessages (50);
+    EXPECT_EQ (documents().getNumberOfChildFiles (juce::File::findFiles), 0);
+}
+
+} // namespace Kstr::TestTools
