@@ -1,9 +1,24 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test (unit, host-level and UI tests under a
-# virtual X display). Usage: scripts/test.sh [extra ctest arguments]
+# Builds everything and runs every test: unit, host-level and UI tests (the UI
+# ones under a private virtual X display) through ctest, then the engine tests
+# under ThreadSanitizer and a bounded fuzzing run of the saved-state reader.
+# KSTR_QUICK=1 runs the ctest stage only. Extra arguments go to ctest.
 set -euo pipefail
-source "$(dirname "$0")/env.sh"
+here="$(dirname "$0")"
+source "$here/env.sh"
 kstr_configure "$KSTR_BUILD"
 cmake --build "$KSTR_BUILD" -j "$KSTR_JOBS"
-cd "$KSTR_BUILD"
-ctest --output-on-failure -j "$KSTR_JOBS" "$@"
+log="$KSTR_BUILD/ctest-last.log"
+(cd "$KSTR_BUILD" && ctest --output-on-failure -j "$KSTR_JOBS" "$@") 2>&1 | tee "$log"
+total=$(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\2/p' "$log" | tail -n1)
+failed=$(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n1)
+
+if [ "${KSTR_QUICK:-0}" != "1" ]; then
+    echo "== engine tests under ThreadSanitizer"
+    # The differential sweep is single-threaded and far too slow under TSan.
+    bash "$here/test-tsan.sh" --gtest_filter='-*Differential*'
+    echo "== fuzzing the saved-state reader"
+    bash "$here/fuzz.sh" "${KSTR_FUZZ_SECONDS:-60}"
+fi
+
+echo "tests: $((total - failed)) passed, $failed failed"

@@ -1,22 +1,36 @@
 #!/usr/bin/env bash
 # Runs a command under a private virtual X display (Xvfb) with a small window
-# manager, so windows, menus and dialogs can open for real. Each call gets its
-# own display, so tests may run in parallel.
+# manager, so windows, menus and dialogs can open for real. Each call takes its
+# own display number from 100 up (never :0, which headless programs fall back
+# on), so tests may run in parallel.
 set -u
-dir=$(mktemp -d)
-trap 'kill $wm_pid $xvfb_pid 2>/dev/null; rm -rf "$dir"' EXIT
+xvfb_pid=""
+wm_pid=""
+trap 'kill $wm_pid $xvfb_pid 2>/dev/null' EXIT
 
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -auth /dev/null 3>"$dir/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$dir/display" ] && break
-    sleep 0.05
+start=$((100 + RANDOM % 400))
+for attempt in $(seq 0 200); do
+    n=$((start + attempt))
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1600x1200x24 -nolisten tcp -auth /dev/null >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -S "/tmp/.X11-unix/X$n" ] && break
+        kill -0 $xvfb_pid 2>/dev/null || break
+        sleep 0.05
+    done
+    if [ -S "/tmp/.X11-unix/X$n" ] && kill -0 $xvfb_pid 2>/dev/null; then
+        export DISPLAY=":$n"
+        break
+    fi
+    kill $xvfb_pid 2>/dev/null
+    xvfb_pid=""
 done
-if [ ! -s "$dir/display" ]; then
-    echo "run-with-display: Xvfb did not start" >&2
+
+if [ -z "$xvfb_pid" ]; then
+    echo "run-with-display: no virtual display could be started" >&2
     exit 1
 fi
-export DISPLAY=":$(head -n1 "$dir/display")"
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
