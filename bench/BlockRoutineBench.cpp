@@ -1,6 +1,7 @@
-// Cost of one processBlock call while the transport plays: the block routine's
-// own scan, the per-sample reference scan, and the floor every block pays
-// (clearing the buffers and copying the snapshot under the lock).
+// Cost of one processBlock call while the transport plays: with the block
+// routine's own scan, with the per-sample reference scan and with no scan at all
+// (the stages around the scan), against the floor every block pays: clearing
+// the buffers and copying the snapshot under the lock.
 #include "tests/support/KstrProcessorAccess.h"
 #include "tools/host/ScriptedPlayHead.h"
 
@@ -105,10 +106,10 @@ namespace
 
 BENCHMARK_CAPTURE (processBlock, worst_production, Patch::worstCase, Scan::production)->Arg (64)->Arg (512)->Arg (2048);
 BENCHMARK_CAPTURE (processBlock, worst_literal, Patch::worstCase, Scan::literal)->Arg (64)->Arg (512)->Arg (2048);
+BENCHMARK_CAPTURE (processBlock, worst_without_scan, Patch::worstCase, Scan::none)->Arg (64)->Arg (512)->Arg (2048);
 BENCHMARK_CAPTURE (blockFloor, worst, Patch::worstCase)->Arg (64)->Arg (512)->Arg (2048);
 BENCHMARK_CAPTURE (processBlock, default_production, Patch::standard, Scan::production)->Arg (64)->Arg (512)->Arg (2048);
 BENCHMARK_CAPTURE (processBlock, default_literal, Patch::standard, Scan::literal)->Arg (64)->Arg (512)->Arg (2048);
 BENCHMARK_CAPTURE (blockFloor, default, Patch::standard)->Arg (64)->Arg (512)->Arg (2048);
 
-BENCHMARK_CAPTURE (processBlock, worst_none, Patch::worstCase, Scan::none)->Arg (64)->Arg (512)->Arg (2048);
 BENCHMARK_MAIN();

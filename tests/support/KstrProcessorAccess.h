@@ -18,6 +18,8 @@ struct KstrProcessorAccess
     /** Makes processBlock scan every sample of the block against every step
         (literalScan) in place of its own scan, to compare the two. */
     static void useLiteralScan (KstrProcessor& p) { p.scanReplacement = &literalScan; }
+
+    /** Makes processBlock skip its scan, leaving the stages around it (benchmarks). */
     static void useNoScan (KstrProcessor& p) { p.scanReplacement = [] (KstrProcessor&, juce::MidiBuffer&) {}; }
 
     /** The per-sample scan as the block routine's rule states it: at each sample
