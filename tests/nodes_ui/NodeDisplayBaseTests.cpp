@@ -1,5 +1,5 @@
 #include "nodes/ui/NodeDisplayBase.h"
-#include "tests/nodes_ui/PixelChecks.h"
+#include "tests/support/PixelChecks.h"
 #include "tests/support/MessagePump.h"
 #include "tests/support/PngSnapshot.h"
 

@@ -1,7 +1,7 @@
 // The canvas painted into images, written as PNG files, with spot checks of the colours.
 
 #include "tests/nodes_ui/CanvasFixture.h"
-#include "tests/nodes_ui/PixelChecks.h"
+#include "tests/support/PixelChecks.h"
 #include "tests/support/PngSnapshot.h"
 
 namespace Kstr

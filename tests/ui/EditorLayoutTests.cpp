@@ -1,4 +1,4 @@
-#include "tests/nodes_ui/PixelChecks.h"
+#include "tests/support/PixelChecks.h"
 #include "tests/support/PngSnapshot.h"
 #include "tests/ui/EditorFixture.h"
 

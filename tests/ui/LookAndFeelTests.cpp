@@ -1,4 +1,4 @@
-#include "tests/nodes_ui/PixelChecks.h"
+#include "tests/support/PixelChecks.h"
 #include "views/KstrLookAndFeel.h"
 
 namespace Kstr::TestTools
