@@ -2,6 +2,7 @@
 
 #include "tools/host/PluginLoader.h"
 #include "tools/host/TransportRunner.h"
+#include "tests/support/StateDocuments.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,38 @@ inline std::vector<NoteEvent> noteEvents (const Host::TransportRunner& runner)
 inline std::ostream& operator<< (std::ostream& os, const NoteEvent& e)
 {
     return os << "{" << e.sample << ", 0x" << std::hex << e.status << std::dec << ", " << e.note << ", " << e.velocity << "}";
+}
+
+
+/** A host blob as the framework's VST3 hosting stores it, holding the module's own state. */
+inline juce::MemoryBlock hostBlobAround (const juce::MemoryBlock& moduleState)
+{
+    juce::XmlElement state ("VST3PluginState");
+    state.createNewChildElement ("IComponent")->addTextElement (moduleState.toBase64Encoding());
+    return StateTest::toBlob (state);
+}
+
+/** The module's own document inside a host blob (the wrapper's private data follows it). */
+inline std::unique_ptr<juce::XmlElement> moduleDocumentIn (const juce::MemoryBlock& hostBlob)
+{
+    const auto state = StateTest::fromBlob (hostBlob);
+    const auto* component = state != nullptr ? state->getChildByName ("IComponent") : nullptr;
+    juce::MemoryBlock moduleState;
+    if (component == nullptr || ! moduleState.fromBase64Encoding (component->getAllSubText()))
+        return nullptr;
+    return StateTest::fromBlob (moduleState);
+}
+
+inline juce::MemoryBlock saveHosted (juce::AudioPluginInstance& plugin)
+{
+    juce::MemoryBlock blob;
+    plugin.getStateInformation (blob);
+    return blob;
+}
+
+inline void loadHosted (juce::AudioPluginInstance& plugin, const juce::MemoryBlock& blob)
+{
+    plugin.setStateInformation (blob.getData(), (int) blob.getSize());
 }
 
 } // namespace Kstr::HostTest
