@@ -86,14 +86,14 @@ namespace
 
 bool KstrProcessor::beginBlock (int n, juce::MidiBuffer& midi)
 {
-    auto* playHead = getPlayHead();
-    if (playHead == nullptr)
+    auto* host = getPlayHead();
+    if (host == nullptr)
     {
         transport.samplePosition += n;
         return false;
     }
 
-    const auto position = playHead->getPosition();
+    const auto position = host->getPosition();
     if (! position.hasValue() || ! position->getIsPlaying())
     {
         if (transport.playing.load())

@@ -60,7 +60,9 @@ TEST_F (ViewModeTest, ButtonsSwitchTheViews)
         const auto expectedCanvas = patchEdit ? juce::Rectangle<int> (6, 56, 392 + 392 + 4, 556)
                                               : juce::Rectangle<int> (798, 84, 196, 528);
         if (step.expected != ViewMode::normal)
+        {
             EXPECT_EQ (canvas().getBounds(), expectedCanvas);
+        }
     }
 }
 
