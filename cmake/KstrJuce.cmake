@@ -29,7 +29,7 @@ target_include_directories(kstr_juce INTERFACE
     $<TARGET_PROPERTY:kstr_juce,INCLUDE_DIRECTORIES>)
 set_target_properties(kstr_juce PROPERTIES POSITION_INDEPENDENT_CODE ON)
 # JUCE's headers trip GCC 12's dangling-pointer analysis; the warnings are noise.
-target_compile_options(kstr_juce PUBLIC -Wno-dangling-pointer)
+target_compile_options(kstr_juce PUBLIC $<$<CXX_COMPILER_ID:GNU>:-Wno-dangling-pointer>)
 
 # kstr_add_library(<name> SOURCES ... [LINKS ...])
 # A static library of our own code built against kstr_juce; its sources are
