@@ -69,7 +69,7 @@ public:
     /** The field as float (a toggle as 1 or 0); 0 outside the range. */
     virtual float getParam (int index) const;
     /** Stores the value clamped by the parameter's kind; outside the range,
-        or for NaN, nothing changes. */
+        or for NaN (except on a toggle, which it turns off), nothing changes. */
     virtual void setParam (int index, float value);
 
 protected:

@@ -38,7 +38,9 @@ static float limited (float v, float lo, float hi) noexcept
 
 float ParamInfo::clampValue (float v) const noexcept
 {
-    if (std::isnan (v))
+    // A toggle is off for anything below 0.5, NaN included; the other kinds
+    // have no value for NaN.
+    if (std::isnan (v) && kind != ParamKind::Toggle)
         return v;
 
     switch (kind)

@@ -38,8 +38,9 @@ struct ParamInfo
     /** The value that storing v keeps, by the clamping rule of the kind:
         continuous values are limited to [min, max]; integers are truncated
         toward zero, then limited; a toggle is on from 0.5; a choice is
-        truncated, then limited to the indices of choices. NaN is not a value:
-        it returns NaN, which callers ignore. */
+        truncated, then limited to the indices of choices. NaN is not a value
+        of the other kinds: it returns NaN, which callers ignore, and turns a
+        toggle off. */
     float clampValue (float v) const noexcept;
 };
 

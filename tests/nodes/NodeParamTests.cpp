@@ -49,6 +49,7 @@ TEST (NodeParams, SetParamClampsByKind)
         { "toggle at half is on",          velocity,  2, 0.5f,  1.0f },
         { "toggle below half is off",      velocity,  2, 0.49f, 0.0f },
         { "toggle large is on",            velocity,  2, 42.0f, 1.0f },
+        { "toggle NaN is off",             velocity,  2, std::nanf (""), 0.0f },
         { "choice truncates",              funk,      0, 2.7f,  2.0f },
         { "choice limited to last entry",  funk,      0, 9.0f,  2.0f },
         { "choice limited to first entry", funk,      0, -4.0f, 0.0f },
@@ -65,7 +66,7 @@ TEST (NodeParams, SetParamClampsByKind)
     }
 }
 
-TEST (NodeParams, OutOfRangeAndNaNChangeNothing)
+TEST (NodeParams, OutOfRangeAndNaNChangeNothingButAToggle)
 {
     MixerNode mixer;
     mixer.setParam (4, 0.5f);
@@ -77,6 +78,11 @@ TEST (NodeParams, OutOfRangeAndNaNChangeNothing)
     QuantizeNode quantize;
     quantize.setParam (0, std::nanf (""));
     EXPECT_EQ (quantize.steps, 8);
+
+    LfoNode lfo;
+    lfo.setParam (0, 3.0f);
+    lfo.setParam (0, std::nanf (""));
+    EXPECT_EQ (lfo.shape, 3);
 }
 
 TEST (NodeParams, MidiFilterBoundsAreIndependent)
