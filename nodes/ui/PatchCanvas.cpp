@@ -96,11 +96,8 @@ void PatchCanvas::autoArrange()
 }
 
 //==============================================================================
-void PatchCanvas::showAddNodeMenu (juce::Point<float> canvasPoint)
+juce::PopupMenu PatchCanvas::buildAddNodeMenu()
 {
-    if (topologyLocked())
-        return;
-
     juce::PopupMenu menu;
     menu.addSectionHeader ("Add Node");
 
@@ -117,12 +114,20 @@ void PatchCanvas::showAddNodeMenu (juce::Point<float> canvasPoint)
         first = next;
     }
 
-    menu.showMenuAsync (juce::PopupMenu::Options(),
-                        [safe = juce::Component::SafePointer<PatchCanvas> (this), canvasPoint] (int result)
-                        {
-                            if (safe != nullptr)
-                                safe->addNodeFromMenu (result, canvasPoint);
-                        });
+    return menu;
+}
+
+void PatchCanvas::showAddNodeMenu (juce::Point<float> canvasPoint)
+{
+    if (topologyLocked())
+        return;
+
+    buildAddNodeMenu().showMenuAsync (juce::PopupMenu::Options(),
+                                      [safe = juce::Component::SafePointer<PatchCanvas> (this), canvasPoint] (int result)
+                                      {
+                                          if (safe != nullptr)
+                                              safe->addNodeFromMenu (result, canvasPoint);
+                                      });
 }
 
 void PatchCanvas::addNodeFromMenu (int itemId, juce::Point<float> position)

@@ -19,11 +19,28 @@ namespace
         const float xEnd = (float) width * s + x0 + 40.0f;
         const float yEnd = (float) height * s + y0 + 40.0f;
 
+        // The dots are filled a square block of them at a time: one path of
+        // disjoint dots fills exactly the pixels that filling each dot on its
+        // own would, at a fraction of the cost, and a block keeps the path and
+        // its edge table small however far the view is zoomed out.
+        constexpr float blockSpan = gridSpacing * 16.0f;
+        juce::Path dots;
         g.setColour (juce::Colour (0xff1e1e1e));
-        for (float x = x0; x < xEnd; x += gridSpacing)
-            for (float y = y0; y < yEnd; y += gridSpacing)
-                g.fillEllipse (x - 0.7f, y - 0.7f, 1.4f, 1.4f);
+
+        for (float blockY = y0; blockY < yEnd; blockY += blockSpan)
+            for (float blockX = x0; blockX < xEnd; blockX += blockSpan)
+            {
+                dots.clear();
+                for (float y = blockY; y < juce::jmin (yEnd, blockY + blockSpan); y += gridSpacing)
+                    for (float x = blockX; x < juce::jmin (xEnd, blockX + blockSpan); x += gridSpacing)
+                        dots.addEllipse (x - 0.7f, y - 0.7f, 1.4f, 1.4f);
+                g.fillPath (dots);
+            }
     }
+
+    /** Rounds halves up, so that a digit sits at the same place in its button
+        wherever the node stands (juce::roundToInt rounds halves to even). */
+    int roundHalfUp (float v) { return (int) std::floor (v + 0.5f); }
 
     void paintHeaderButton (juce::Graphics& g, juce::Rectangle<float> r, int m, bool lit)
     {
@@ -48,7 +65,7 @@ namespace
         g.drawRoundedRectangle (outline, 2.0f, 0.8f);
         g.setColour (juce::Colour (lit ? 0xff88aadd : 0xff404040));
         g.setFont (juce::Font (7.5f, juce::Font::bold));
-        g.drawText (m == 0 ? "1" : "2", juce::Rectangle<int> (juce::roundToInt (bx), juce::roundToInt (by), 13, 13),
+        g.drawText (m == 0 ? "1" : "2", juce::Rectangle<int> (roundHalfUp (bx), roundHalfUp (by), 13, 13),
                     juce::Justification::centred, false);
     }
 

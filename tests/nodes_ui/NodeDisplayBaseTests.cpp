@@ -45,6 +45,17 @@ bool anyPixelDiffers (const juce::Image& image, juce::Rectangle<int> area, juce:
     return false;
 }
 
+/** The brightest pixel of the area: the one the text covers most. */
+juce::Colour brightest (const juce::Image& image, juce::Rectangle<int> area)
+{
+    auto best = image.getPixelAt (area.getX(), area.getY());
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (image.getPixelAt (x, y).getPerceivedBrightness() > best.getPerceivedBrightness())
+                best = image.getPixelAt (x, y);
+    return best;
+}
+
 TEST (NodeDisplayBaseTest, LaysOutTheHeaderByWidth)
 {
     struct Case { int width; juce::Rectangle<int> button1, button2, headerArea; };
@@ -107,11 +118,11 @@ TEST (NodeDisplayBaseTest, HeaderButtonsCallOnlyTheirCallbacks)
 
 TEST (NodeDisplayBaseTest, StatusDotAndCaptionFollowCaptionAndActive)
 {
-    struct Case { const char* name; const char* caption; bool active; juce::Colour dot; };
+    struct Case { const char* name; const char* caption; bool active; juce::Colour dot, text; };
     const Case cases[] = {
-        { "display-empty", "", false, juce::Colour (0xff3a4a5a) },
-        { "display-caption", "POLYGON", false, juce::Colour (0xff5a8090) },
-        { "display-active", "POLYGON", true, juce::Colour (0xffc95500) },
+        { "display-empty", "", false, juce::Colour (0xff3a4a5a), juce::Colour (0xffb0c8d0) },
+        { "display-caption", "POLYGON", false, juce::Colour (0xff5a8090), juce::Colour (0xffb0c8d0) },
+        { "display-active", "POLYGON", true, juce::Colour (0xffc95500), juce::Colour (0xffc97a44) },
     };
 
     for (const auto& c : cases)
@@ -125,6 +136,7 @@ TEST (NodeDisplayBaseTest, StatusDotAndCaptionFollowCaptionAndActive)
         EXPECT_TRUE (coloursClose (image.getPixelAt (14, 14), over (header, c.dot.withAlpha ((juce::uint8) 0xe6))))
             << c.name;
         EXPECT_TRUE (anyPixelDiffers (image, { 24, 6, 68, 16 }, header)) << c.name << ": a caption is drawn";
+        EXPECT_TRUE (coloursClose (brightest (image, { 24, 6, 68, 16 }), c.text, 40)) << c.name << ": caption colour";
     }
 }
 

@@ -48,6 +48,49 @@ protected:
     void TearDown() override { Menus::dismissAll(); }
 };
 
+TEST (AddNodeMenuTest, HeaderThenSevenSubmenusOfEnabledItems)
+{
+    struct Submenu { const char* name; std::vector<std::pair<int, juce::String>> items; };
+    const auto arrow = juce::String::fromUTF8 (" \xe2\x86\x92 ");
+    const Submenu expected[] = {
+        { "I/O", { { 1, "POLYGON" }, { 2, "MIDI OUT" }, { 3, "MIDI IN" }, { 4, "CLOCK IN" }, { 5, "DAW PARAM OUT" } } },
+        { "TRANSFORM", { { 10, "MATH" }, { 11, "MIXER" } } },
+        { "MIDI TOOLS", { { 20, "TRANSPOSE" }, { 21, "VELOCITY MAP" }, { 22, "MIDI FILTER" }, { 23, "MIDI MERGE" },
+                          { 24, "MIDI SPLIT" }, { 25, "MIDI MONITOR" } } },
+        { "CONTROLLER", { { 30, "LFO" }, { 31, "ENVELOPE" }, { 32, "SAMPLE & HOLD" }, { 33, "QUANTIZE" }, { 34, "RANDOM" } } },
+        { "CONVERTER", { { 40, "MIDI" + arrow + "CTRL" }, { 41, "CTRL" + arrow + "MIDI" },
+                         { 42, "PULSE" + arrow + "CTRL" }, { 43, "RHYTHM" + arrow + "MIDI" } } },
+        { "FUNK!", { { 50, "FUNK SEND" }, { 51, "FUNK RECEIVE" }, { 52, "FUNK BIND" } } },
+        { "HARMONY", { { 60, "HARMONY" } } },
+    };
+
+    const auto menu = PatchCanvas::buildAddNodeMenu();
+    juce::PopupMenu::MenuItemIterator it (menu);
+    ASSERT_TRUE (it.next());
+    EXPECT_TRUE (it.getItem().isSectionHeader);
+    EXPECT_EQ (it.getItem().text, "Add Node");
+
+    for (const auto& group : expected)
+    {
+        ASSERT_TRUE (it.next()) << group.name;
+        const auto& item = it.getItem();
+        EXPECT_EQ (item.text, group.name);
+        ASSERT_NE (item.subMenu, nullptr) << group.name;
+
+        juce::PopupMenu::MenuItemIterator sub (*item.subMenu);
+        for (const auto& [id, label] : group.items)
+        {
+            ASSERT_TRUE (sub.next()) << group.name;
+            EXPECT_EQ (sub.getItem().itemID, id);
+            EXPECT_EQ (sub.getItem().text, label);
+            EXPECT_TRUE (sub.getItem().isEnabled);
+            EXPECT_FALSE (sub.getItem().isTicked);
+        }
+        EXPECT_FALSE (sub.next()) << group.name;
+    }
+    EXPECT_FALSE (it.next());
+}
+
 TEST_F (CanvasMenus, AddNodeMenuAddsTheChosenTypeAtThePressPoint)
 {
     struct Case { const char* what; std::initializer_list<int> keys; const char* type; juce::Point<float> press; };

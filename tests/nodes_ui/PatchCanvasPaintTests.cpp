@@ -11,6 +11,7 @@ namespace
 
 using Access = PatchCanvasAccess;
 using TestTools::coloursClose;
+using TestTools::differingPixels;
 using TestTools::over;
 using Painting = TestTools::CanvasFixture;
 
@@ -71,6 +72,69 @@ TEST_F (Painting, ZoomedInGridDotsSitOnMultiplesOfTwenty)
         ++dotsChecked;
     }
     EXPECT_GT (dotsChecked, 5);
+}
+
+TEST_F (Painting, GridDotsFillEveryMultipleOfTwentyAtAnyZoom)
+{
+    // The dots of an empty graph against each dot drawn on its own, as the
+    // canvas's transform places it.
+    canvas.graph = NodeGraph();
+
+    struct Case { int wheelSteps; float delta; juce::Point<float> pan; };
+    const Case cases[] = {
+        { 15, -1.0f, { 37.0f, -23.0f } },   // zoom 0.2: five times the range, a dot every 4 pixels
+        { 3, -1.0f, { -5.0f, 11.0f } },
+        { 0, 1.0f, { 0.0f, 0.0f } },
+        { 2, 1.0f, { 333.0f, 201.0f } },
+    };
+
+    for (const auto& c : cases)
+    {
+        canvas.autoArrange();
+        for (int i = 0; i < c.wheelSteps; ++i)
+            mouse.wheel ({ 517.0f, 293.0f }, c.delta);
+        mouse.dragFromTo ({ 500.0f, 300.0f }, juce::Point<float> (500.0f, 300.0f) + c.pan);
+        const float zoom = Access::zoom (canvas);
+        const auto offset = Access::offset (canvas);
+        SCOPED_TRACE ("zoom " + juce::String (zoom) + ", pan " + offset.toString());
+
+        juce::Image expected (juce::Image::ARGB, 1000, 640, true);
+        {
+            juce::Graphics g (expected);
+            g.fillAll (canvasBackground);
+            g.addTransform (juce::AffineTransform::scale (zoom).translated (offset.x, offset.y));
+            g.setColour (juce::Colour (0xff1e1e1e));
+            const float s = 1.0f / zoom;
+            const float x0 = std::floor (-offset.x * s / 20.0f) * 20.0f, y0 = std::floor (-offset.y * s / 20.0f) * 20.0f;
+            for (float x = x0; x < 1000.0f * s + x0 + 40.0f; x += 20.0f)
+                for (float y = y0; y < 640.0f * s + y0 + 40.0f; y += 20.0f)
+                    g.fillEllipse (x - 0.7f, y - 0.7f, 1.4f, 1.4f);
+        }
+
+        EXPECT_EQ (differingPixels (canvas.createComponentSnapshot (canvas.getLocalBounds(), true, 1.0f), expected), 0);
+    }
+}
+
+TEST_F (Painting, HeaderButtonsLookTheSameWhereverTheNodeStands)
+{
+    // Three mixers whose header buttons stand at half-pixel heights: 304.5, 405.5 and,
+    // above the canvas origin, -44.5 (shown at 55.5 once the view is panned down by 100).
+    canvas.addNode ("MixerNode", { 450.0f, 300.0f });
+    canvas.addNode ("MixerNode", { 650.0f, 401.0f });
+    canvas.addNode ("MixerNode", { 850.0f, -49.0f });
+    mouse.dragFromTo ({ 990.0f, 630.0f }, { 990.0f, 730.0f });
+    const auto image = snapshot (canvas, "canvas-header-buttons");
+
+    const auto buttonArea = [&] (int id, int button)
+    {
+        const auto r = PatchCanvas::getHeaderButtonBounds (node (id), button) + Access::offset (canvas);
+        return image.getClippedImage (juce::Rectangle<int> ((int) r.getX() - 1, (int) std::floor (r.getY()) - 1, 15, 16));
+    };
+
+    for (int button : { 0, 1, 2 })
+        for (int other : { 5, 6 })
+            EXPECT_EQ (differingPixels (buttonArea (4, button), buttonArea (other, button)), 0)
+                << "button " << button << " of node " << other;
 }
 
 TEST_F (Painting, BannerShowsOnlyWhileTheTransportRuns)

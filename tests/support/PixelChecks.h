@@ -20,6 +20,16 @@ inline ::testing::AssertionResult coloursClose (juce::Colour actual, juce::Colou
     return ::testing::AssertionSuccess();
 }
 
+/** The number of pixels at which two images of the same size differ. */
+inline int differingPixels (const juce::Image& a, const juce::Image& b)
+{
+    int n = 0;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            n += a.getPixelAt (x, y) != b.getPixelAt (x, y) ? 1 : 0;
+    return n;
+}
+
 /** A colour drawn with its alpha over an opaque background. */
 inline juce::Colour over (juce::Colour background, juce::Colour drawn)
 {

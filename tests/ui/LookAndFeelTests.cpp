@@ -190,14 +190,7 @@ TEST_F (KstrLookAndFeelTest, LinearSlidersOtherThanHorizontalLookAsTheFrameworkD
         lf.drawLinearSlider (g, 0, 0, 120, 30, 60.0f, 20.0f, 100.0f, style, slider);
         return image;
     };
-    const auto same = [] (const juce::Image& a, const juce::Image& b)
-    {
-        for (int y = 0; y < a.getHeight(); ++y)
-            for (int x = 0; x < a.getWidth(); ++x)
-                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                    return false;
-        return true;
-    };
+    const auto same = [] (const juce::Image& a, const juce::Image& b) { return differingPixels (a, b) == 0; };
 
     for (auto style : { juce::Slider::LinearVertical, juce::Slider::TwoValueHorizontal })
         EXPECT_TRUE (same (draw (*look, style), draw (frameworkLook, style))) << (int) style;
