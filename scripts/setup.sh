@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth openbox x11-apps
     clang libclang-rt-14-dev
-    locales
+    locales fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do
