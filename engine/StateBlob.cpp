@@ -156,8 +156,14 @@ std::unique_ptr<juce::XmlElement> parseStateBlob (const void* data, int sizeInBy
     if (length <= 0)
         return nullptr;
 
-    const auto text = juce::String::fromUTF8 (static_cast<const char*> (data) + 8,
-                                              std::min (sizeInBytes - 8, length));
+    // The framework's text iteration trusts UTF-8 lead bytes and can run past
+    // the end of a malformed sequence; a written state is always valid UTF-8.
+    const auto* textStart = static_cast<const char*> (data) + 8;
+    const int textLength = std::min (sizeInBytes - 8, length);
+    if (! juce::CharPointer_UTF8::isValidString (textStart, textLength))
+        return nullptr;
+
+    const auto text = juce::String::fromUTF8 (textStart, textLength);
 
     if (! isPlainShallowXml (text, maxStateDocumentDepth))
         return nullptr;

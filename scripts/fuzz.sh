@@ -25,9 +25,11 @@ mkdir -p "$work/corpus" "$work/seeds" "$work/artifacts"
 "$build/tests/fuzz/kstr_state_seeds" "$work/seeds"
 
 fuzzer="$build/tests/fuzz/kstr_state_fuzzer"
-"$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$work/artifacts/" "$work/corpus" "$work/seeds"
+regressions="$KSTR_ROOT/tests/fuzz/regressions"   # inputs that once failed
+# A fixed seed and run count keep the run repeatable; the time bounds it on a slow machine.
+"$fuzzer" -seed=1 -runs="${KSTR_FUZZ_RUNS:-8000}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$work/artifacts/" "$work/corpus" "$work/seeds" "$regressions"
 
 # Every input kept, one after another through the same processor.
-"$fuzzer" -runs=0 -timeout=10 -artifact_prefix="$work/artifacts/" "$work/corpus" "$work/seeds"
+"$fuzzer" -runs=0 -timeout=10 -artifact_prefix="$work/artifacts/" "$work/corpus" "$work/seeds" "$regressions"
 echo "fuzz: $(ls "$work/corpus" | wc -l) inputs after ${seconds} s, no crash, the processor still plays"

@@ -20,6 +20,17 @@ namespace
         return out.getMemoryBlock();
     }
 
+    /** A blob around bytes taken as they are, valid UTF-8 or not. */
+    juce::MemoryBlock rawBytesBlob (const std::string& bytes)
+    {
+        juce::MemoryOutputStream out;
+        out.writeInt (0x21324356);
+        out.writeInt ((int) bytes.size());
+        out.write (bytes.data(), bytes.size());
+        out.writeByte (0);
+        return out.getMemoryBlock();
+    }
+
     juce::String nested (int depth, const juce::String& inner)
     {
         return juce::String::repeatedString ("<a>", depth) + inner + juce::String::repeatedString ("</a>", depth);
@@ -49,6 +60,9 @@ TEST (SavedStateEdgeCases, BlobsAndDocuments)
           [] { return rawBlob ("<!DOCTYPE K [<!ENTITY e \"<layer i='0' cnt='9'/>\">]><KESTRUNE>&e;</KESTRUNE>"); }, {} },
         { "markup inside a quoted value", [] { return rawBlob ("<KESTRUNE customMult=\"<a>\"/>"); }, {} },
         { "entity of another form", [] { return rawBlob ("<KESTRUNE>&e;<layer i=\"0\" cnt=\"9\"/></KESTRUNE>"); }, {} },
+        { "malformed UTF-8 in a name",
+          [] { return rawBytesBlob ("<KESTRUNE><layer i=\"0\" cnt=\"9\" name=\"\xc3(\"/></KESTRUNE>"); }, {} },
+        { "a lead byte at the very end", [] { return rawBytesBlob ("<KESTRUNE><layer i=\"0\" cnt=\"9\"/></KESTRUNE\xf0"); }, {} },
 
         { "length field larger than the data",
           [=] { auto b = blobOf (changesLayer0); b.copyFrom ("\xff\xff\x00\x00", 4, 4); return b; },
