@@ -35,12 +35,12 @@ namespace
                 continue;
 
             const auto& range = parameter->getNormalisableRange();
-            const double stored = param->getDoubleAttribute ("value");
+            const double stored = StateValue::leadingReal (param->getStringAttribute ("value"));
             const double limited = std::isfinite (stored)
                                        ? juce::jlimit ((double) range.start, (double) range.end, stored)
                                        : (double) parameter->convertFrom0to1 (parameter->getDefaultValue());
-            if (limited != stored)   // also true for a value that is not a number
-                param->setAttribute ("value", limited);
+            // Written back in our own form, so the framework never parses the stored text.
+            param->setAttribute ("value", limited);
         }
 
         return juce::ValueTree::fromXml (copy);

@@ -1,5 +1,8 @@
 #include "engine/StateValues.h"
 
+#include <charconv>
+#include <cstring>
+
 namespace Kstr::StateValue
 {
 
@@ -20,9 +23,38 @@ int64_t leadingInteger (juce::StringRef text) noexcept
     return negative ? -value : value;
 }
 
+double leadingReal (const juce::String& text) noexcept
+{
+    // Read like the framework reads a number (white space skipped, trailing
+    // text ignored, 0 when there is none), but without its integer overflow on
+    // a huge exponent, and whatever the process locale.
+    const char* start = text.getCharPointer().findEndOfWhitespace().getAddress();
+    if (*start == '+')
+        ++start;
+
+    const char* end = start + std::strlen (start);
+    double value = 0.0;
+    const auto [stop, error] = std::from_chars (start, end, value, std::chars_format::general);
+
+    if (error == std::errc::result_out_of_range)
+    {
+        // Too large comes back as infinity, too small as zero.
+        const bool negative = *start == '-';
+        const char* exponent = std::find_if (start, stop, [] (char c) { return c == 'e' || c == 'E'; });
+        const bool tiny = exponent != stop && exponent + 1 != stop && exponent[1] == '-';
+        if (tiny)
+            return negative ? -0.0 : 0.0;
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    }
+
+    return error == std::errc() ? value : 0.0;
+}
+
 float real (const juce::XmlElement& e, juce::StringRef name, float fallback, float lo, float hi)
 {
-    const double value = e.getDoubleAttribute (name, std::numeric_limits<double>::quiet_NaN());
+    if (! e.hasAttribute (name))
+        return fallback;
+    const double value = leadingReal (e.getStringAttribute (name));
     if (! std::isfinite (value))
         return fallback;
     return (float) juce::jlimit ((double) lo, (double) hi, value);

@@ -217,6 +217,7 @@ TEST (SavedStateEdgeCases, EveryValueReadIsLimitedToItsRange)
         { Place::param, "value", "7", cycle, 3 },
         { Place::param, "value", "nan", cycle, 1 },
         { Place::param, "value", "-2", cycle, 0 },
+        { Place::param, "value", "2e99999999999", cycle, 1 },
         { Place::layer, "rot", "0.9", layer (&LP::rotation), 0.5 },
         { Place::layer, "rot", "nan", layer (&LP::rotation), 0 },
         { Place::layer, "note", "300", layer (&LP::note), 127 },
@@ -228,6 +229,10 @@ TEST (SavedStateEdgeCases, EveryValueReadIsLimitedToItsRange)
         { Place::layer, "gate", "1e30", layer (&LP::gate), 1 },
         { Place::layer, "gate", "0", layer (&LP::gate), 0.01f },
         { Place::layer, "gate", "inf", layer (&LP::gate), 0.5 },
+        { Place::layer, "gate", "1e99999999999", layer (&LP::gate), 0.5 },   // too large: not finite
+        { Place::layer, "gate", "-1e99999999999", layer (&LP::gate), 0.5 },
+        { Place::layer, "gate", "1e-99999999999", layer (&LP::gate), 0.01f }, // too small: 0
+        { Place::layer, "gate", " +0.25xyz", layer (&LP::gate), 0.25 },
         { Place::layer, "cnt", "99999999999999999999", layer (&LP::count), 64 },
         { Place::layer, "cnt", "-5", layer (&LP::count), 1 },
         { Place::layer, "pulses", "7", layer (&LP::pulses), 2 },
