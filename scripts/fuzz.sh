@@ -32,4 +32,4 @@ regressions="$KSTR_ROOT/tests/fuzz/regressions"   # inputs that once failed
 
 # Every input kept, one after another through the same processor.
 "$fuzzer" -runs=0 -timeout=10 -artifact_prefix="$work/artifacts/" "$work/corpus" "$work/seeds" "$regressions"
-echo "fuzz: $(ls "$work/corpus" | wc -l) inputs after ${seconds} s, no crash, the processor still plays"
+echo "fuzz: $(ls "$work/corpus" | wc -l) inputs kept after ${KSTR_FUZZ_RUNS:-8000} runs (at most ${seconds} s), no crash, the processor still plays"
