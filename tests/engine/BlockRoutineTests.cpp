@@ -1,4 +1,5 @@
 // The block routine against the host transport: what MIDI comes out, at which samples.
+#include "tests/support/BusLayoutChecks.h"
 #include "tests/support/KstrProcessorAccess.h"
 #include "tools/host/TransportRunner.h"
 
@@ -290,8 +291,8 @@ TEST (ProcessorFrame, FixedHostAnswers)
 TEST (ProcessorFrame, BusLayoutRules)
 {
     using Set = juce::AudioChannelSet;
-    struct Case { Set in, out; bool accepted; };
-    const Case cases[] = {
+    KstrProcessor p;
+    TestSupport::expectBusLayouts (p, {
         { Set::stereo(), Set::stereo(), true },
         { Set::mono(), Set::mono(), true },
         { Set::stereo(), Set::mono(), false },
@@ -299,16 +300,7 @@ TEST (ProcessorFrame, BusLayoutRules)
         { Set::disabled(), Set::stereo(), true },
         { Set::disabled(), Set::mono(), true },
         { Set::stereo(), Set::disabled(), true },
-    };
-    KstrProcessor p;
-    for (const auto& c : cases)
-    {
-        juce::AudioProcessor::BusesLayout layout;
-        layout.inputBuses.add (c.in);
-        layout.outputBuses.add (c.out);
-        EXPECT_EQ (p.checkBusesLayoutSupported (layout), c.accepted)
-            << c.in.getDescription() << " -> " << c.out.getDescription();
-    }
+    });
 }
 
 TEST (ProcessorFrame, StartValues)

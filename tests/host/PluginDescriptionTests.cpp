@@ -1,5 +1,6 @@
 // What a host sees of the built module: its description, buses and its one parameter.
 #include "tests/host/HostedPlugin.h"
+#include "tests/support/BusLayoutChecks.h"
 
 using namespace Kstr;
 
@@ -49,18 +50,9 @@ TEST (HostedDescription, BusLayoutRules)
     auto plugin = HostTest::loadPlugin();
     ASSERT_NE (plugin, nullptr);
     using Set = juce::AudioChannelSet;
-    struct Case { Set in, out; bool accepted; };
-    const Case cases[] = {
+    TestSupport::expectBusLayouts (*plugin, {
         { Set::stereo(), Set::stereo(), true },
         { Set::mono(), Set::mono(), true },
         { Set::stereo(), Set::mono(), false },
-    };
-    for (const auto& c : cases)
-    {
-        juce::AudioProcessor::BusesLayout layout;
-        layout.inputBuses.add (c.in);
-        layout.outputBuses.add (c.out);
-        EXPECT_EQ (plugin->checkBusesLayoutSupported (layout), c.accepted)
-            << c.in.getDescription() << " -> " << c.out.getDescription();
-    }
+    });
 }
