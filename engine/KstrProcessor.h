@@ -4,6 +4,7 @@
 
 #include "engine/BlockFrame.h"
 #include "engine/CrossingPlanner.h"
+#include "engine/LayerCopy.h"
 #include "engine/LayerCurve.h"
 #include "engine/LayerRecords.h"
 #include "engine/TransportState.h"
@@ -83,6 +84,11 @@ public:
     void setLayerLocked (int layer, bool on);
     bool isLayerLocked (int layer) const;
     LayerPolygon getLayerPolygon (int layer) const;
+    /** Copies one layer's polygon, curve and label in one lock hold (a bad
+        layer gives the start values). */
+    void copyLayer (int layer, LayerCopy& into) const;
+    /** Copies all eight layers in one lock hold. */
+    void copyLayers (LayersCopy& into) const;
     void resetLevels (int layer);
     void resetAllLayers();
 

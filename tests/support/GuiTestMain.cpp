@@ -1,4 +1,5 @@
-// Runs the node UI tests with the framework's GUI side up (message manager, fonts, desktop).
+// The one main of the window test programs: runs the tests with the framework's
+// GUI side up (message manager, fonts, desktop).
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
