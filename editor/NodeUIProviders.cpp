@@ -1,6 +1,7 @@
 #include "editor/NodeUIProviders.h"
 
 #include "nodes/ui/NodeUIRegistry.h"
+#include "views/PolygonNodeUIProvider.h"
 
 namespace Kstr
 {
@@ -12,7 +13,8 @@ void registerNodeUIProviders()
     // order: "PolygonNode", "HarmonyNode", "MathNode", then one compact
     // provider for each of the other types. A type with no provider yet gets
     // no display and no inspector.
-    NodeUIRegistry::getInstance();
+    auto& registry = NodeUIRegistry::getInstance();
+    registry.registerProvider ("PolygonNode", std::make_unique<PolygonNodeUIProvider>());
 }
 
 } // namespace Kstr
