@@ -28,4 +28,12 @@ inline juce::Colour layerDisplayColour (int layer, int labelColour) noexcept
     return labelColour != 0 ? juce::Colour (static_cast<juce::uint32> (labelColour)) : layerDefaultColour (layer);
 }
 
+/** The lighter tint of a layer colour for small marks on dark ground (the
+    curve badges, lit lamps): each of red, green and blue moves to
+    255 - (255 - c) / 1.3, truncated; alpha unchanged. */
+inline juce::Colour layerHighlight (juce::Colour colour) noexcept
+{
+    return colour.brighter (0.3f);
+}
+
 } // namespace Kstr

@@ -186,6 +186,9 @@ private:
     /** What a refresh or a paint reads of the layers, filled in one hold of
         the sequencer lock; a member so that neither allocates. */
     LayersCopy layersCopy;
+    /** Set while layersCopy holds the copy the current paint took, so that the
+        painting over the children reads the layers of the painting under them. */
+    bool layersCopiedForPaint = false;
 
     friend struct PolygonNodeDisplayAccess;   // test access to the display's state
 
@@ -198,6 +201,8 @@ private:
     void refreshKnobs();
     void refreshCycleButtons();
     void refreshLayerButtons();
+    /** The current paint's layer copy; taken now when the paint has none yet. */
+    const LayersCopy& layersForPaint();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PolygonNodeDisplay)
 };
