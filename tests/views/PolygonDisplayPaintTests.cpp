@@ -494,6 +494,22 @@ TEST_F (PolygonDisplayPaintTest, OnePaintDrawsFromOneCopyOfTheLayers)
     EXPECT_TRUE (coloursClose (pixel (image, pillPoint), lit));
 }
 
+TEST_F (PolygonDisplayPaintTest, DisplaysTooSmallForTheirStripStillPaint)
+{
+    struct Size { int w, h; };
+    for (auto size : { Size { 0, 0 }, Size { 7, 300 }, Size { 20, 300 }, Size { 400, 100 }, Size { 3, 5 } })
+    {
+        SCOPED_TRACE (juce::String (size.w) + " x " + juce::String (size.h));
+        makeDisplay (size.w, size.h);
+        processor.setLayerLocked (0, true);
+        processor.setCurveEnabled (0, true);
+        processor.setLayerName (0, "Kick drum");
+        juce::Image image (juce::Image::ARGB, juce::jmax (1, size.w), juce::jmax (1, size.h), true);
+        juce::Graphics g (image);
+        display->paintEntireComponent (g, false);   // columns narrower than their frames, a strip above the top
+    }
+}
+
 //==============================================================================
 TEST_F (PolygonDisplayPaintTest, RenderingsOfTheDisplay)
 {
