@@ -3,6 +3,7 @@
 #include "tests/support/MouseDriver.h"
 #include "tests/ui/KstrEditorAccess.h"
 #include "tests/ui/ModalHelpers.h"
+#include "tests/views/PolyEditorAccess.h"
 #include "views/PolygonNodeDisplay.h"
 #include "views/PolygonNodeInspector.h"
 
@@ -60,6 +61,22 @@ TEST_F (PolygonHostingTest, TheDefaultPatchShowsThePolygonDisplayAndItsInspector
     // The strip is laid out in the column: its tabs span the column's width.
     EXPECT_EQ (display1()->layerTabs[7].getBounds(), juce::Rectangle<int> (343, 416, 49, 140));
     EXPECT_EQ (display1()->canvas.getBounds(), juce::Rectangle<int> (0, 28, 392, 316));
+}
+
+TEST_F (PolygonHostingTest, TheInspectorFollowsTheSelectionInDisplay1)
+{
+    PolyEditorAccess shown (inspector()->editor);
+    EXPECT_EQ (shown.header().getText(), "LAYER 1   -  POLYGON");
+
+    processor.setLayerStepCount (3, 4);
+    display1()->canvas.onSelectionChanged (3, 1);   // a vertex picked on the canvas
+    EXPECT_EQ (shown.header().getText(), "LAYER 4   -  VERTEX 2");
+    EXPECT_TRUE (shown.offset().isVisible());
+    EXPECT_FALSE (shown.rot().isVisible());
+
+    click (display1()->layerTabs[5]);
+    EXPECT_EQ (shown.header().getText(), "LAYER 6   -  POLYGON");
+    EXPECT_TRUE (shown.rot().isVisible());
 }
 
 TEST_F (PolygonHostingTest, ASecondDisplayInTheMiddleColumnSharesTheSelectedLayer)
