@@ -201,9 +201,13 @@ void KstrEditor::paintTitleBar (juce::Graphics& g)
     drawArcArrow (g, 407.0f, 21.0f * pi / 20.0f, 59.0f * pi / 20.0f, 21.0f * pi / 20.0f, -1.0f);
 
     drawWorkspaceBox (g);
+    drawStatusFigures (g, w);
 
-    // Patch edit is refused while the host plays: its box fades.
+    // Patch edit is refused while the host plays: its box fades. The layer
+    // covers the box's own area only, not the whole window.
     const bool patchEdit = viewMode == ViewMode::patchEdit;
+    juce::Graphics::ScopedSaveState layerClip (g);
+    g.reduceClipRegion (530, 0, 80, titleBarHeight);
     g.beginTransparencyLayer (processor.isPlaying() ? 0.35f : 1.0f);
     g.setColour (patchEdit ? juce::Colour (0xff2a1000) : idleBoxFill);
     g.fillRoundedRectangle (530.0f, 12.0f, 80.0f, 32.0f, 5.0f);
@@ -213,8 +217,6 @@ void KstrEditor::paintTitleBar (juce::Graphics& g)
     g.setFont (bold (13.0f));
     g.drawText ("PATCHEDIT", 530, 0, 80, titleBarHeight, juce::Justification::centred, false);
     g.endTransparencyLayer();
-
-    drawStatusFigures (g, w);
 }
 
 } // namespace Kstr
