@@ -84,7 +84,7 @@ TEST (SettingsFileTest, WhatTheFileSays)
         { "another root",                    text (settingsWith ("0").replace ("PROPERTIES", "SETTINGS")), true },
         { "malformed UTF-8",                 invalidUtf8.getMemoryBlock(), true },
         { "a zero byte",                     withZeroByte.getMemoryBlock(), true },
-        { "a document type",                 text ("<!DOCTYPE p [<!ENTITY x \"0\">]>" + settingsWith ("&x;")), true },
+        { "a document type",                 text (settingsWith ("&x;").replace ("\n\n", "\n<!DOCTYPE PROPERTIES [<!ENTITY x \"0\">]>\n")), true },
         { "nested deeper than settings are", text ("<PROPERTIES>" + nested + "<VALUE name=\"showWelcome\" val=\"0\"/></PROPERTIES>"), true },
         { "larger than any settings file",   text (settingsWith ("0") + juce::String::repeatedString (" ", (int) SettingsFile::maxSettingsBytes)), true },
     };
