@@ -44,13 +44,12 @@ void KstrEditor::paintOverChildren (juce::Graphics& g)
     paintTitleBar (g);
 
     // Below the title bar only once the columns have been laid out.
-    if (leftW > 0)
-    {
-        paintColumnHeaders (g);
-        paintColumnFrames (g);
-        paintStatusBar (g);
-    }
+    if (leftW <= 0)
+        return;
 
+    paintColumnHeaders (g);
+    paintColumnFrames (g);
+    paintStatusBar (g);
     paintHelpBox (g);
 }
 

@@ -247,6 +247,12 @@ TEST_F (HoverHelpTest, RendersTheBoxOverEverything)
     click (Access::infoButton (*editor));
     const auto off = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
     EXPECT_TRUE (coloursClose (off.getPixelAt (inside.x, inside.y), without.getPixelAt (inside.x, inside.y)));
+
+    // The INFO box is lit and underlined in INFO mode only.
+    const juce::Point<int> underline { 290, 41 };
+    EXPECT_TRUE (coloursClose (with.getPixelAt (underline.x, underline.y), juce::Colour (0xff44aaff)));
+    EXPECT_TRUE (coloursClose (off.getPixelAt (underline.x, underline.y),
+                               over (juce::Colour (0xff0f1e30), juce::Colour (0xff4488bb).withAlpha (0.08f))));
 }
 
 } // namespace Kstr::TestTools
