@@ -1,8 +1,10 @@
 #include "editor/KstrEditor.h"
+#include "editor/SettingsFile.h"
 #include "engine/KstrProcessor.h"
 #include "tests/support/MouseDriver.h"
 #include "tests/ui/KstrEditorAccess.h"
 #include "tests/ui/ModalHelpers.h"
+#include "tests/ui/TemporaryHome.h"
 #include "tests/views/PolyEditorAccess.h"
 #include "views/PolygonNodeDisplay.h"
 #include "views/PolygonNodeInspector.h"
@@ -17,13 +19,19 @@ namespace Kstr::TestTools
 {
 
 /** The editor with the node interfaces it registers itself: the polygon node's
-    display in the left column and its inspector in the right. */
+    display in the left column and its inspector in the right. It runs under a
+    temporary HOME with the welcome dialog turned off. */
 class PolygonHostingTest : public ::testing::Test
 {
 protected:
     static constexpr int polygonNodeId = 1;   // in the default patch
 
-    PolygonHostingTest() : editor (std::make_unique<KstrEditor> (processor)) {}
+    PolygonHostingTest()
+    {
+        EXPECT_TRUE (SettingsFile::saveShowWelcomeOff());
+        editor = std::make_unique<KstrEditor> (processor);
+        drainMessages();   // the welcome check the editor posted
+    }
 
     ~PolygonHostingTest() override { closeEditor(); }
 
@@ -41,6 +49,7 @@ protected:
 
     static void click (juce::Button& b) { MouseDriver (b).click (b.getLocalBounds().getCentre().toFloat()); }
 
+    TemporaryHome home;   // first: it outlives the editor
     KstrProcessor processor;
     std::unique_ptr<KstrEditor> editor;
 };
