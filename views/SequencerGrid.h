@@ -127,6 +127,9 @@ private:
     float scrollBarMax = -1.0f;           // getMaxScroll when the bar was last set up
 
     LayersCopy paintCopy;                 // refilled row by row at each paint
+    mutable juce::Path curveLine;         // reused by each curve lane's paint
+    struct PointMarker { juce::Image image; juce::Colour colour; };
+    mutable PointMarker pointMarkers[8];  // a curve point's picture in each row's layer colour
     mutable LayerCopy gestureCopy;        // refilled by each hit test and gesture
 
     friend struct SequencerGridAccess;    // test access to the drag state
@@ -155,7 +158,8 @@ private:
     void drawRow (juce::Graphics&, int row, const LayerCopy&) const;
     void drawGridLines (juce::Graphics&, int row, const LayerPolygon&, int top) const;
     void drawStepLane (juce::Graphics&, float areaTop, const LayerCopy&, juce::Colour) const;
-    void drawCurveLane (juce::Graphics&, float areaTop, const LayerCopy&, juce::Colour) const;
+    void drawCurveLane (juce::Graphics&, int row, float areaTop, const LayerCopy&, juce::Colour) const;
+    const juce::Image& pointMarker (int row, juce::Colour layerColour) const;
     void drawPlayhead (juce::Graphics&, int row, const LayerPolygon&, int top) const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SequencerGrid)

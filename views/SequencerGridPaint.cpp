@@ -32,6 +32,8 @@ namespace
     constexpr float pi = juce::MathConstants<float>::pi;
     constexpr float smoothLoopStart = 0.85f;
     constexpr int curveSamples = 256;
+    constexpr int markerSize = 9;
+    constexpr float markerCentre = 4.5f;
 
     const char* const laneNames[numLanes] = { "POS", "VEL", "GATE", "PROB", "JITTER", "NUDGE", "CTRL" };
 
@@ -95,6 +97,22 @@ float SequencerGrid::curvePreviewValue (const LayerCurve& curve, float p) noexce
     if (curve.smoothLoop != 0 && p > smoothLoopStart)
         u += (segmentValue (0.0f) - u) * raisedCosine ((p - smoothLoopStart) / (1.0f - smoothLoopStart));
     return u;
+}
+
+const juce::Image& SequencerGrid::pointMarker (int row, juce::Colour layerColour) const
+{
+    auto& marker = pointMarkers[row];
+    if (marker.image.isNull() || marker.colour != layerColour)
+    {
+        marker.colour = layerColour;
+        marker.image = juce::Image (juce::Image::ARGB, markerSize, markerSize, true);
+        juce::Graphics g (marker.image);
+        g.setColour (layerColour);
+        g.fillEllipse (markerCentre - 4.0f, markerCentre - 4.0f, 8.0f, 8.0f);
+        g.setColour (colour (deepSlate));
+        g.fillEllipse (markerCentre - 2.5f, markerCentre - 2.5f, 5.0f, 5.0f);
+    }
+    return marker.image;
 }
 
 //==============================================================================
@@ -208,7 +226,7 @@ void SequencerGrid::drawRow (juce::Graphics& g, int row, const LayerCopy& layer)
 
     const auto layerColour = layerDisplayColour (row, layer.label.colour);
     if (lane == laneCurve)
-        drawCurveLane (g, (float) (top + valueTop), layer, layerColour);
+        drawCurveLane (g, row, (float) (top + valueTop), layer, layerColour);
     else
         drawStepLane (g, (float) (top + valueTop), layer, layerColour);
 
@@ -299,7 +317,7 @@ void SequencerGrid::drawStepLane (juce::Graphics& g, float top, const LayerCopy&
         g.fillRect (juce::Rectangle<float> (left, (float) (int) (top + 22.0f), right - left, 1.0f));
 }
 
-void SequencerGrid::drawCurveLane (juce::Graphics& g, float top, const LayerCopy& copy, juce::Colour layerColour) const
+void SequencerGrid::drawCurveLane (juce::Graphics& g, int row, float top, const LayerCopy& copy, juce::Colour layerColour) const
 {
     const auto& curve = copy.curve;
     const float left = (float) labelWidth, right = (float) getWidth();
@@ -330,37 +348,40 @@ void SequencerGrid::drawCurveLane (juce::Graphics& g, float top, const LayerCopy
     }
 
     // The line, broken where it leaves the visible part of the row.
-    juce::Path line;
-    bool inPiece = false;
+    auto& line = curveLine;
+    line.clear();
+    bool inStretch = false;
     for (int i = 0; i <= curveSamples; ++i)
     {
         const float p = (float) i / (float) curveSamples;
         const float x = xAt (p, width);
         if (x < left - 2.0f || x > right + 2.0f)
         {
-            inPiece = false;
+            inStretch = false;
             continue;
         }
         const float y = yOf (curvePreviewValue (curve, p));
-        if (inPiece)
+        if (inStretch)
             line.lineTo (x, y);
         else
             line.startNewSubPath (x, y);
-        inPiece = true;
+        inStretch = true;
     }
     g.setColour (layerColour.withAlpha ((juce::uint8) 0xbf));
     g.strokePath (line, juce::PathStrokeType (1.5f));
 
+    // The points: a ring in the layer colour around a dark centre, drawn from
+    // one small picture per layer at whole pixels (a fill per point would cost
+    // more than all the rest of the paint).
+    const auto& marker = pointMarker (row, layerColour);
+    g.setOpacity (1.0f);
     for (int i = 0; i < count; ++i)
     {
         const float x = xAt (curve.points[i].x, width);
         if (x < left || x > right)
             continue;
         const float y = yOf (curve.points[i].y);
-        g.setColour (layerColour);
-        g.fillEllipse (x - 4.0f, y - 4.0f, 8.0f, 8.0f);
-        g.setColour (colour (deepSlate));
-        g.fillEllipse (x - 2.5f, y - 2.5f, 5.0f, 5.0f);
+        g.drawImageAt (marker, juce::roundToInt (x - markerCentre), juce::roundToInt (y - markerCentre));
     }
 }
 
