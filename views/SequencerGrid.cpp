@@ -130,6 +130,8 @@ int SequencerGrid::hitCurvePoint (int row, float x, float y) const
         return -1;
     processor.copyLayer (row, gestureCopy);
     const auto& curve = gestureCopy.curve;
+    if (curve.enabled == 0)
+        return -1;   // a curve that is off is not drawn, so nothing of it is hit
     const float top = valueAreaTop (row);
     const float width = rowWidthFor (gestureCopy.polygon.count);
 

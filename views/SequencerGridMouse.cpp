@@ -239,6 +239,9 @@ void SequencerGrid::mouseDoubleClick (const juce::MouseEvent& e)
 
     if (lane == laneCurve)
     {
+        // Points go only where they can be seen: on a curve that is on.
+        if (processor.getLayerCurve (row).enabled == 0)
+            return;
         const int point = hitCurvePoint (row, at.x, at.y);
         if (point >= 0)
             processor.removeCurvePoint (row, point);   // linked points stay

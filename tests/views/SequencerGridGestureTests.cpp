@@ -274,6 +274,25 @@ TEST_F (CurveGestures, DoubleClicksAddAndRemoveFreePoints)
     EXPECT_EQ (curve (1).points[pointAt (0.6f)].y, 1.0f);
 }
 
+TEST_F (CurveGestures, ACurveThatIsOffIsNeitherHitNorAddedTo)
+{
+    ASSERT_GE (processor.addCurvePoint (1, 0.6f, 0.5f), 0);
+    processor.setCurveEnabled (1, false);   // keeps the free point, shows "CTRL disabled"
+    const auto before = curve (1);
+    const auto revision = processor.stateRevision.load();
+
+    doubleClick (at (1, 0.15f, 0.75f));   // would add
+    doubleClick (at (1, 0.6f, 0.5f));     // would remove the free point
+    mouse.press (at (1, 0.6f, 0.5f));
+    EXPECT_EQ (Access::dragPoint (grid), -1);
+    mouse.drag (at (1, 0.6f, 0.5f) + juce::Point<float> (30.0f, -10.0f));
+    mouse.release (at (1, 0.6f, 0.5f) + juce::Point<float> (30.0f, -10.0f));
+
+    EXPECT_EQ (curve (1).count, before.count);
+    EXPECT_EQ (pointAt (0.6f) >= 0, true);
+    EXPECT_EQ (processor.stateRevision.load(), revision);
+}
+
 //==============================================================================
 TEST_F (Gestures, QMovesTheBasePhasesOntoTheGridUnlessTheLayerIsLocked)
 {
