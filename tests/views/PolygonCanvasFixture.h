@@ -20,6 +20,13 @@ namespace Kstr::TestTools
 
 using Selection = std::pair<int, int>;
 
+/** The point of a 600 x 600 canvas at a phase (0 at 12 o'clock, clockwise) and a radius. */
+inline juce::Point<float> canvasPoint (float phase, float radius)
+{
+    const double angle = phase * 2.0 * juce::MathConstants<double>::pi - juce::MathConstants<double>::halfPi;
+    return { (float) (300.0 + radius * std::cos (angle)), (float) (300.0 + radius * std::sin (angle)) };
+}
+
 /** The selections list holding exactly one. */
 inline std::vector<Selection> just (int layer, int vertex) { return { Selection (layer, vertex) }; }
 
@@ -39,12 +46,7 @@ protected:
 
     static float ring (int layer, float zoom = 1.0f) { return zoom * (55.0f + 28.0f * (float) layer); }
 
-    /** The point at a phase (0 at 12 o'clock, clockwise) and a radius. */
-    static juce::Point<float> at (float phase, float radius)
-    {
-        const double angle = phase * 2.0 * juce::MathConstants<double>::pi - juce::MathConstants<double>::halfPi;
-        return { (float) (300.0 + radius * std::cos (angle)), (float) (300.0 + radius * std::sin (angle)) };
-    }
+    static juce::Point<float> at (float phase, float radius) { return canvasPoint (phase, radius); }
 
     static float frac (float x) { return x - std::floor (x); }
 
