@@ -190,7 +190,7 @@ bool PolygonCanvas::composeScatterTicks (int64_t now)
     // picture, which costs a fraction of filling a path for each.
     const int w = cachedImage.getWidth(), h = cachedImage.getHeight();
     if (! frameImage.isValid() || frameImage.getWidth() != w || frameImage.getHeight() != h)
-        frameImage = juce::Image (juce::Image::RGB, w, h, false);
+        frameImage = juce::Image (juce::Image::RGB, w, h, false, juce::SoftwareImageType());
 
     const juce::Image::BitmapData picture (cachedImage, juce::Image::BitmapData::readOnly);
     juce::Image::BitmapData frame (frameImage, juce::Image::BitmapData::readWrite);

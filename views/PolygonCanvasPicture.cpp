@@ -69,7 +69,7 @@ void PolygonCanvas::renderLayers (int revision)
 
     // The picture is opaque: kept without alpha, a paint copies it rather than blending it.
     if (! cachedImage.isValid() || cachedImage.getWidth() != w || cachedImage.getHeight() != h)
-        cachedImage = juce::Image (juce::Image::RGB, w, h, false);
+        cachedImage = juce::Image (juce::Image::RGB, w, h, false, juce::SoftwareImageType());
 
     {
         juce::Graphics g (cachedImage);

@@ -13,7 +13,7 @@ struct StrokePart
 };
 
 /** Blends straight anti-aliased strokes with square-cut ends into the pixels
-    of an RGB image. The strokes all start at `start` and run along the unit
+    of an RGB or ARGB image (others are left alone). The strokes all start at `start` and run along the unit
     vector `direction`, each with its own length and colour, and are blended
     in order: a pixel takes each colour at its alpha times the share of the
     pixel that stroke covers (the product of its coverage across and along
