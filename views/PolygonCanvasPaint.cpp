@@ -1,8 +1,8 @@
 #include "views/PolygonCanvas.h"
 
 #include "engine/KstrProcessor.h"
-#include "views/CircleDrawing.h"
 #include "engine/ScatterValues.h"
+#include "views/CircleDrawing.h"
 #include "views/ScatterColours.h"
 #include "views/StrokeBlending.h"
 
@@ -35,16 +35,10 @@ namespace
         return a;
     }
 
-
     float layerPlayheadPhase (const KstrProcessor& p, int layer) noexcept
     {
         return wrapPhase (p.layerPhases[layer].load());
     }
-}
-
-void PolygonCanvas::resized()
-{
-    refreshPicture();
 }
 
 void PolygonCanvas::paint (juce::Graphics& g)

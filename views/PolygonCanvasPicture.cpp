@@ -53,6 +53,11 @@ bool PolygonCanvas::needsRender (int revision) const noexcept
     return false;
 }
 
+void PolygonCanvas::resized()
+{
+    refreshPicture();
+}
+
 void PolygonCanvas::refreshPicture()
 {
     const int revision = processor.stateRevision.load();
