@@ -14,10 +14,10 @@ using CurveGestures = TestTools::PolygonCanvasFixture;
 constexpr auto rightButton = juce::ModifierKeys::rightButtonModifier;
 
 /** Layer 0's curve switched on: one linked point (its vertex) at phase 0, level 1. */
-class CurveFixture : public CurveGestures
+class CanvasCurve : public CurveGestures
 {
 protected:
-    CurveFixture()
+    CanvasCurve()
     {
         processor.setCurveEnabled (0, true);
         canvas.setCurveMode (true);
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F (CurveFixture, PressOffEveryPointAddsOneThereAndDragsIt)
+TEST_F (CanvasCurve, PressOffEveryPointAddsOneThereAndDragsIt)
 {
     const struct { float phase, radius, level; } cases[] = {
         { 0.3f, 0.5f * outer, 0.5f },
@@ -59,7 +59,7 @@ TEST_F (CurveFixture, PressOffEveryPointAddsOneThereAndDragsIt)
     EXPECT_EQ (phases(), (std::vector<float> { 0.0f, 0.3f, 0.6f, 0.7f }));
 }
 
-TEST_F (CurveFixture, CurveThatIsOffTakesNoPoints)
+TEST_F (CanvasCurve, CurveThatIsOffTakesNoPoints)
 {
     processor.setCurveEnabled (0, false);
     const auto before = curve();
@@ -76,7 +76,7 @@ TEST_F (CurveFixture, CurveThatIsOffTakesNoPoints)
     EXPECT_EQ (Access::curveDragPoint (canvas), -1);
 }
 
-TEST_F (CurveFixture, FullCurveTakesNoMorePointsAndStartsNoDrag)
+TEST_F (CanvasCurve, FullCurveTakesNoMorePointsAndStartsNoDrag)
 {
     while (curve().count < maxCurvePoints)
         processor.addCurvePoint (0, (float) curve().count / (float) maxCurvePoints + 0.004f, 0.2f);
@@ -94,7 +94,7 @@ TEST_F (CurveFixture, FullCurveTakesNoMorePointsAndStartsNoDrag)
                    juce::Point<float> (before.points[i].x, before.points[i].y)) << i;
 }
 
-TEST_F (CurveFixture, FreePointDragKeepsItsIndexUntilTheRelease)
+TEST_F (CanvasCurve, FreePointDragKeepsItsIndexUntilTheRelease)
 {
     processor.addCurvePoint (0, 0.2f, 0.5f);
     processor.addCurvePoint (0, 0.4f, 0.5f);
@@ -111,7 +111,7 @@ TEST_F (CurveFixture, FreePointDragKeepsItsIndexUntilTheRelease)
     EXPECT_EQ (Access::curveDragPoint (canvas), -1);
 }
 
-TEST_F (CurveFixture, DragEndedByTheOwnerLeavesTheCurveInOrder)
+TEST_F (CanvasCurve, DragEndedByTheOwnerLeavesTheCurveInOrder)
 {
     processor.addCurvePoint (0, 0.2f, 0.5f);
     processor.addCurvePoint (0, 0.4f, 0.5f);
@@ -135,7 +135,7 @@ TEST_F (CurveFixture, DragEndedByTheOwnerLeavesTheCurveInOrder)
     EXPECT_EQ (phases(), (std::vector<float> { 0.0f, 0.8f, 0.95f }));
 }
 
-TEST_F (CurveFixture, LinkedPointDragChangesOnlyItsVertexLevel)
+TEST_F (CanvasCurve, LinkedPointDragChangesOnlyItsVertexLevel)
 {
     const auto target = at (0.3f, 0.4f * outer);
     mouse.press (curvePoint (0, 0));
@@ -150,7 +150,7 @@ TEST_F (CurveFixture, LinkedPointDragChangesOnlyItsVertexLevel)
     EXPECT_NEAR (processor.getLayerPolygon (0).steps[0].level, 0.4f, 1.0e-4f);
 }
 
-TEST_F (CurveFixture, RightClickRemovesOnlyFreePoints)
+TEST_F (CanvasCurve, RightClickRemovesOnlyFreePoints)
 {
     const int free = processor.addCurvePoint (0, 0.5f, 0.5f);
     const int revision = processor.stateRevision.load();
@@ -164,7 +164,7 @@ TEST_F (CurveFixture, RightClickRemovesOnlyFreePoints)
     EXPECT_EQ (phases(), std::vector<float> { 0.0f });
 }
 
-TEST_F (CurveFixture, WheelOverAPointBendsItsTension)
+TEST_F (CanvasCurve, WheelOverAPointBendsItsTension)
 {
     const int free = processor.addCurvePoint (0, 0.5f, 0.5f);
     const struct { float start, delta, tension; } cases[] = {
@@ -196,7 +196,7 @@ TEST_F (CurveFixture, WheelOverAPointBendsItsTension)
     EXPECT_FLOAT_EQ (Access::zoom (canvas), 1.15f);
 }
 
-TEST_F (CurveFixture, PointRangeStaysTwelvePixelsAtAnyZoom)
+TEST_F (CanvasCurve, PointRangeStaysTwelvePixelsAtAnyZoom)
 {
     for (int i = 0; i < 10; ++i)
         mouse.wheel ({ 300.0f, 300.0f }, -1.0f);
@@ -210,7 +210,7 @@ TEST_F (CurveFixture, PointRangeStaysTwelvePixelsAtAnyZoom)
     EXPECT_EQ (Access::hoveredCurvePoint (canvas), -1);
 }
 
-TEST_F (CurveFixture, EveryGestureEditsTheSelectedLayersCurve)
+TEST_F (CanvasCurve, EveryGestureEditsTheSelectedLayersCurve)
 {
     processor.setCurveEnabled (3, true);
     canvas.setSelectedLayer (3);

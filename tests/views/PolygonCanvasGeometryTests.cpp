@@ -9,7 +9,7 @@ namespace
 {
 
 using Access = PolygonCanvasAccess;
-using Geometry = TestTools::PolygonCanvasFixture;
+using CanvasGeometry = TestTools::PolygonCanvasFixture;
 using TestTools::Selection;
 using TestTools::just;
 
@@ -27,7 +27,7 @@ TEST (PolygonCanvasPhase, PhaseStartsAtTwelveAndGrowsClockwise)
         EXPECT_NEAR (Access::pointToPhase (c.dx, c.dy), c.phase, 1.0e-4f) << c.dx << ", " << c.dy;
 }
 
-TEST_F (Geometry, PressFindsTheFirstLayerAndVertexInRange)
+TEST_F (CanvasGeometry, PressFindsTheFirstLayerAndVertexInRange)
 {
     // Layer 0: two vertices 3.5 px apart near 12 o'clock (the second pushed back to phase 0.01).
     processor.setLayerStepCount (0, 2);
@@ -63,7 +63,7 @@ TEST_F (Geometry, PressFindsTheFirstLayerAndVertexInRange)
     }
 }
 
-TEST_F (Geometry, PressOutsideEveryTargetDoesNothing)
+TEST_F (CanvasGeometry, PressOutsideEveryTargetDoesNothing)
 {
     canvas.setSelectedLayer (2);
     const juce::Point<float> misses[] = {
@@ -82,7 +82,7 @@ TEST_F (Geometry, PressOutsideEveryTargetDoesNothing)
     EXPECT_EQ (canvas.getSelectedLayer(), 2);
 }
 
-TEST_F (Geometry, HitRadiiScaleWithTheZoom)
+TEST_F (CanvasGeometry, HitRadiiScaleWithTheZoom)
 {
     // 10 wheel steps out from 1 reach the limit 0.25: vertex range 3 px, ring band 3.5 px.
     for (int i = 0; i < 10; ++i)
@@ -114,7 +114,7 @@ TEST_F (Geometry, HitRadiiScaleWithTheZoom)
     EXPECT_TRUE (selections.empty());
 }
 
-TEST_F (Geometry, CursorShowsWhatAPressWouldDo)
+TEST_F (CanvasGeometry, CursorShowsWhatAPressWouldDo)
 {
     processor.setCurveEnabled (0, true);                  // one linked point, at (0, 1)
     const int free = processor.addCurvePoint (0, 0.5f, 0.5f);
@@ -150,7 +150,7 @@ TEST_F (Geometry, CursorShowsWhatAPressWouldDo)
     EXPECT_TRUE (canvas.getMouseCursor() == juce::MouseCursor::NormalCursor);
 }
 
-TEST_F (Geometry, WheelZoomsInStepsBetweenItsLimits)
+TEST_F (CanvasGeometry, WheelZoomsInStepsBetweenItsLimits)
 {
     const struct { std::vector<float> deltas; float zoom; } cases[] = {
         { { 1.0f }, 1.15f },

@@ -10,12 +10,12 @@ namespace
 {
 
 using Access = PolygonCanvasAccess;
-using Gestures = TestTools::PolygonCanvasFixture;
+using CanvasGestures = TestTools::PolygonCanvasFixture;
 using TestTools::Selection;
 using TestTools::just;
 constexpr auto rightButton = juce::ModifierKeys::rightButtonModifier;
 
-TEST_F (Gestures, VertexDragSetsTheOffsetFromThePointerPhase)
+TEST_F (CanvasGestures, VertexDragSetsTheOffsetFromThePointerPhase)
 {
     processor.setLayerStepCount (0, 4);
     for (int k = 0; k < 4; ++k)
@@ -46,7 +46,7 @@ TEST_F (Gestures, VertexDragSetsTheOffsetFromThePointerPhase)
     }
 }
 
-TEST_F (Gestures, RingDragRotatesByThePointerTurnSinceThePress)
+TEST_F (CanvasGestures, RingDragRotatesByThePointerTurnSinceThePress)
 {
     const struct { float startRotation, from, to, rotation; } cases[] = {
         { 0.0f, 0.1f, 0.3f, 0.2f },
@@ -72,7 +72,7 @@ TEST_F (Gestures, RingDragRotatesByThePointerTurnSinceThePress)
     }
 }
 
-TEST_F (Gestures, RightClickSwitchesAVertexUnlessItsLayerIsLocked)
+TEST_F (CanvasGestures, RightClickSwitchesAVertexUnlessItsLayerIsLocked)
 {
     const struct { bool locked, activeBefore, activeAfter; } cases[] = {
         { false, true, false },
@@ -109,7 +109,7 @@ TEST_F (Gestures, RightClickSwitchesAVertexUnlessItsLayerIsLocked)
     EXPECT_TRUE (selections.empty());
 }
 
-TEST_F (Gestures, DoubleClickResetsAVertexAndLeavesItsLayerSelected)
+TEST_F (CanvasGestures, DoubleClickResetsAVertexAndLeavesItsLayerSelected)
 {
     for (bool locked : { false, true })
     {
@@ -137,7 +137,7 @@ TEST_F (Gestures, DoubleClickResetsAVertexAndLeavesItsLayerSelected)
     EXPECT_FLOAT_EQ (processor.getLayerPolygon (1).steps[0].offset, 0.1f);
 }
 
-TEST_F (Gestures, LockedLayerIsSelectedButNotMoved)
+TEST_F (CanvasGestures, LockedLayerIsSelectedButNotMoved)
 {
     processor.setLayerStepCount (5, 3);
     processor.setLayerLocked (5, true);
@@ -155,7 +155,7 @@ TEST_F (Gestures, LockedLayerIsSelectedButNotMoved)
     EXPECT_EQ (processor.stateRevision.load(), revision);
 }
 
-TEST_F (Gestures, DragOfAVertexThatHasGoneChangesNothing)
+TEST_F (CanvasGestures, DragOfAVertexThatHasGoneChangesNothing)
 {
     processor.setLayerStepCount (0, 4);
     mouse.press (vertex (0, 3));
@@ -174,7 +174,7 @@ TEST_F (Gestures, DragOfAVertexThatHasGoneChangesNothing)
     EXPECT_EQ (processor.stateRevision.load(), revision);
 }
 
-TEST_F (Gestures, PressOnNothingStartsNoDrag)
+TEST_F (CanvasGestures, PressOnNothingStartsNoDrag)
 {
     processor.setLayerStepCount (0, 4);
     mouse.press ({ 300.0f, 300.0f });
@@ -185,7 +185,7 @@ TEST_F (Gestures, PressOnNothingStartsNoDrag)
     EXPECT_TRUE (selections.empty());
 }
 
-TEST_F (Gestures, SelectionFromTheOwnerClearsTheVertexWithoutACallback)
+TEST_F (CanvasGestures, SelectionFromTheOwnerClearsTheVertexWithoutACallback)
 {
     mouse.click (vertex (3, 0));
     ASSERT_EQ (Selection (canvas.getSelectedLayer(), canvas.getSelectedVertex()), Selection (3, 0));

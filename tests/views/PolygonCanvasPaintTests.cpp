@@ -13,7 +13,7 @@ namespace
 {
 
 using Access = PolygonCanvasAccess;
-using Painting = TestTools::PolygonCanvasFixture;
+using CanvasPainting = TestTools::PolygonCanvasFixture;
 using TestTools::coloursClose;
 using TestTools::over;
 
@@ -27,7 +27,7 @@ juce::Colour pixel (const juce::Image& image, juce::Point<float> p)
 
 juce::Colour layerColour (int layer) { return layerDefaultColour (layer); }
 
-TEST_F (Painting, DefaultLayers)
+TEST_F (CanvasPainting, DefaultLayers)
 {
     stopAt (2.0);   // the playhead rests at 6 o'clock, clear of the vertices
     const auto image = TestTools::snapshotToPng (canvas, TestTools::pngFolder(), "polygon-canvas-default-layers");
@@ -48,7 +48,7 @@ TEST_F (Painting, DefaultLayers)
     EXPECT_TRUE (coloursClose (pixel (image, at (0.5f, outer + 30.0f)), background));
 }
 
-TEST_F (Painting, BusiestPatch)
+TEST_F (CanvasPainting, BusiestPatch)
 {
     TestTools::makeBusiestPatch (processor);
     for (int i = 1; i < 4; ++i)   // no ticks on layers 1 to 3, so their vertices show their colour
@@ -86,7 +86,7 @@ TEST_F (Painting, BusiestPatch)
     EXPECT_GT (tinted, maxSteps / 2);
 }
 
-TEST_F (Painting, CurveMode)
+TEST_F (CanvasPainting, CurveMode)
 {
     processor.setLayerStepCount (0, 8);
     processor.setCurveEnabled (0, true);   // linked points alternate between levels 1 and 0.3
@@ -127,7 +127,7 @@ TEST_F (Painting, CurveMode)
     EXPECT_GT (written, 5);
 }
 
-TEST_F (Painting, CurveModeOnACurveThatIsOff)
+TEST_F (CanvasPainting, CurveModeOnACurveThatIsOff)
 {
     processor.setLayerStepCount (0, 5);
     processor.setCurveEnabled (0, true);
@@ -146,7 +146,7 @@ TEST_F (Painting, CurveModeOnACurveThatIsOff)
     EXPECT_TRUE (coloursClose (pixel (image, top - juce::Point<float> (0.0f, 3.0f)), background));
 }
 
-TEST_F (Painting, PictureFollowsColourAndProbabilityWithoutARevision)
+TEST_F (CanvasPainting, PictureFollowsColourAndProbabilityWithoutARevision)
 {
     stopAt (2.0);
     const auto place = vertex (0, 0);
@@ -181,7 +181,7 @@ TEST_F (Painting, PictureFollowsColourAndProbabilityWithoutARevision)
     EXPECT_EQ (Access::cachedRevision (canvas), processor.stateRevision.load());
 }
 
-TEST_F (Painting, PlayheadsByTimingModeAndTransport)
+TEST_F (CanvasPainting, PlayheadsByTimingModeAndTransport)
 {
     const struct { int seqMode; bool playing; bool hand, ringHeads; } cases[] = {
         { 0, false, true, false },    // polyrhythm, stopped: at the last published phase
@@ -213,7 +213,7 @@ TEST_F (Painting, PlayheadsByTimingModeAndTransport)
     }
 }
 
-TEST_F (Painting, LitStepsShowOnAudibleLayersOnly)
+TEST_F (CanvasPainting, LitStepsShowOnAudibleLayersOnly)
 {
     // The playhead at 12 o'clock lights layer 0's vertex there; the point checked
     // lies in the glow (radius 11), off the vertex, its ring and the playhead's core.
@@ -251,7 +251,7 @@ TEST_F (Painting, LitStepsShowOnAudibleLayersOnly)
     }
 }
 
-TEST_F (Painting, ScatterTicksShowForTwoSecondsAfterAChange)
+TEST_F (CanvasPainting, ScatterTicksShowForTwoSecondsAfterAChange)
 {
     stopAt (2.0);
     processor.velSd[0] = 12345u;
@@ -286,7 +286,7 @@ TEST_F (Painting, ScatterTicksShowForTwoSecondsAfterAChange)
     EXPECT_EQ (canvas.scatterChangedAt[0][gateScatter], 0);   // amounts that never moved
 }
 
-TEST_F (Painting, SelectedVertexIsRinged)
+TEST_F (CanvasPainting, SelectedVertexIsRinged)
 {
     processor.setLayerStepCount (4, 4);
     processor.setLayerMute (4, false);

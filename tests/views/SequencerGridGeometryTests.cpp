@@ -8,9 +8,9 @@ namespace
 {
 
 using Access = SequencerGridAccess;
-using Geometry = TestTools::GridFixture;
+using GridGeometry = TestTools::GridFixture;
 
-TEST_F (Geometry, RowWidthsFollowTheModeTheVertexCountAndTheZoom)
+TEST_F (GridGeometry, RowWidthsFollowTheModeTheVertexCountAndTheZoom)
 {
     spreadSteps (2, 12);
     struct Case { int mode; float zoom; int row; float width; float maxScroll; };
@@ -33,7 +33,7 @@ TEST_F (Geometry, RowWidthsFollowTheModeTheVertexCountAndTheZoom)
     }
 }
 
-TEST_F (Geometry, PhasesMapToPixelsAndBack)
+TEST_F (GridGeometry, PhasesMapToPixelsAndBack)
 {
     Access::setView (grid, 2.0f, 100.0f);   // 640 pixels per cycle, scrolled by 100
     struct Case { float phase; float x; };
@@ -45,7 +45,7 @@ TEST_F (Geometry, PhasesMapToPixelsAndBack)
     }
 }
 
-TEST_F (Geometry, SnapGridBySourceSettingAndZoom)
+TEST_F (GridGeometry, SnapGridBySourceSettingAndZoom)
 {
     spreadSteps (1, 6);
     processor.setStepActive (1, 1, false);   // five active steps of six
@@ -90,7 +90,7 @@ TEST_F (Geometry, SnapGridBySourceSettingAndZoom)
     }
 }
 
-TEST_F (Geometry, SnappingRoundsToTheGridOnlyWhileSnIsOn)
+TEST_F (GridGeometry, SnappingRoundsToTheGridOnlyWhileSnIsOn)
 {
     struct Case { bool on; float phase; float snapped; };
     const Case cases[] = {
@@ -109,7 +109,7 @@ TEST_F (Geometry, SnappingRoundsToTheGridOnlyWhileSnIsOn)
     }
 }
 
-TEST_F (Geometry, LabelButtonsChangeTheRowsSettings)
+TEST_F (GridGeometry, LabelButtonsChangeTheRowsSettings)
 {
     // Each press in row 5's label, and the row's settings after it.
     struct Case { const char* what; float x, y; int source, dawIndex, division; bool snapOn; };
@@ -143,7 +143,7 @@ TEST_F (Geometry, LabelButtonsChangeTheRowsSettings)
         EXPECT_EQ (grid.getRowSnap (r).dawIndex, r == 5 ? 4 : 3) << "row " << r << " keeps its own settings";
 }
 
-TEST_F (Geometry, DivisionStopsAtEightAndTheDawSettingCyclesThroughAll)
+TEST_F (GridGeometry, DivisionStopsAtEightAndTheDawSettingCyclesThroughAll)
 {
     mouse.click (inLabel (0, 70.0f));   // POLY
     for (int i = 0; i < 12; ++i)
@@ -160,7 +160,7 @@ TEST_F (Geometry, DivisionStopsAtEightAndTheDawSettingCyclesThroughAll)
     EXPECT_EQ (labels.joinIntoString (" "), "1/32 1/4T 1/8T 1/16T Auto 1/4 1/8 1/16");
 }
 
-TEST_F (Geometry, TheSmoothLoopButtonReplacesSnInTheCurveLane)
+TEST_F (GridGeometry, TheSmoothLoopButtonReplacesSnInTheCurveLane)
 {
     showLane (laneCurve);
     mouse.click (inLabel (6, 15.0f));
@@ -170,7 +170,7 @@ TEST_F (Geometry, TheSmoothLoopButtonReplacesSnInTheCurveLane)
     EXPECT_FALSE (processor.getCurveSmoothLoop (6));
 }
 
-TEST_F (Geometry, HeaderTabsAreSevenSlicesRightOfTheLabels)
+TEST_F (GridGeometry, HeaderTabsAreSevenSlicesRightOfTheLabels)
 {
     // 748 pixels right of the labels: tabs of 106, the last one taking the remainder.
     struct Case { float x; int lane; };
@@ -185,7 +185,7 @@ TEST_F (Geometry, HeaderTabsAreSevenSlicesRightOfTheLabels)
     }
 }
 
-TEST_F (Geometry, PressesOutsideTheRowsDoNothing)
+TEST_F (GridGeometry, PressesOutsideTheRowsDoNothing)
 {
     const juce::Point<float> outside[] = { { 400.0f, 25.5f }, { 400.0f, 602.0f }, { 400.0f, 1000.0f }, { 400.0f, -3.0f } };
     for (const auto where : outside)
@@ -196,7 +196,7 @@ TEST_F (Geometry, PressesOutsideTheRowsDoNothing)
     }
 }
 
-TEST_F (Geometry, WheelZoomsAboutThePointer)
+TEST_F (GridGeometry, WheelZoomsAboutThePointer)
 {
     spreadSteps (0, 8);
     spreadSteps (3, 40);
@@ -228,7 +228,7 @@ TEST_F (Geometry, WheelZoomsAboutThePointer)
     }
 }
 
-TEST_F (Geometry, ZoomStopsAtAQuarterAndEight)
+TEST_F (GridGeometry, ZoomStopsAtAQuarterAndEight)
 {
     for (int i = 0; i < 20; ++i)
         mouse.wheel ({ 400.0f, 100.0f }, 1.0f);
@@ -239,7 +239,7 @@ TEST_F (Geometry, ZoomStopsAtAQuarterAndEight)
     EXPECT_EQ (grid.getScroll(), 0.0f);
 }
 
-TEST_F (Geometry, TheScrollBarScrollsAllRowsAndFollowsTheRowWidths)
+TEST_F (GridGeometry, TheScrollBarScrollsAllRowsAndFollowsTheRowWidths)
 {
     auto& bar = Access::scrollBar (grid);
     EXPECT_EQ (bar.getBounds(), juce::Rectangle<int> (152, 602, 748, 14));
@@ -263,7 +263,7 @@ TEST_F (Geometry, TheScrollBarScrollsAllRowsAndFollowsTheRowWidths)
     EXPECT_EQ (bar.getRangeLimit(), juce::Range<double> (0.0, 748.0 + grid.getMaxScroll()));
 }
 
-TEST_F (Geometry, ResizingKeepsTheScrollBarUnderTheRows)
+TEST_F (GridGeometry, ResizingKeepsTheScrollBarUnderTheRows)
 {
     grid.setSize (1200, 700);
     EXPECT_EQ (Access::scrollBar (grid).getBounds(), juce::Rectangle<int> (152, 686, 1048, 14));

@@ -11,11 +11,11 @@ namespace
 {
 
 using Access = SequencerGridAccess;
-using Gestures = TestTools::GridFixture;
+using GridGestures = TestTools::GridFixture;
 
 using Testing::ModelCopy;
 
-TEST_F (Gestures, ValueDragsSetTheStepThroughTheEngine)
+TEST_F (GridGestures, ValueDragsSetTheStepThroughTheEngine)
 {
     // Step 1 of layer 2 (four steps, at phase 0.25) dragged vertically; 44 pixels span the whole range.
     using Read = std::function<float (const PolygonStep&)>;
@@ -68,7 +68,7 @@ TEST_F (Gestures, ValueDragsSetTheStepThroughTheEngine)
     }
 }
 
-TEST_F (Gestures, PositionDragPutsTheEffectivePositionUnderThePointer)
+TEST_F (GridGestures, PositionDragPutsTheEffectivePositionUnderThePointer)
 {
     struct Case { const char* what; bool snap; int dawIndex; bool locked; float rotation, offset; int step; float dx; float effective; };
     const Case cases[] = {
@@ -113,7 +113,7 @@ TEST_F (Gestures, PositionDragPutsTheEffectivePositionUnderThePointer)
     }
 }
 
-TEST_F (Gestures, PressesPickTheNearestStepWithinTenPixels)
+TEST_F (GridGestures, PressesPickTheNearestStepWithinTenPixels)
 {
     spreadSteps (1, 8);   // steps every 40 pixels from x 152
     struct Case { float x; int step; };
@@ -136,7 +136,7 @@ TEST_F (Gestures, PressesPickTheNearestStepWithinTenPixels)
     EXPECT_EQ (ModelCopy (processor).differencesFrom (before), "");
 }
 
-TEST_F (Gestures, DoubleClicksResetTheLanesValue)
+TEST_F (GridGestures, DoubleClicksResetTheLanesValue)
 {
     using Read = std::function<float (const PolygonStep&)>;
     struct Case { int lane; std::function<void (KstrProcessor&)> set; Read read; float expected; };
@@ -164,7 +164,7 @@ TEST_F (Gestures, DoubleClicksResetTheLanesValue)
     }
 }
 
-TEST_F (Gestures, DoubleClickOnAHeaderTabChangesTheLaneOnly)
+TEST_F (GridGestures, DoubleClickOnAHeaderTabChangesTheLaneOnly)
 {
     spreadSteps (0, 4);
     const ModelCopy before (processor);
@@ -174,7 +174,7 @@ TEST_F (Gestures, DoubleClickOnAHeaderTabChangesTheLaneOnly)
 }
 
 //==============================================================================
-struct CurveGestures : TestTools::GridFixture
+struct GridCurveGestures : TestTools::GridFixture
 {
     void SetUp() override
     {
@@ -193,7 +193,7 @@ struct CurveGestures : TestTools::GridFixture
     }
 };
 
-TEST_F (CurveGestures, ALinkedPointChangesItsLevelOnlyAndKeepsItThroughARelink)
+TEST_F (GridCurveGestures, ALinkedPointChangesItsLevelOnlyAndKeepsItThroughARelink)
 {
     const auto start = at (1, 0.25f, 0.3f);
     mouse.press (start);
@@ -217,7 +217,7 @@ TEST_F (CurveGestures, ALinkedPointChangesItsLevelOnlyAndKeepsItThroughARelink)
     EXPECT_EQ (layer (1).steps[1].phase, 0.25f);
 }
 
-TEST_F (CurveGestures, AFreePointWrapsRoundTheCycleAndStaysTheDraggedOne)
+TEST_F (GridCurveGestures, AFreePointWrapsRoundTheCycleAndStaysTheDraggedOne)
 {
     ASSERT_GE (processor.addCurvePoint (1, 0.9f, 0.5f), 0);
     ASSERT_GE (processor.addCurvePoint (1, 0.125f, 0.6f), 0);   // a neighbour it passes
@@ -254,7 +254,7 @@ TEST_F (CurveGestures, AFreePointWrapsRoundTheCycleAndStaysTheDraggedOne)
     EXPECT_EQ (Access::dragPoint (grid), -1);
 }
 
-TEST_F (CurveGestures, DoubleClicksAddAndRemoveFreePoints)
+TEST_F (GridCurveGestures, DoubleClicksAddAndRemoveFreePoints)
 {
     doubleClick (at (1, 0.15f, 0.75f));
     const int added = pointAt (0.15f);
@@ -274,7 +274,7 @@ TEST_F (CurveGestures, DoubleClicksAddAndRemoveFreePoints)
     EXPECT_EQ (curve (1).points[pointAt (0.6f)].y, 1.0f);
 }
 
-TEST_F (CurveGestures, ACurveThatIsOffIsNeitherHitNorAddedTo)
+TEST_F (GridCurveGestures, ACurveThatIsOffIsNeitherHitNorAddedTo)
 {
     ASSERT_GE (processor.addCurvePoint (1, 0.6f, 0.5f), 0);
     processor.setCurveEnabled (1, false);   // keeps the free point, shows "CTRL disabled"
@@ -294,7 +294,7 @@ TEST_F (CurveGestures, ACurveThatIsOffIsNeitherHitNorAddedTo)
 }
 
 //==============================================================================
-TEST_F (Gestures, QMovesTheBasePhasesOntoTheGridUnlessTheLayerIsLocked)
+TEST_F (GridGestures, QMovesTheBasePhasesOntoTheGridUnlessTheLayerIsLocked)
 {
     struct Case { const char* what; bool locked; bool curve; int dawIndex; float expected[4]; };
     const Case cases[] = {
@@ -344,7 +344,7 @@ TEST_F (Gestures, QMovesTheBasePhasesOntoTheGridUnlessTheLayerIsLocked)
     }
 }
 
-TEST_F (Gestures, ThePolyGridHasNoQ)
+TEST_F (GridGestures, ThePolyGridHasNoQ)
 {
     spreadSteps (0, 3);
     processor.setStepPosition (0, 1, 0.4f);

@@ -27,7 +27,7 @@ const juce::Colour kickColour { 0xff3366ff };
     2 "Snare": three steps, its curve off;
     4: one step, its curve on with the one linked point at level 0.4;
     the others as they start (muted, one step, no name). */
-struct Painting : TestTools::GridFixture
+struct GridPainting : TestTools::GridFixture
 {
     void SetUp() override
     {
@@ -67,7 +67,7 @@ struct Painting : TestTools::GridFixture
     static int valueTop (int row) { return 26 + 72 * row + 28; }
 };
 
-TEST_F (Painting, EveryLane)
+TEST_F (GridPainting, EveryLane)
 {
     // x of layer 0's steps: 0 at 168, 1 at 280, 2 (inactive) at 328, 3 at 392.
     struct Check { const char* what; int x, y; juce::Colour expected; };
@@ -137,7 +137,7 @@ TEST_F (Painting, EveryLane)
     }
 }
 
-TEST_F (Painting, TheCurveLaneOfALayerWithItsCurveOffSaysSo)
+TEST_F (GridPainting, TheCurveLaneOfALayerWithItsCurveOffSaysSo)
 {
     showLane (laneCurve);
     const auto image = render ("ctrl-off");
@@ -151,7 +151,7 @@ TEST_F (Painting, TheCurveLaneOfALayerWithItsCurveOffSaysSo)
     EXPECT_EQ (image.getPixelAt (450, top + 22), rowEven) << "no line";
 }
 
-TEST_F (Painting, NamesShrinkWithTheirLengthAndAnEmptyNameShowsTheNumber)
+TEST_F (GridPainting, NamesShrinkWithTheirLengthAndAnEmptyNameShowsTheNumber)
 {
     const auto image = render ("labels");
 
@@ -183,7 +183,7 @@ TEST_F (Painting, NamesShrinkWithTheirLengthAndAnEmptyNameShowsTheNumber)
     }
 }
 
-TEST_F (Painting, ThePlayheadShowsOnlyWhileTheTransportRuns)
+TEST_F (GridPainting, ThePlayheadShowsOnlyWhileTheTransportRuns)
 {
     processor.transport.warpedPhase = 0.5f;   // x 312, on a 1/16 line
     const int y = 26 + 72 * 5 + 10;
@@ -197,7 +197,7 @@ TEST_F (Painting, ThePlayheadShowsOnlyWhileTheTransportRuns)
     EXPECT_EQ (image.getPixelAt (310, y), rowOdd);
 }
 
-TEST_F (Painting, InPolymeterModeEachRowHasItsWidthAndItsOwnPlayhead)
+TEST_F (GridPainting, InPolymeterModeEachRowHasItsWidthAndItsOwnPlayhead)
 {
     processor.seqMode = 1;
     processor.transport.playing = true;
@@ -219,7 +219,7 @@ TEST_F (Painting, InPolymeterModeEachRowHasItsWidthAndItsOwnPlayhead)
     EXPECT_LT (image.getPixelAt (152 + 10, valueTop (2) + 20).getRed(), 0x40);
 }
 
-TEST_F (Painting, LabelButtonsInEverySetting)
+TEST_F (GridPainting, LabelButtonsInEverySetting)
 {
     mouse.click (inLabel (3, 70.0f));    // row 3: POLY
     mouse.click (inLabel (3, 140.0f));   // ÷2
@@ -246,7 +246,7 @@ TEST_F (Painting, LabelButtonsInEverySetting)
     EXPECT_EQ (ctrl.getPixelAt (12, top (4) + 6), juce::Colour (0xff111b26)) << "the loop, not SN";
 }
 
-TEST_F (Painting, ZoomedAndScrolled)
+TEST_F (GridPainting, ZoomedAndScrolled)
 {
     Access::setView (grid, 3.0f, 200.0f);   // 960 pixels per cycle
     showLane (laneVelocity);
