@@ -23,7 +23,8 @@ class NodeUIProvider;
     canvas, whose graph the processor reaches through its patchGraph while the
     editor lives, switches between the normal, overview and patch-edit views,
     hosts the parts that the node UI providers make, polls the transport with
-    its timer and carries the FILE menu. Message thread only. */
+    its timer and carries hover help, the welcome dialog and the FILE menu.
+    Message thread only. */
 class KstrEditor : public juce::AudioProcessorEditor,
                    public juce::Timer
 {
@@ -33,9 +34,27 @@ public:
 
     //==============================================================================
     void paint (juce::Graphics& g) override;
+    /** The title bar, column headers and frames, the status bar and the
+        hover-help box, drawn over the children. */
     void paintOverChildren (juce::Graphics& g) override;
     void resized() override;
     void timerCallback() override;
+    /** A move over the editor or any child: in INFO mode the help text follows
+        the pointer. */
+    void mouseMove (const juce::MouseEvent& e) override;
+
+    //==============================================================================
+    // Hover help
+    /** The help text for a point in editor coordinates: the title and status
+        bars explain their regions, anything between explains itself through
+        its tooltip (the canvases also without one). */
+    juce::String getHelpTextAt (juce::Point<int> position);
+
+    //==============================================================================
+    // Welcome dialog
+    /** Shows the welcome dialog unless the user turned it off; the
+        constructor posts it. */
+    void showWelcomeIfEnabled();
 
     //==============================================================================
     // View modes
@@ -101,9 +120,11 @@ private:
     juce::TextButton fileButton, infoButton, patchEditButton, overviewButton;
     bool infoMode = false;
     juce::String helpText;
+    juce::Point<int> hoverPosition;   // the last mouse position, editor coordinates
     bool lastPlaying = false;
     int leftW = 0, midW = 0, rightW = 0, leftX = 0, midX = 0, rightX = 0;
     std::unique_ptr<juce::FileChooser> fileChooser;   // the open preset chooser, if any
+    juce::Component::SafePointer<juce::DialogWindow> welcomeDialog;   // closed with the editor
 
     friend struct KstrEditorAccess;   // test access to the window's state
 
@@ -132,8 +153,13 @@ private:
     void reselectDisplayNode();
     void showMessage (juce::MessageBoxIconType icon, const juce::String& title, const juce::String& message);
 
+    void dismissWelcome (bool dontShowAgain);
+
     void paintTitleBar (juce::Graphics& g);
+    void paintColumnHeaders (juce::Graphics& g);
+    void paintColumnFrames (juce::Graphics& g);
     void paintStatusBar (juce::Graphics& g);
+    void paintHelpBox (juce::Graphics& g);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KstrEditor)
 };

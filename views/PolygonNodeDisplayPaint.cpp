@@ -17,6 +17,7 @@ namespace Kstr
 
 namespace
 {
+    const juce::Colour background   { ViewColours::background };
     const juce::Colour amber        { ViewColours::amber };
     const juce::Colour lockedFrame  { ViewColours::lockedLayer };
     const juce::Colour idleFrame    { 0xff5a7080 };
@@ -67,7 +68,7 @@ const LayersCopy& PolygonNodeDisplay::layersForPaint()
 
 void PolygonNodeDisplay::paint (juce::Graphics& g)
 {
-    g.fillAll (viewBackground);
+    g.fillAll (background);
 
     if (getControlStripHeight() == 0)
         return;
@@ -139,7 +140,7 @@ void PolygonNodeDisplay::paintOverContent (juce::Graphics& g)
                     continue;
 
                 const juce::Rectangle<int> box (d * (i + 1) - 12, top + knobRowHeight + 3, 10, 10);
-                g.setColour (viewBackground);
+                g.setColour (background);
                 g.fillEllipse (box.toFloat());
                 g.setColour (layerHighlight (layerDisplayColour (i, layer.label.colour)));
                 g.drawText ("C", box, juce::Justification::centred, false);

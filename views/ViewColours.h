@@ -2,18 +2,12 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-namespace Kstr
-{
-
-/** The background of the sequencer views: the polygon display, its strip
-    cells, the inspector and the popup. */
-inline const juce::Colour viewBackground { 0xff0c1318 };
-
-namespace ViewColours
+namespace Kstr::ViewColours
 {
 
 // The slate and amber colours that more than one sequencer view paints with,
 // as ARGB values (constants, so they are ready before any static initialiser).
+inline constexpr juce::uint32 background  = 0xff0c1318;   // the polygon display, its inspector and popup
 inline constexpr juce::uint32 deepSlate   = 0xff0a1218;   // window and panel backgrounds
 inline constexpr juce::uint32 slate       = 0xff0e1820;   // idle buttons, headers
 inline constexpr juce::uint32 lightSlate  = 0xff1a2530;   // hovered buttons, separators
@@ -28,6 +22,4 @@ inline constexpr juce::uint32 idleOutline = 0xff2a3848;   // outlines of header 
 inline constexpr juce::uint32 lockedLayer = 0xffb0c8d8;   // a locked layer's frame and padlock
 inline constexpr juce::uint32 pulseAccent = 0xffcc8844;   // pulse counts and the POLYMETER switch
 
-} // namespace ViewColours
-
-} // namespace Kstr
+} // namespace Kstr::ViewColours

@@ -49,11 +49,14 @@ protected:
     /** Where a point of the display lies in the window. */
     juce::Point<int> inWindow (int x, int y) { return display().getBounds().getPosition() + juce::Point<int> (x, y); }
 
-    /** The colour of layer i's frame, at its left edge below the count buttons. */
+    /** The colour of layer i's frame below the count buttons, at the edge that
+        lies away from the window's frame around the display (the first
+        column's right edge, every other column's left edge). */
     juce::Colour frameColour (const juce::Image& window, int layer)
     {
         const int d = display().getWidth() / 8;
-        const auto p = inWindow (1 + d * layer, display().getHeight() - 50);
+        const int x = layer == 0 ? d - 2 : 1 + d * layer;
+        const auto p = inWindow (x, display().getHeight() - 50);
         return window.getPixelAt (p.x, p.y);
     }
 

@@ -1,8 +1,11 @@
 #include "editor/KstrEditor.h"
+#include "editor/SettingsFile.h"
 #include "engine/KstrProcessor.h"
 #include "tests/support/MouseDriver.h"
 #include "tests/ui/KstrEditorAccess.h"
 #include "tests/ui/ModalHelpers.h"
+#include "tests/ui/TemporaryHome.h"
+#include "tests/views/PolyEditorAccess.h"
 #include "views/PolygonNodeDisplay.h"
 #include "views/PolygonNodeInspector.h"
 
@@ -16,13 +19,19 @@ namespace Kstr::TestTools
 {
 
 /** The editor with the node interfaces it registers itself: the polygon node's
-    display in the left column and its inspector in the right. */
+    display in the left column and its inspector in the right. It runs under a
+    temporary HOME with the welcome dialog turned off. */
 class PolygonHostingTest : public ::testing::Test
 {
 protected:
     static constexpr int polygonNodeId = 1;   // in the default patch
 
-    PolygonHostingTest() : editor (std::make_unique<KstrEditor> (processor)) {}
+    PolygonHostingTest()
+    {
+        EXPECT_TRUE (SettingsFile::saveShowWelcomeOff());
+        editor = std::make_unique<KstrEditor> (processor);
+        drainMessages();   // the welcome check the editor posted
+    }
 
     ~PolygonHostingTest() override { closeEditor(); }
 
@@ -40,6 +49,7 @@ protected:
 
     static void click (juce::Button& b) { MouseDriver (b).click (b.getLocalBounds().getCentre().toFloat()); }
 
+    TemporaryHome home;   // first: it outlives the editor
     KstrProcessor processor;
     std::unique_ptr<KstrEditor> editor;
 };
@@ -60,6 +70,22 @@ TEST_F (PolygonHostingTest, TheDefaultPatchShowsThePolygonDisplayAndItsInspector
     // The strip is laid out in the column: its tabs span the column's width.
     EXPECT_EQ (display1()->layerTabs[7].getBounds(), juce::Rectangle<int> (343, 416, 49, 140));
     EXPECT_EQ (display1()->canvas.getBounds(), juce::Rectangle<int> (0, 28, 392, 316));
+}
+
+TEST_F (PolygonHostingTest, TheInspectorFollowsTheSelectionInDisplay1)
+{
+    PolyEditorAccess shown (inspector()->editor);
+    EXPECT_EQ (shown.header().getText(), "LAYER 1   -  POLYGON");
+
+    processor.setLayerStepCount (3, 4);
+    display1()->canvas.onSelectionChanged (3, 1);   // a vertex picked on the canvas
+    EXPECT_EQ (shown.header().getText(), "LAYER 4   -  VERTEX 2");
+    EXPECT_TRUE (shown.offset().isVisible());
+    EXPECT_FALSE (shown.rot().isVisible());
+
+    click (display1()->layerTabs[5]);
+    EXPECT_EQ (shown.header().getText(), "LAYER 6   -  POLYGON");
+    EXPECT_TRUE (shown.rot().isVisible());
 }
 
 TEST_F (PolygonHostingTest, ASecondDisplayInTheMiddleColumnSharesTheSelectedLayer)

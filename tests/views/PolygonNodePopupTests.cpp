@@ -1,4 +1,6 @@
 #include "engine/KstrProcessor.h"
+#include "tests/support/MouseDriver.h"
+#include "tests/views/PolyEditorAccess.h"
 #include "views/PolygonNodePopup.h"
 #include "views/PolygonNodeUIProvider.h"
 
@@ -57,6 +59,30 @@ TEST (PolygonNodePopupTest, ThePopupsDisplaySelectsLayer0ForEveryDisplay)
     auto popup = makePolygonNodePopup (processor, "POLYGON");
     EXPECT_EQ (processor.selectedLayer.load(), 0);
     EXPECT_EQ (popup->display.getSelectedIndex(), 0);
+}
+
+TEST (PolygonNodePopupTest, TheDisplaysSelectionAndCurveModeDriveTheInspector)
+{
+    KstrProcessor processor;
+    auto popup = makePolygonNodePopup (processor, "POLYGON");
+    popup->setSize (900, 640);
+    PolyEditorAccess shown (popup->inspector.editor);
+    EXPECT_EQ (shown.header().getText(), "LAYER 1   -  POLYGON");
+
+    processor.setLayerStepCount (4, 6);
+    popup->display.canvas.onSelectionChanged (4, 2);   // a vertex picked on the canvas
+    EXPECT_EQ (shown.header().getText(), "LAYER 5   -  VERTEX 3");
+    EXPECT_TRUE (shown.offset().isVisible());
+
+    auto& ctrl = popup->display.curveButton;
+    MouseDriver (ctrl).click (ctrl.getLocalBounds().getCentre().toFloat());
+    EXPECT_EQ (shown.header().getText(), "LAYER 5   -  CURVE");   // at once, refreshed
+    EXPECT_TRUE (shown.curveOn().isVisible());
+
+    MouseDriver (ctrl).click (ctrl.getLocalBounds().getCentre().toFloat());
+    EXPECT_TRUE (shown.offset().isVisible());
+    popup->inspector.timerCallback();
+    EXPECT_EQ (shown.header().getText(), "LAYER 5   -  VERTEX 3");
 }
 
 TEST (PolygonNodePopupTest, ThePopupDestroysItsInspectorBeforeTheDisplayItPointsInto)
