@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nodes/ui/CompactNodeInspector.h"
+#include "nodes/ui/MathNodeInspector.h"
 
 namespace Kstr
 {
@@ -11,6 +12,23 @@ struct CompactNodeInspectorAccess
     using Row = CompactNodeInspector::ParamRow;
     static juce::Label& title (CompactNodeInspector& i) { return i.titleLabel; }
     static std::vector<std::unique_ptr<Row>>& rows (CompactNodeInspector& i) { return i.rows; }
+};
+
+struct MathNodeInspectorAccess
+{
+    static juce::TextButton& operationButton (MathNodeInspector& i, int index) { return i.operationButtons[(size_t) index]; }
+    static juce::TextButton& minusButton (MathNodeInspector& i) { return i.minusButton; }
+    static juce::TextButton& plusButton (MathNodeInspector& i) { return i.plusButton; }
+    static juce::Label& inputCountLabel (MathNodeInspector& i) { return i.inputCountLabel; }
+    static juce::Slider& clampMinSlider (MathNodeInspector& i) { return i.clampMinSlider; }
+    static juce::Slider& clampMaxSlider (MathNodeInspector& i) { return i.clampMaxSlider; }
+    static juce::Label& clampMinLabel (MathNodeInspector& i) { return i.clampMinLabel; }
+    static juce::Label& formulaLabel (MathNodeInspector& i) { return i.formulaLabel; }
+    static juce::TextEditor& formulaEditor (MathNodeInspector& i) { return i.formulaEditor; }
+    static juce::Label& formulaStatusLabel (MathNodeInspector& i) { return i.formulaStatusLabel; }
+    static juce::Label& valuesLabel (MathNodeInspector& i) { return i.valuesLabel; }
+    static juce::Label& inputValueLabel (MathNodeInspector& i, int index) { return i.inputValueLabels[(size_t) index]; }
+    static juce::Label& outputLabel (MathNodeInspector& i) { return i.outputLabel; }
 };
 
 } // namespace Kstr
