@@ -1,6 +1,9 @@
 #pragma once
 
 #include "nodes/ui/CompactNodeInspector.h"
+#include "nodes/ui/HarmonyNodeDisplay.h"
+#include "nodes/ui/HarmonyNodeInspector.h"
+#include "nodes/ui/HarmonyNodePopup.h"
 #include "nodes/ui/MathNodeInspector.h"
 
 namespace Kstr
@@ -29,6 +32,34 @@ struct MathNodeInspectorAccess
     static juce::Label& valuesLabel (MathNodeInspector& i) { return i.valuesLabel; }
     static juce::Label& inputValueLabel (MathNodeInspector& i, int index) { return i.inputValueLabels[(size_t) index]; }
     static juce::Label& outputLabel (MathNodeInspector& i) { return i.outputLabel; }
+};
+
+struct HarmonyNodeDisplayAccess
+{
+    static ToneCircleCanvas& toneCircle (HarmonyNodeDisplay& d) { return d.toneCircle; }
+    static juce::TextButton& polygonButton (HarmonyNodeDisplay& d) { return d.polygonButton; }
+    static juce::TextButton& coltraneButton (HarmonyNodeDisplay& d) { return d.coltraneButton; }
+    static bool timerRunning (HarmonyNodeDisplay& d) { return d.isTimerRunning(); }
+    static int timerInterval (HarmonyNodeDisplay& d) { return d.getTimerInterval(); }
+};
+
+struct HarmonyNodeInspectorAccess
+{
+    static juce::TextButton& modelPolygonButton (HarmonyNodeInspector& i) { return i.modelPolygonButton; }
+    static juce::TextButton& modelColtraneButton (HarmonyNodeInspector& i) { return i.modelColtraneButton; }
+    static juce::TextButton& voiceModeButton (HarmonyNodeInspector& i, int index) { return i.voiceModeButtons[(size_t) index]; }
+    static juce::TextButton& transitionButton (HarmonyNodeInspector& i, int index) { return i.transitionButtons[(size_t) index]; }
+    static juce::ComboBox& rootCombo (HarmonyNodeInspector& i) { return i.rootCombo; }
+    static juce::Slider& octaveSlider (HarmonyNodeInspector& i) { return i.octaveSlider; }
+    static juce::Slider& cornerSlider (HarmonyNodeInspector& i, int index) { return i.cornerSliders[(size_t) index]; }
+    static juce::Label& cornerLabel (HarmonyNodeInspector& i, int index) { return i.cornerLabels[(size_t) index]; }
+    static juce::Label& transitionLabel (HarmonyNodeInspector& i) { return i.transitionLabel; }
+};
+
+struct HarmonyNodePopupAccess
+{
+    static HarmonyNodeDisplay& display (HarmonyNodePopup& p) { return p.display; }
+    static HarmonyNodeInspector& inspector (HarmonyNodePopup& p) { return p.inspector; }
 };
 
 } // namespace Kstr
