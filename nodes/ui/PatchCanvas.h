@@ -109,6 +109,7 @@ private:
     int cableSourceNode = -1;
     int cableSourcePort = -1;
     juce::Point<float> cableEnd;          // canvas units
+    NodeConnection detachedCable;         // the cable the pending one was picked up from; srcNode -1 = none
     int hoverNodeId = -1;
     int hoverCableIndex = -1;
     int hoverPortNode = -1;
