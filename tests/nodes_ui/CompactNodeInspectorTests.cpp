@@ -191,7 +191,9 @@ TEST_F (CompactInspector, EachControlSetsItsParameter)
         EXPECT_FLOAT_EQ (param (nodeId, r.paramIndex), c.expected);
 
         if (c.text != nullptr)
+        {
             EXPECT_EQ (r.toggle->getButtonText(), c.text);
+        }
 
         for (size_t k = 0; k < r.choiceButtons.size(); ++k)
             EXPECT_EQ (r.choiceButtons[k]->getToggleState(), (int) k == (int) c.expected) << "choice " << k;

@@ -121,9 +121,13 @@ TEST_F (MathInspector, LaysOutEachMode)
         EXPECT_EQ (Access::formulaEditor (*inspector).isVisible(), c.formula);
         EXPECT_EQ (Access::formulaStatusLabel (*inspector).isVisible(), c.formula);
         if (c.clampShown)
+        {
             EXPECT_EQ (Access::clampMaxSlider (*inspector).getBounds(), juce::Rectangle<int> (8, 190, 224, 16));
+        }
         if (c.formula)
+        {
             EXPECT_EQ (Access::formulaEditor (*inspector).getBounds(), juce::Rectangle<int> (8, 155, 224, 24));
+        }
     }
 }
 
