@@ -99,9 +99,16 @@ void PatchCanvas::paintBackground (juce::Graphics& g)
     };
 
     // A picture at the context's own pixel size is copied exactly; at any
-    // other scale the grid is drawn as it stands.
-    if (g.getInternalContext().getPhysicalPixelScaleFactor() != 1.0f || getWidth() <= 0 || getHeight() <= 0)
+    // other scale the grid is drawn as it stands. So it is when the grid has
+    // so few dots that drawing them costs less than copying a picture.
+    const float dotsAcross = (float) getWidth() / (zoom * gridSpacing) + 2.0f;
+    const float dotsDown = (float) getHeight() / (zoom * gridSpacing) + 2.0f;
+    constexpr float fewDots = 4000.0f;
+
+    if (g.getInternalContext().getPhysicalPixelScaleFactor() != 1.0f || getWidth() <= 0 || getHeight() <= 0
+        || dotsAcross * dotsDown < fewDots)
     {
+        gridPicture = gridScratch = {};
         paintView (g, offsetX, offsetY);
         return;
     }
