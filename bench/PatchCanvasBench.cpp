@@ -1,11 +1,12 @@
 // Cost of painting the patch canvas at the size it takes in patch edit in the
 // largest window (1430 x 1016), with the default patch, at the zoom limits and
-// at zoom 1. The background and its grid of dots are kept as a picture while
-// zoom, pan and size stay: paintCanvas is the paint of a view that stands (the
-// editor's ticks, hover, moving a node or a cable), paintCanvasPanning the
-// paint of a view dragged by a pixel between paints (the picture moves and the
-// uncovered strip is drawn), paintCanvasZooming the paint after a wheel step,
-// which draws the whole grid again. The grid grows with the square of 1 / zoom.
+// at zoom 1. Where the grid has many dots (below zoom 1 here), the background
+// and the dots are kept as a picture while zoom, pan and size stay.
+// paintCanvas is the paint of a view that stands (the editor's ticks, hover,
+// moving a node or a cable); paintCanvasPanning the paint of a view dragged by
+// a pixel between paints (the picture moves and the uncovered strip is drawn);
+// paintCanvasZooming the paint after a wheel step, which draws the whole grid
+// again. The grid grows with the square of 1 / zoom.
 #include "engine/KstrProcessor.h"
 #include "nodes/ui/PatchCanvas.h"
 #include "tests/support/MouseDriver.h"
