@@ -1,4 +1,5 @@
 #include "editor/NodeEditorWindow.h"
+#include "editor/NodeUIProviders.h"
 #include "tests/ui/EditorFixture.h"
 
 #include <algorithm>
@@ -167,6 +168,18 @@ TEST_F (NodeEditorWindowTest, NodesWithoutAPopupGetNoWindow)
     editor->openNodeEditorWindow (clockInNode);
     EXPECT_TRUE (nodeWindows().empty());
     EXPECT_TRUE (popupLog().empty());
+
+    // The editor's own providers: compact and math types make no popup.
+    registerNodeUIProviders();
+    canvas().addNode ("MathNode", { 400.0f, 300.0f });
+    const int mathNode = canvas().graph.getNodes().back()->id;
+    ASSERT_EQ (canvas().graph.findNode (mathNode)->getTypeName(), "MathNode");
+    for (const int id : { (int) midiOutNode, (int) midiInNode, mathNode })
+    {
+        SCOPED_TRACE (id);
+        editor->openNodeEditorWindow (id);
+        EXPECT_TRUE (nodeWindows().empty());
+    }
 }
 
 TEST_F (NodeEditorWindowTest, ClosingHidesTheWindowAndItsRemovalDestroysIt)
