@@ -19,7 +19,10 @@ for attempt in $(seq 0 200); do
         kill -0 $xvfb_pid 2>/dev/null || break
         sleep 0.05
     done
-    if [ -S "/tmp/.X11-unix/X$n" ] && kill -0 $xvfb_pid 2>/dev/null; then
+    # The display is ours only if our server holds its lock: a run that
+    # chose the same number a moment earlier owns the socket we just saw.
+    owner=$(tr -d ' \n' < "/tmp/.X$n-lock" 2>/dev/null)
+    if [ -S "/tmp/.X11-unix/X$n" ] && [ "$owner" = "$xvfb_pid" ] && kill -0 $xvfb_pid 2>/dev/null; then
         export DISPLAY=":$n"
         break
     fi
