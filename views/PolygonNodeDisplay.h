@@ -5,6 +5,7 @@
 #include "views/KstrLookAndFeel.h"
 #include "views/PolygonCanvas.h"
 #include "views/ReseedKnob.h"
+#include "views/StripArt.h"
 #include "views/TransparentBtnLF.h"
 
 #include <array>
@@ -189,6 +190,8 @@ private:
     /** Set while layersCopy holds the copy the current paint took, so that the
         painting over the children reads the layers of the painting under them. */
     bool layersCopiedForPaint = false;
+    /** The picture of the strip's art, painted anew only when what it shows changes. */
+    StripArt stripArt;
 
     friend struct PolygonNodeDisplayAccess;   // test access to the display's state
 
@@ -203,6 +206,8 @@ private:
     void refreshLayerButtons();
     /** The current paint's layer copy; taken now when the paint has none yet. */
     const LayersCopy& layersForPaint();
+    /** The knob row's and the layer columns' art, from its picture where the scale allows. */
+    void paintStripArt (juce::Graphics& g);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PolygonNodeDisplay)
 };

@@ -125,8 +125,7 @@ void PolygonNodeDisplay::paintOverContent (juce::Graphics& g)
             g.fillRect (0, top + knobRowHeight, w, 1);
         }
 
-        paintKnobRow (g);
-        paintLayerColumns (g);
+        paintStripArt (g);
 
         // Shown for five ticks, hidden for five.
         if (blinkTick < 5)

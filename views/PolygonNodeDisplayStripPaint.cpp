@@ -68,6 +68,72 @@ namespace
 }
 
 //==============================================================================
+void PolygonNodeDisplay::paintStripArt (juce::Graphics& g)
+{
+    const float scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    if (! StripArt::suits (scale))
+    {
+        paintKnobRow (g);
+        paintLayerColumns (g);
+        return;
+    }
+
+    // Nothing here moves while the transport runs: the picture is painted
+    // anew only when one of the things it shows changes.
+    const auto& copy = layersForPaint();
+    StripArtKey key;
+    key.width = getWidth();
+    key.height = getHeight();
+    key.scale = scale;
+    key.polymeter = seqModeToggle.getToggleState();
+    key.controls = { swingKnob.getBoundsInParent(), phaseScatterKnob.getBoundsInParent(),
+                     velocityScatterKnob.getBoundsInParent(), gateScatterKnob.getBoundsInParent(),
+                     probabilityScatterKnob.getBoundsInParent(), polyrhythmButton.getBoundsInParent(),
+                     polymeterButton.getBoundsInParent() };
+    for (int i = 0; i < numLayers; ++i)
+    {
+        const auto& layer = copy.layers[i];
+        auto& column = key.columns[(size_t) i];
+        column.colour = layerDisplayColour (i, layer.label.colour).getARGB();
+        column.name = layer.label.name;
+        column.muted = layer.polygon.mute != 0;
+        column.locked = processor.isLayerLocked (i);
+        column.count = layer.polygon.count;
+        column.pulses = layer.polygon.pulses;
+    }
+
+    if (! stripArt.shows (key))
+    {
+        // Where the painters below paint, each band a pixel larger all round
+        // for the edges of lines and letters.
+        const int w = getWidth();
+        const int m = getHeight() - getControlStripHeight() + knobRowHeight;
+        juce::RectangleList<int> bands;
+        for (size_t k = 0; k < 5; ++k)
+        {
+            const auto b = key.controls[k];
+            bands.add ({ b.getX() - 1, b.getBottom() + 1, b.getWidth() + 2, 10 });   // the caption
+        }
+        for (size_t k = 5; k < 7; ++k)
+        {
+            const auto b = key.controls[k];
+            bands.add ({ b.getX() - 7, b.getY() - 1, b.getWidth() + 14, b.getHeight() + 17 });   // the art and its label
+        }
+        bands.add ({ 0, m - 1, w, 29 });     // the columns' top line, the pills and the padlocks
+        bands.add ({ 0, m + 48, w, 33 });    // the N and K readouts
+        bands.add ({ 0, m + 123, w, 11 });   // "REP"
+
+        stripArt.repaint (key, { 0, getHeight() - getControlStripHeight(), w, getControlStripHeight() }, bands,
+                          [this] (juce::Graphics& art)
+                          {
+                              paintKnobRow (art);
+                              paintLayerColumns (art);
+                          });
+    }
+
+    stripArt.draw (g);
+}
+
 void PolygonNodeDisplay::paintKnobRow (juce::Graphics& g)
 {
     const struct { const juce::Slider& knob; const char* caption; juce::uint32 colour; } captions[] = {

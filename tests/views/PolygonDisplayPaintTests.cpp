@@ -511,6 +511,112 @@ TEST_F (PolygonDisplayPaintTest, DisplaysTooSmallForTheirStripStillPaint)
 }
 
 //==============================================================================
+namespace
+{
+    /** The display's painting under and over its children at a scale, the
+        strip's art either from the display's picture of it or painted directly
+        by the two strip painters; the curve badges are left out. */
+    juce::Image paintStrip (PolygonNodeDisplay& d, float scale, bool fromPicture)
+    {
+        PolygonNodeDisplayAccess::blinkTick (d) = 5;
+        juce::Image image (juce::Image::ARGB, juce::roundToInt ((float) d.getWidth() * scale),
+                           juce::roundToInt ((float) d.getHeight() * scale), true);
+        juce::Graphics g (image);
+        g.addTransform (juce::AffineTransform::scale (scale));
+        d.paint (g);
+        if (fromPicture)
+        {
+            d.paintOverContent (g);
+        }
+        else
+        {
+            d.paintKnobRow (g);
+            d.paintLayerColumns (g);
+        }
+        return image;
+    }
+
+    /** The pixels from a row down at which two pictures disagree by more than
+        their edges' smoothing: the framework smooths an edge a few levels
+        differently where the same shape is drawn at another offset, as a
+        picture of it is. Art left out or out of date differs far more. */
+    int disagreeingPixels (const juce::Image& a, const juce::Image& b, int fromRow)
+    {
+        int n = 0;
+        for (int y = fromRow; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                n += channelDistance (a.getPixelAt (x, y), b.getPixelAt (x, y)) <= 24 ? 0 : 1;
+        return n;
+    }
+
+    void dressLayers (KstrProcessor& p)
+    {
+        for (int i = 0; i < numLayers; ++i)
+            p.setLayerMute (i, i % 3 == 1);
+        p.setLayerLocked (2, true);
+        p.setLayerLocked (5, true);
+        p.setLayerName (3, "Snaredrum");
+        p.setLayerName (6, juce::String::fromUTF8 ("Gr\xc3\xb6\xc3\x9f" "e"));
+        p.setLayerColour (4, (int) 0xff8080ff);
+        p.setLayerStepCount (7, 64);
+        p.setLayerPulses (7, 23);
+    }
+}
+
+TEST_F (PolygonDisplayPaintTest, TheStripsPictureAgreesWithPaintingItDirectlyAtEachScale)
+{
+    dressLayers (processor);
+    for (int mode : { 0, 1 })
+        for (float scale : { 1.0f, 2.0f, 4.0f })
+        {
+            SCOPED_TRACE (juce::String (mode) + " at " + juce::String (scale));
+            processor.setSeqMode (mode);
+            makeDisplay (W, H);
+            const auto direct = paintStrip (*display, scale, false);
+            EXPECT_EQ (disagreeingPixels (paintStrip (*display, scale, true), direct, (int) ((T + 1) * scale)), 0);
+        }
+}
+
+TEST_F (PolygonDisplayPaintTest, TheStripsPictureIsPaintedAnewWhenWhatItShowsChanges)
+{
+    struct Change { const char* what; std::function<void (KstrProcessor&, PolygonNodeDisplay&)> make; };
+    const Change changes[] = {
+        { "a name",           [] (auto& p, auto&) { p.setLayerName (1, "Clap"); } },
+        { "a name cleared",   [] (auto& p, auto&) { p.setLayerName (3, {}); } },
+        { "a vertex count",   [] (auto& p, auto&) { p.setLayerStepCount (0, 12); } },
+        { "a pulse count",    [] (auto& p, auto&) { p.setLayerPulses (7, 5); } },
+        { "a mute",           [] (auto& p, auto&) { p.setLayerMute (0, true); } },
+        { "a lock",           [] (auto& p, auto&) { p.setLayerLocked (0, true); } },
+        { "an unlock",        [] (auto& p, auto&) { p.setLayerLocked (2, false); } },
+        { "a colour",         [] (auto& p, auto&) { p.setLayerColour (0, (int) 0xffff4080); } },
+        { "the timing mode",  [] (auto& p, auto& d) { p.setSeqMode (1); d.refreshFromModel(); } },
+        { "the size",         [] (auto&, auto& d) { d.setSize (W - 80, H + 40); } },
+    };
+
+    for (const auto& c : changes)
+    {
+        SCOPED_TRACE (c.what);
+        KstrProcessor p;
+        dressLayers (p);
+        PolygonNodeDisplay shown (p, 0);
+        shown.setSize (W, H);
+        const auto before = paintStrip (shown, 1.0f, true);
+
+        c.make (p, shown);
+        const auto after = paintStrip (shown, 1.0f, true);
+
+        PolygonNodeDisplay fresh (p, 0);
+        fresh.setSize (shown.getWidth(), shown.getHeight());
+        const auto expected = paintStrip (fresh, 1.0f, false);
+
+        ASSERT_EQ (after.getBounds(), expected.getBounds());
+        if (after.getBounds() == before.getBounds())
+            EXPECT_GT (differingPixels (before, after), 0);
+        EXPECT_EQ (disagreeingPixels (after, expected, shown.getHeight() - 211), 0);
+    }
+}
+
+//==============================================================================
 TEST_F (PolygonDisplayPaintTest, RenderingsOfTheDisplay)
 {
     unmuteAll();
