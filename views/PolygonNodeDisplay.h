@@ -2,6 +2,7 @@
 
 #include "engine/LayerCopy.h"
 #include "nodes/ui/NodeDisplayBase.h"
+#include "views/DialogHandle.h"
 #include "views/KstrLookAndFeel.h"
 #include "views/PolygonCanvas.h"
 #include "views/ReseedKnob.h"
@@ -179,6 +180,9 @@ public:
 private:
     std::array<std::unique_ptr<TabMouseListener>, numLayers> tabListeners;
     std::array<std::unique_ptr<SoloRightClick>, numLayers> soloListeners;
+
+    /** The rename or cycle ratio dialog while one is open; closed with the display. */
+    DialogHandle openDialog;
 
     /** The cycle-length host parameter, or null when the engine has none. */
     juce::AudioParameterChoice* cycleParameter = nullptr;

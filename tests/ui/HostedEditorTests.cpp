@@ -1,4 +1,4 @@
-#include "tests/ui/ModalHelpers.h"
+#include "tests/support/ModalHelpers.h"
 #include "tools/host/PluginLoader.h"
 
 #include <gtest/gtest.h>
