@@ -77,8 +77,16 @@ TEST_F (PolygonHostingTest, TheInspectorFollowsTheSelectionInDisplay1)
     PolyEditorAccess shown (inspector()->editor);
     EXPECT_EQ (shown.header().getText(), "LAYER 1   -  POLYGON");
 
+    // Vertex 2 of 4 on layer 4's ring (radius 55 + 28 x 3) sits at phase 0.25, at 3 o'clock.
     processor.setLayerStepCount (3, 4);
-    display1()->canvas.onSelectionChanged (3, 1);   // a vertex picked on the canvas
+    auto& canvas = display1()->canvas;
+    const auto vertex = canvas.getLocalBounds().toFloat().getCentre() + juce::Point<float> (139.0f, 0.0f);
+    MouseDriver (canvas).click (vertex);
+
+    EXPECT_EQ (canvas.getSelectedLayer(), 3);
+    EXPECT_EQ (canvas.getSelectedVertex(), 1);
+    EXPECT_EQ (display1()->getSelectedIndex(), 3);
+    EXPECT_EQ (processor.selectedLayer.load(), 3);
     EXPECT_EQ (shown.header().getText(), "LAYER 4   -  VERTEX 2");
     EXPECT_TRUE (shown.offset().isVisible());
     EXPECT_FALSE (shown.rot().isVisible());
