@@ -86,9 +86,9 @@ KstrEditor::~KstrEditor()
     removeMouseListener (this);
     // The welcome dialog is not left behind on the desktop.
     delete welcomeDialog.getComponent();
-    // The members go in reverse order: the chooser, the buttons, the inspector
-    // (which may point into display 1), the second display, display 1, the
-    // dividers and the canvas with its graph.
+    // The members go in reverse order: the chooser, the buttons, the node
+    // editor windows, the inspector (which may point into display 1), the
+    // second display, display 1, the dividers and the canvas with its graph.
 }
 
 void KstrEditor::setUpTitleButton (juce::TextButton& button, bool toggles)
@@ -130,6 +130,7 @@ void KstrEditor::connectCanvas()
                       [this] { closeNodePopup(); }, [this] (int n) { openNodePopup (n); });
     };
 
+    patchCanvas.onWindowButton = [this] (int id) { openNodeEditorWindow (id); };
     patchCanvas.onNodeSelected = [this] (int id) { canvasSelectedNode (id); };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/DividerBar.h"
+#include "editor/NodeEditorWindow.h"
 #include "editor/TransparentButtonLF.h"
 #include "editor/ViewMode.h"
 #include "nodes/ui/NodeDisplayBase.h"
@@ -9,6 +10,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <map>
 #include <memory>
 
 namespace Kstr
@@ -23,8 +25,8 @@ class NodeUIProvider;
     canvas, whose graph the processor reaches through its patchGraph while the
     editor lives, switches between the normal, overview and patch-edit views,
     hosts the parts that the node UI providers make, polls the transport with
-    its timer and carries hover help, the welcome dialog and the FILE menu.
-    Message thread only. */
+    its timer and carries hover help, the welcome dialog, the FILE menu and
+    the node editor windows. Message thread only. */
 class KstrEditor : public juce::AudioProcessorEditor,
                    public juce::Timer
 {
@@ -80,6 +82,12 @@ public:
     void closeNodePopup();
 
     //==============================================================================
+    // Node editor windows
+    /** Opens a desktop window with the node's popup, or raises the one that is
+        open; a node whose type makes no popup gets none. */
+    void openNodeEditorWindow (int nodeId);
+
+    //==============================================================================
     // FILE menu and preset files
     /** The FILE menu, shown asynchronously at fileButton. */
     void showFileMenu();
@@ -114,6 +122,7 @@ private:
     std::unique_ptr<NodeDisplayBase> nodeDisplay;     // display 1, left column
     std::unique_ptr<NodeDisplayBase> secondDisplay;   // display 2, middle column
     std::unique_ptr<NodeInspectorBase> nodeInspector; // right column
+    std::map<int, std::unique_ptr<NodeEditorWindow>> editorWindows;   // one per node id
     float split1 = 0.4f;   // right edge of the left column, fraction of the usable width
     float split2 = 0.8f;   // right edge of the middle column
     juce::SharedResourcePointer<TransparentButtonLF> transparentLook;   // outlives the buttons

@@ -34,6 +34,12 @@ fi
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
-sleep 0.2
+# Wait until the window manager has taken over the display (it announces
+# itself on the root window), so the first window a test opens is managed.
+for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 $wm_pid 2>/dev/null || break
+    sleep 0.025
+done
 
 "$@"
