@@ -1,4 +1,5 @@
 #include "editor/KstrEditor.h"
+#include "editor/NodeEditorWindow.h"
 #include "editor/SettingsFile.h"
 #include "engine/KstrProcessor.h"
 #include "tests/support/MouseDriver.h"
@@ -8,6 +9,7 @@
 #include "tests/views/PolyEditorAccess.h"
 #include "views/PolygonNodeDisplay.h"
 #include "views/PolygonNodeInspector.h"
+#include "views/PolygonNodePopup.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +126,32 @@ TEST_F (PolygonHostingTest, ASecondDisplayInTheMiddleColumnSharesTheSelectedLaye
     click (display1()->layerTabs[2]);
     display2()->timerCallback();
     EXPECT_EQ (display2()->getSelectedIndex(), 2);
+}
+
+TEST_F (PolygonHostingTest, ThePolygonNodesWindowHoldsADisplayAndInspectorThatEveryDisplayFollows)
+{
+    click (display1()->layerTabs[6]);
+    editor->openNodeEditorWindow (polygonNodeId);
+
+    PolygonNodePopup* popup = nullptr;
+    for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+        if (auto* w = dynamic_cast<NodeEditorWindow*> (juce::Desktop::getInstance().getComponent (i)))
+            popup = dynamic_cast<PolygonNodePopup*> (w->getContentComponent());
+    ASSERT_NE (popup, nullptr);
+
+    const int w = popup->getWidth();
+    EXPECT_EQ (popup->inspector.getWidth(), juce::jmax (220, w / 3));
+    EXPECT_EQ (popup->display.getWidth(), w - popup->inspector.getWidth());
+    EXPECT_EQ (popup->display.caption,
+               KstrEditorAccess::canvas (*editor).graph.findNode (polygonNodeId)->getDisplayName());
+    EXPECT_EQ (PolyEditorAccess (popup->inspector.editor).header().getText(), "LAYER 1   -  POLYGON");
+
+    // The new display took the first layer for everyone; display 1 follows at its next tick.
+    EXPECT_EQ (processor.selectedLayer.load(), 0);
+    display1()->timerCallback();
+    EXPECT_EQ (display1()->getSelectedIndex(), 0);
+
+    closeEditor();   // takes the window, its inspector first
 }
 
 TEST_F (PolygonHostingTest, PatchEditSwitchesTheDisplaysCurveModeOff)
