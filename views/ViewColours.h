@@ -7,6 +7,7 @@ namespace Kstr::ViewColours
 
 // The slate and amber colours that more than one sequencer view paints with,
 // as ARGB values (constants, so they are ready before any static initialiser).
+inline constexpr juce::uint32 background  = 0xff0c1318;   // the polygon display, its inspector and popup
 inline constexpr juce::uint32 deepSlate   = 0xff0a1218;   // window and panel backgrounds
 inline constexpr juce::uint32 slate       = 0xff0e1820;   // idle buttons, headers
 inline constexpr juce::uint32 lightSlate  = 0xff1a2530;   // hovered buttons, separators

@@ -1,0 +1,559 @@
+#include "views/PolygonNodeDisplay.h"
+
+#include "engine/KstrProcessor.h"
+
+namespace Kstr
+{
+
+namespace
+{
+    juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
+
+    void makeTransparent (juce::TextButton& button)
+    {
+        for (auto id : { juce::TextButton::buttonColourId, juce::TextButton::buttonOnColourId,
+                         juce::TextButton::textColourOffId, juce::TextButton::textColourOnId })
+            button.setColour (id, juce::Colours::transparentBlack);
+    }
+
+    void setColours (juce::TextButton& button, juce::uint32 off, juce::uint32 on, juce::uint32 textOff, juce::uint32 textOn)
+    {
+        button.setColour (juce::TextButton::buttonColourId, juce::Colour (off));
+        button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (on));
+        button.setColour (juce::TextButton::textColourOffId, juce::Colour (textOff));
+        button.setColour (juce::TextButton::textColourOnId, juce::Colour (textOn));
+    }
+
+    void setUpKnob (juce::Slider& knob, juce::LookAndFeel& look, juce::uint32 fill)
+    {
+        knob.setSliderStyle (juce::Slider::RotaryVerticalDrag);
+        knob.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
+        knob.setRange (0.0, 1.0, 0.0);
+        knob.setLookAndFeel (&look);
+        knob.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (fill));
+    }
+
+    /** Whether the user is dragging the knob: the refresh leaves it alone then. */
+    bool isHeld (const juce::Slider& knob)
+    {
+        return knob.getThumbBeingDragged() >= 0 || knob.isMouseButtonDown();
+    }
+
+    void setUnlessHeld (juce::Slider& knob, float value)
+    {
+        if (! isHeld (knob))
+            knob.setValue (value, juce::dontSendNotification);
+    }
+
+    const char* const cycleLabels[] = { "1/2", "1x", "2x", "M" };
+
+    const char* const cycleTips[] = {
+        "½ — Cycle = half a bar (rotating line turns twice per bar)",
+        "1× — Cycle = 1 bar (default)",
+        "2× — Cycle = 2 bars (rotating line turns once every 2 bars)",
+        "M — Custom cycle ratio (click to enter, e.g. 3:4 or 1.5)"
+    };
+}
+
+PolygonNodeDisplay::PolygonNodeDisplay (KstrProcessor& p, int displayVariant)
+    : processor (p),
+      variant (displayVariant),
+      canvas (p)
+{
+    canvas.setMouseCursor (juce::MouseCursor::NormalCursor);
+    addAndMakeVisible (canvas);
+
+    if (variant != 0)
+    {
+        startTimer (framePeriodPlayingMs);
+        return;
+    }
+
+    canvas.onSelectionChanged = [this] (int layer, int vertex) { onCanvasSelection (layer, vertex); };
+
+    cycleParameter = dynamic_cast<juce::AudioParameterChoice*> (processor.parameterTree.getParameter ("cycle_mult"));
+
+    seqModeToggle.setClickingTogglesState (true);
+    addChildComponent (seqModeToggle);
+    seqModeToggle.onClick = [this] { onSeqModeToggled(); };
+
+    buildHeaderControls();
+    buildLayerColumns();
+    buildKnobRow();
+
+    seqModeToggle.setToggleState (processor.seqMode.load() == 1, juce::dontSendNotification);
+    for (auto& b : cycleButtons)
+        b.setEnabled (! seqModeToggle.getToggleState());
+
+    selectLayer (0);
+    startTimer (framePeriodPlayingMs);
+}
+
+PolygonNodeDisplay::~PolygonNodeDisplay()
+{
+    stopTimer();
+    seqWindow.reset();
+
+    for (int i = 0; i < numLayers; ++i)
+    {
+        if (tabListeners[(size_t) i] != nullptr)
+            layerTabs[(size_t) i].removeMouseListener (tabListeners[(size_t) i].get());
+        if (soloListeners[(size_t) i] != nullptr)
+            soloButtons[(size_t) i].removeMouseListener (soloListeners[(size_t) i].get());
+    }
+}
+
+//==============================================================================
+void PolygonNodeDisplay::buildHeaderControls()
+{
+    for (int k = 0; k < 4; ++k)
+    {
+        auto& b = cycleButtons[(size_t) k];
+        b.setButtonText (cycleLabels[k]);
+        b.setLookAndFeel (&transparentLook.get());
+        b.setClickingTogglesState (false);
+        if (k < 3)
+            b.onClick = [this, k] { setCycleChoice (k); };
+        else
+            b.onClick = [this] { showCycleRatioDialog(); };
+        b.setTooltip (utf8 (cycleTips[k]));
+        addAndMakeVisible (b);
+    }
+    setCycleButtonsLit (1);
+
+    curveButton.setLookAndFeel (&transparentLook.get());
+    curveButton.setClickingTogglesState (true);
+    curveButton.onClick = [this] { toggleCurveMode(); };
+    curveButton.setTooltip (utf8 ("CTRL — Curve editor: per-layer controller automation "
+                                  "(velocity / gate / probability as drawn curves)"));
+    addAndMakeVisible (curveButton);
+
+    seqButton.setLookAndFeel (&transparentLook.get());
+    seqButton.onClick = [this] { openSequencerWindow(); };
+    seqButton.setTooltip (utf8 ("SEQ — Open step sequencer: all 8 layers with position / velocity / gate / "
+                                "probability / jitter / nudge / CTRL"));
+    addAndMakeVisible (seqButton);
+
+    // The two halves of the timing-mode switch: clicking the lit half only repaints.
+    for (auto* b : { &polyrhythmButton, &polymeterButton })
+    {
+        b->setLookAndFeel (&transparentLook.get());
+        makeTransparent (*b);
+        addAndMakeVisible (*b);
+    }
+
+    polyrhythmButton.onClick = [this]
+    {
+        if (seqModeToggle.getToggleState())
+        {
+            seqModeToggle.setToggleState (false, juce::dontSendNotification);
+            onSeqModeToggled();
+        }
+        repaint();
+    };
+    polyrhythmButton.setTooltip (utf8 ("POLYRHYTHM — All layers share one cycle. N vertices = exactly N notes per "
+                                       "cycle. Rhythm from polygon geometry."));
+
+    polymeterButton.onClick = [this]
+    {
+        if (! seqModeToggle.getToggleState())
+        {
+            seqModeToggle.setToggleState (true, juce::dontSendNotification);
+            onSeqModeToggled();
+        }
+        repaint();
+    };
+    polymeterButton.setTooltip (utf8 ("POLYMETER — Each layer has its own 16th-note grid. Euclidean pattern "
+                                      "(K pulses distributed across N steps)."));
+}
+
+void PolygonNodeDisplay::buildLayerColumns()
+{
+    for (int i = 0; i < numLayers; ++i)
+    {
+        auto& tab = layerTabs[(size_t) i];
+        makeTransparent (tab);
+        tab.onClick = [this, i] { selectLayer (i); };
+        tab.setTooltip (utf8 ("Layer ") + juce::String (i + 1)
+                        + utf8 (" — Click = select, double-click = rename, right-click = colour / lock"));
+        addAndMakeVisible (tab);
+    }
+
+    for (int i = 0; i < numLayers; ++i)
+    {
+        tabListeners[(size_t) i] = std::make_unique<TabMouseListener> (*this, i);
+        layerTabs[(size_t) i].addMouseListener (tabListeners[(size_t) i].get(), false);
+    }
+
+    for (int i = 0; i < numLayers; ++i)
+    {
+        const juce::String n (i + 1);
+
+        auto& mute = muteButtons[(size_t) i];
+        mute.setButtonText ("M");
+        mute.setLookAndFeel (&kstrLook.get());
+        setColours (mute, 0xff1e7a1e, 0xffbb2222, 0xff88ff88, 0xffffffff);
+        mute.onClick = [this, i]
+        {
+            const bool muted = processor.getLayerPolygon (i).mute != 0;
+            processor.setLayerMute (i, ! muted);
+            muteButtons[(size_t) i].setToggleState (! muted, juce::dontSendNotification);
+        };
+        mute.setTooltip (utf8 ("M — Mute layer ") + n + " (notes are not played)");
+        addAndMakeVisible (mute);
+
+        auto& solo = soloButtons[(size_t) i];
+        solo.setButtonText ("S");
+        solo.setLookAndFeel (&kstrLook.get());
+        setColours (solo, 0xff2a2a2a, 0xffccaa00, 0xff666666, 0xff111111);
+        solo.onClick = [this, i]
+        {
+            const bool soloed = processor.isLayerSolo (i);
+            processor.setLayerSolo (i, ! soloed);
+            soloButtons[(size_t) i].setToggleState (! soloed, juce::dontSendNotification);
+        };
+        solo.setTooltip (utf8 ("S — Solo layer ") + n + " (all others muted). Right-click = clear all solos.");
+        addAndMakeVisible (solo);
+
+        soloListeners[(size_t) i] = std::make_unique<SoloRightClick> (*this);
+        solo.addMouseListener (soloListeners[(size_t) i].get(), false);
+    }
+
+    for (int i = 0; i < numLayers; ++i)
+    {
+        auto& minus = stepMinusButtons[(size_t) i];
+        minus.setButtonText ("-");
+        minus.setLookAndFeel (&kstrLook.get());
+        minus.onClick = [this, i]
+        {
+            const int count = processor.getLayerPolygon (i).count;
+            if (count >= 2)
+                processor.setLayerStepCount (i, count - 1);
+        };
+        minus.setTooltip (utf8 ("N− — Remove one vertex (fewer notes per cycle)"));
+        addAndMakeVisible (minus);
+
+        auto& plus = stepPlusButtons[(size_t) i];
+        plus.setButtonText ("+");
+        plus.setLookAndFeel (&kstrLook.get());
+        plus.onClick = [this, i]
+        {
+            const int count = processor.getLayerPolygon (i).count;
+            if (count < maxSteps)
+                processor.setLayerStepCount (i, count + 1);
+        };
+        plus.setTooltip (utf8 ("N+ — Add one vertex (more notes per cycle)"));
+        addAndMakeVisible (plus);
+    }
+
+    for (int i = 0; i < numLayers; ++i)
+    {
+        auto& minus = pulseMinusButtons[(size_t) i];
+        minus.setButtonText ("-");
+        minus.setLookAndFeel (&kstrLook.get());
+        minus.onClick = [this, i]
+        {
+            const int pulses = processor.getLayerPulses (i);
+            if (pulses > 0)
+                processor.setLayerPulses (i, pulses - 1);
+        };
+        minus.setTooltip (utf8 ("K− — Remove one pulse (euclidean: K active onsets out of N steps)"));
+        addAndMakeVisible (minus);
+
+        auto& plus = pulsePlusButtons[(size_t) i];
+        plus.setButtonText ("+");
+        plus.setLookAndFeel (&kstrLook.get());
+        plus.onClick = [this, i]
+        {
+            const auto layer = processor.getLayerPolygon (i);
+            if (layer.pulses < layer.count)
+                processor.setLayerPulses (i, layer.pulses + 1);
+        };
+        plus.setTooltip (utf8 ("K+ — Add one pulse (euclidean: evenly distributes pulses across steps)"));
+        addAndMakeVisible (plus);
+    }
+
+    for (int i = 0; i < numLayers; ++i)
+    {
+        auto& knob = repulsorKnobs[(size_t) i];
+        setUpKnob (knob, kstrLook.get(), 0xffff6600);
+        knob.setComponentID ("repulsor");
+        knob.setValue (processor.getRepulsor (i), juce::dontSendNotification);
+        knob.onValueChange = [this, i] { processor.setRepulsor (i, (float) repulsorKnobs[(size_t) i].getValue()); };
+        knob.setTooltip (utf8 ("REPULSOR — Vertex repulsion strength: vertices spread more evenly around the ring "
+                               "(higher = more equidistant)"));
+        addAndMakeVisible (knob);
+    }
+}
+
+void PolygonNodeDisplay::buildKnobRow()
+{
+    setUpKnob (swingKnob, kstrLook.get(), 0xff44bbff);
+    swingKnob.setComponentID ("swing");
+    swingKnob.setValue (processor.getSwing(), juce::dontSendNotification);
+    swingKnob.onValueChange = [this] { processor.setSwing ((float) swingKnob.getValue()); };
+    swingKnob.setTooltip (utf8 ("SWING — Delays even-numbered beats (0 = no swing, 1 = maximum shuffle / groove)"));
+    addAndMakeVisible (swingKnob);
+
+    setUpKnob (phaseScatterKnob, kstrLook.get(), 0xff55ee88);
+    phaseScatterKnob.setValue (0.0, juce::dontSendNotification);
+    phaseScatterKnob.onValueChange = [this]
+    {
+        processor.setPhaseScatter (currentLayer, (float) phaseScatterKnob.getValue());
+    };
+    phaseScatterKnob.onClick = [this] { processor.reseedPhaseScatter (currentLayer); };
+    phaseScatterKnob.setTooltip (utf8 ("SCATTER — Position scatter: vertices are randomly offset from their "
+                                       "position. Click without dragging = new random sequence."));
+    addAndMakeVisible (phaseScatterKnob);
+
+    setUpKnob (velocityScatterKnob, kstrLook.get(), 0xffffaa44);
+    velocityScatterKnob.setValue (0.0, juce::dontSendNotification);
+    velocityScatterKnob.onValueChange = [this]
+    {
+        processor.setVelocityScatter (currentLayer, (float) velocityScatterKnob.getValue());
+        processor.applyVelocityScatter (currentLayer);
+    };
+    velocityScatterKnob.onClick = [this]
+    {
+        processor.reseedVelocityScatter (currentLayer);
+        processor.applyVelocityScatter (currentLayer);
+    };
+    velocityScatterKnob.setTooltip (utf8 ("VEL — Velocity scatter: each note gets a different velocity. "
+                                          "Click without dragging = new random sequence."));
+    addAndMakeVisible (velocityScatterKnob);
+
+    setUpKnob (gateScatterKnob, kstrLook.get(), 0xffaa55ff);
+    gateScatterKnob.setValue (0.0, juce::dontSendNotification);
+    gateScatterKnob.onValueChange = [this]
+    {
+        processor.setGateScatter (currentLayer, (float) gateScatterKnob.getValue());
+        processor.applyGateScatter (currentLayer);
+    };
+    gateScatterKnob.onClick = [this]
+    {
+        processor.reseedGateScatter (currentLayer);
+        processor.applyGateScatter (currentLayer);
+    };
+    gateScatterKnob.setTooltip (utf8 ("GATE — Gate scatter: each note gets a different length. "
+                                      "Click without dragging = new random sequence."));
+    addAndMakeVisible (gateScatterKnob);
+
+    setUpKnob (probabilityScatterKnob, kstrLook.get(), 0xff44ddff);
+    probabilityScatterKnob.setValue (0.0, juce::dontSendNotification);
+    probabilityScatterKnob.onValueChange = [this]
+    {
+        processor.setProbabilityScatter (currentLayer, (float) probabilityScatterKnob.getValue());
+        processor.applyProbabilityScatter (currentLayer);
+    };
+    probabilityScatterKnob.onClick = [this]
+    {
+        processor.reseedProbabilityScatter (currentLayer);
+        processor.applyProbabilityScatter (currentLayer);
+    };
+    probabilityScatterKnob.setTooltip (utf8 ("PROB — Probability scatter: each note has a different trigger "
+                                             "probability. Click without dragging = reseed."));
+    addAndMakeVisible (probabilityScatterKnob);
+
+    reseedButton.setButtonText ("RSD");
+    reseedButton.setLookAndFeel (&kstrLook.get());
+    reseedButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff1a1a2a));
+    reseedButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff6688bb));
+    reseedButton.onClick = [this]
+    {
+        processor.shuffleLayerPattern (currentLayer);
+        for (auto& layer : canvas.scatterChangedAt)
+            for (auto& at : layer)
+                at = -100000;
+    };
+    reseedButton.setTooltip (utf8 ("RSD — Pattern reseed: generate a new euclidean distribution for the active "
+                                   "layer (random pattern with same K/N ratio)"));
+    addAndMakeVisible (reseedButton);
+}
+
+//==============================================================================
+int PolygonNodeDisplay::getSelectedIndex() const
+{
+    return currentLayer;
+}
+
+int PolygonNodeDisplay::getControlStripHeight() const
+{
+    return variant == 0 ? stripHeight : 0;
+}
+
+void PolygonNodeDisplay::setCurveMode (bool on)
+{
+    curveButton.setToggleState (on, juce::dontSendNotification);
+    canvas.setCurveMode (on);
+    repaint();
+}
+
+void PolygonNodeDisplay::layoutHeaderControls (juce::Rectangle<int> area)
+{
+    if (variant != 0)
+        return;
+
+    const int r = area.getRight();
+    const int y = area.getY() + 2;
+    const int h = juce::jmax (0, area.getHeight() - 4);
+
+    cycleButtons[3].setBounds (r - 30, y, 30, h);
+    cycleButtons[2].setBounds (r - 66, y, 36, h);
+    cycleButtons[1].setBounds (r - 102, y, 36, h);
+    cycleButtons[0].setBounds (r - 138, y, 36, h);
+    curveButton.setBounds (r - 186, y, 44, h);
+    seqButton.setBounds (r - 226, y, 36, h);
+}
+
+void PolygonNodeDisplay::layoutContent (juce::Rectangle<int> area)
+{
+    canvas.setBounds (area.getX(), area.getY(), area.getWidth(),
+                      juce::jmax (0, area.getHeight() - getControlStripHeight()));
+
+    if (variant != 0)
+        return;
+
+    const int a = area.getWidth();
+    const int top = getHeight() - stripHeight;
+    const int c = top + 18;
+    const int d = a / numLayers;
+    const int e = (d - 6) / 2;
+    const int f = d / 3;
+
+    swingKnob.setBounds (6, c, 36, 36);
+    phaseScatterKnob.setBounds (50, c, 36, 36);
+    velocityScatterKnob.setBounds (90, c, 36, 36);
+    gateScatterKnob.setBounds (130, c, 36, 36);
+    probabilityScatterKnob.setBounds (170, c, 36, 36);
+    reseedButton.setBounds (210, c, 28, 36);
+    polyrhythmButton.setBounds (a - 114, c, 52, 36);
+    polymeterButton.setBounds (a - 56, c, 52, 36);
+
+    const int columns = top + knobRowHeight;
+    for (int i = 0; i < numLayers; ++i)
+    {
+        const auto n = (size_t) i;
+        const int x = d * i;
+        layerTabs[n].setBounds (x, columns, d, layerColumnsHeight);
+        muteButtons[n].setBounds (x + 2, top + 104, e, 14);
+        soloButtons[n].setBounds (x + e + 4, top + 104, e, 14);
+        stepMinusButtons[n].setBounds (x + 2, top + 121, f, 14);
+        stepPlusButtons[n].setBounds (x + d - f - 2, top + 121, f, 14);
+        pulseMinusButtons[n].setBounds (x + 2, top + 138, f, 14);
+        pulsePlusButtons[n].setBounds (x + d - f - 2, top + 138, f, 14);
+        repulsorKnobs[n].setBounds ((d - 28) / 2 + x, top + 166, 28, 28);
+    }
+}
+
+//==============================================================================
+void PolygonNodeDisplay::timerCallback()
+{
+    refreshFromModel();
+    canvas.repaint();
+
+    if (variant != 0)
+        return;
+
+    const bool playing = processor.isPlaying();
+    if (playing != lastPlaying)
+    {
+        lastPlaying = playing;
+        startTimer (playing ? framePeriodPlayingMs : framePeriodStoppedMs);
+    }
+
+    blinkTick = (blinkTick + 1) % 10;
+    repaint();
+}
+
+void PolygonNodeDisplay::refreshFromModel()
+{
+    const int selected = processor.selectedLayer.load();
+    if (selected != currentLayer)
+    {
+        currentLayer = selected;
+        setLayerTabsLit (selected);
+        if (isValidLayer (selected) && selected != canvas.getSelectedLayer())
+            canvas.setSelectedLayer (selected);
+        if (selectionChanged)
+            selectionChanged (selected, -1);
+    }
+
+    if (variant != 0)
+        return;
+
+    refreshTimingMode();
+    refreshKnobs();
+    refreshCycleButtons();
+    refreshLayerButtons();
+}
+
+void PolygonNodeDisplay::refreshTimingMode()
+{
+    // A loaded state or another display may have switched the mode: the switch
+    // must show the engine's, or a click on its unlit-looking half would
+    // rebuild every layer's pattern.
+    const bool polymeter = processor.seqMode.load() == 1;
+    if (seqModeToggle.getToggleState() != polymeter)
+        seqModeToggle.setToggleState (polymeter, juce::dontSendNotification);
+
+    for (auto& b : cycleButtons)
+        b.setEnabled (! polymeter);
+}
+
+void PolygonNodeDisplay::refreshKnobs()
+{
+    setUnlessHeld (swingKnob, processor.getSwing());
+
+    const bool valid = isValidLayer (currentLayer);
+    setUnlessHeld (phaseScatterKnob, valid ? processor.getPhaseScatter (currentLayer) : 0.0f);
+    setUnlessHeld (velocityScatterKnob, valid ? processor.getVelocityScatter (currentLayer) : 0.0f);
+    setUnlessHeld (gateScatterKnob, valid ? processor.getGateScatter (currentLayer) : 0.0f);
+    setUnlessHeld (probabilityScatterKnob, valid ? processor.getProbabilityScatter (currentLayer) : 0.0f);
+
+    // Refreshed like the other knobs, so a loaded state shows its amounts and a
+    // refused edit on a locked layer springs back once released.
+    for (int i = 0; i < numLayers; ++i)
+        setUnlessHeld (repulsorKnobs[(size_t) i], processor.getRepulsor (i));
+}
+
+void PolygonNodeDisplay::refreshCycleButtons()
+{
+    if (cycleParameter != nullptr)
+        setCycleButtonsLit (cycleParameter->getIndex());
+}
+
+void PolygonNodeDisplay::refreshLayerButtons()
+{
+    processor.copyLayers (layersCopy);
+    for (int i = 0; i < numLayers; ++i)
+    {
+        const auto& layer = layersCopy.layers[i].polygon;
+        muteButtons[(size_t) i].setToggleState (layer.mute != 0, juce::dontSendNotification);
+        soloButtons[(size_t) i].setToggleState (layer.solo != 0, juce::dontSendNotification);
+    }
+}
+
+void PolygonNodeDisplay::selectLayer (int layer)
+{
+    currentLayer = layer;
+    processor.selectedLayer = layer;
+    setLayerTabsLit (layer);
+    if (isValidLayer (layer) && layer != canvas.getSelectedLayer())
+        canvas.setSelectedLayer (layer);
+    if (selectionChanged)
+        selectionChanged (layer, -1);
+}
+
+void PolygonNodeDisplay::setCycleButtonsLit (int choice)
+{
+    for (int j = 0; j < 4; ++j)
+        cycleButtons[(size_t) j].setToggleState (j == choice, juce::dontSendNotification);
+}
+
+void PolygonNodeDisplay::setLayerTabsLit (int layer)
+{
+    for (int j = 0; j < numLayers; ++j)
+        layerTabs[(size_t) j].setToggleState (j == layer, juce::dontSendNotification);
+}
+
+} // namespace Kstr
