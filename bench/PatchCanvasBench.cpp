@@ -1,6 +1,12 @@
 // Cost of painting the patch canvas at the size it takes in patch edit in the
 // largest window (1430 x 1016), with the default patch, at the zoom limits and
-// at zoom 1. The grid of dots is most of it, and grows with the square of 1 / zoom.
+// at zoom 1. Where the grid has many dots (below zoom 1 here), the background
+// and the dots are kept as a picture while zoom, pan and size stay.
+// paintCanvas is the paint of a view that stands (the editor's ticks, hover,
+// moving a node or a cable); paintCanvasPanning the paint of a view dragged by
+// a pixel between paints (the picture moves and the uncovered strip is drawn);
+// paintCanvasZooming the paint after a wheel step, which draws the whole grid
+// again. The grid grows with the square of 1 / zoom.
 #include "engine/KstrProcessor.h"
 #include "nodes/ui/PatchCanvas.h"
 #include "tests/support/MouseDriver.h"
@@ -11,32 +17,74 @@ using namespace Kstr;
 
 namespace
 {
-    /** range(0): wheel steps from zoom 1, negative ones zooming out. */
-    void paintCanvas (benchmark::State& state)
+    struct Canvas
     {
-        KstrProcessor processor;
-        PatchCanvas canvas (processor);
-        canvas.setBounds (0, 0, 1430, 1016);
-        canvas.loadDefaultPatch();
+        /** steps: wheel steps from zoom 1, negative ones zooming out. */
+        explicit Canvas (int64_t steps)
+        {
+            canvas.setBounds (0, 0, 1430, 1016);
+            canvas.loadDefaultPatch();
+            for (int i = 0; i < std::abs ((int) steps); ++i)
+                mouse.wheel ({ 715.0f, 508.0f }, steps < 0 ? -1.0f : 1.0f);
+        }
 
-        const auto steps = state.range (0);
-        TestTools::MouseDriver mouse (canvas);
-        for (int i = 0; i < std::abs ((int) steps); ++i)
-            mouse.wheel ({ 715.0f, 508.0f }, steps < 0 ? -1.0f : 1.0f);
-
-        juce::Image image (juce::Image::ARGB, canvas.getWidth(), canvas.getHeight(), true);
-
-        for (auto _ : state)
+        void paint()
         {
             juce::Graphics g (image);
             canvas.paintEntireComponent (g, false);
             benchmark::ClobberMemory();
+        }
+
+        KstrProcessor processor;
+        PatchCanvas canvas { processor };
+        TestTools::MouseDriver mouse { canvas };
+        juce::Image image { juce::Image::ARGB, 1430, 1016, true };
+    };
+
+    void paintCanvas (benchmark::State& state)
+    {
+        Canvas c (state.range (0));
+
+        for (auto _ : state)
+            c.paint();
+    }
+
+    void paintCanvasPanning (benchmark::State& state)
+    {
+        Canvas c (state.range (0));
+        const juce::Point<float> emptySpot { 1400.0f, 990.0f };
+        c.mouse.press (emptySpot);
+        bool right = false;
+
+        for (auto _ : state)
+        {
+            right = ! right;
+            c.mouse.drag (emptySpot + juce::Point<float> (right ? 1.0f : 0.0f, 0.0f));
+            c.paint();
+        }
+
+        c.mouse.release (emptySpot);
+    }
+
+    /** Wheel steps in and out in turn, between the zoom of range(0) and the next step in. */
+    void paintCanvasZooming (benchmark::State& state)
+    {
+        Canvas c (state.range (0));
+        bool in = false;
+
+        for (auto _ : state)
+        {
+            in = ! in;
+            c.mouse.wheel ({ 715.0f, 508.0f }, in ? 1.0f : -1.0f);
+            c.paint();
         }
     }
 }
 
 // -15 steps: zoom 0.2; 0: zoom 1; 13 steps: zoom 4.
 BENCHMARK (paintCanvas)->Arg (-15)->Arg (-6)->Arg (0)->Arg (13)->Unit (benchmark::kMillisecond);
+BENCHMARK (paintCanvasPanning)->Arg (-15)->Arg (-6)->Arg (0)->Arg (13)->Unit (benchmark::kMillisecond);
+BENCHMARK (paintCanvasZooming)->Arg (-15)->Arg (-6)->Arg (0)->Arg (12)->Unit (benchmark::kMillisecond);
 
 int main (int argc, char** argv)
 {

@@ -1,22 +1,20 @@
 #include "editor/DividerBar.h"
 
+#include "editor/EditorColours.h"
+
 namespace Kstr
 {
 
-namespace
-{
-    const juce::Colour lit { 0xffc95500 };
-    const juce::Colour idle { 0xff3a5060 };
-}
-
 void DividerBar::paint (juce::Graphics& g)
 {
+    const auto& lit = EditorColours::amber;
+    const auto& idle = EditorColours::labelSlate;
     const int w = getWidth(), h = getHeight();
 
     if (pressed)
-        g.fillAll (juce::Colour (0xb2c95500));
+        g.fillAll (lit.withAlpha ((juce::uint8) 0xb2));
     else if (hovered)
-        g.fillAll (juce::Colour (0x40c95500));
+        g.fillAll (lit.withAlpha ((juce::uint8) 0x40));
 
     const auto line = hovered ? lit : idle;
     g.setColour (line);

@@ -1,86 +1,164 @@
 #include "editor/KstrEditor.h"
 
 #include "editor/ColumnLayout.h"
-#include "engine/KstrProcessor.h"
+#include "editor/EditorColours.h"
 
 namespace Kstr
 {
 
-// A plain title bar, right column header and status bar: the boxes and
-// captions of the working buttons and the play state.
+// Everything of the window that is no component of its own, painted over the
+// children: the title bar, the column headers and frames, the status bar and
+// last the hover-help box.
 
 using namespace EditorGeometry;
+using namespace EditorColours;
 
 namespace
 {
-    const juce::Colour barTop    { 0xff0c1318 };
-    const juce::Colour barBottom { 0xff131c26 };
-    const juce::Colour barLine   { 0xff1e2d3e };
-    const juce::Colour amber     { 0xffc95500 };
-    const juce::Colour amberText { 0xffc97a44 };
-    const juce::Colour slateText { 0xff4a6878 };
+    const juce::Colour overviewBlue { 0xff4488bb };
+    const juce::Colour idleFrame    { 0xff1e2d3a };
 
-    void drawCaptionBox (juce::Graphics& g, juce::Rectangle<int> box, const juce::String& text, bool lit)
+    juce::Font bold (float height) { return juce::Font (height, juce::Font::bold); }
+
+    /** A column's frame from y 56 to the status bar, with its glow. */
+    void drawFrame (juce::Graphics& g, int columnX, int columnW, int colH, juce::Colour glow, juce::Colour frame)
     {
-        const auto r = box.toFloat();
-        g.setColour (lit ? juce::Colour (0xff2a1000) : juce::Colour (0xff0f1820));
-        g.fillRoundedRectangle (r, 5.0f);
-        g.setColour (lit ? amber : juce::Colour (0xff2a3848));
-        g.drawRoundedRectangle (r.reduced (0.5f), 5.0f, 1.2f);
-        g.setColour (lit ? amberText : slateText);
-        g.setFont (juce::Font (13.0f, juce::Font::bold));
-        g.drawText (text, box, juce::Justification::centred, false);
+        const float x = (float) columnX + 0.5f, w = (float) columnW - 1.0f, h = (float) colH - 1.0f;
+        g.setColour (glow);
+        g.drawRoundedRectangle (x - 3.0f, 53.5f, std::max (0.0f, w + 6.0f), std::max (0.0f, h + 6.0f), 11.0f, 6.0f);
+        g.setColour (frame);
+        g.drawRoundedRectangle (x, 56.5f, w, h, 8.0f, 2.0f);
+    }
+
+    void drawFrame (juce::Graphics& g, int columnX, int columnW, int colH, bool lit)
+    {
+        if (lit)
+            drawFrame (g, columnX, columnW, colH, amber.withAlpha (0.18f), amber);
+        else
+            drawFrame (g, columnX, columnW, colH, idleFrame.withAlpha (0.5f), idleFrame);
     }
 }
 
 void KstrEditor::paintOverChildren (juce::Graphics& g)
 {
     paintTitleBar (g);
-    paintStatusBar (g);
-}
 
-void KstrEditor::paintTitleBar (juce::Graphics& g)
-{
-    const int w = getWidth();
-    g.setGradientFill (juce::ColourGradient::vertical (barTop, 0.0f, barBottom, (float) titleBarHeight));
-    g.fillRect (0, 0, w, titleBarHeight);
-    g.setColour (barLine);
-    g.fillRect (0, titleBarHeight, w, 1);
-
-    g.setColour (juce::Colour (0xff7a96aa));
-    g.setFont (juce::Font (14.0f, juce::Font::bold));
-    g.drawText ("KESTRUNE", 42, 0, 175, titleBarHeight, juce::Justification::centredLeft, false);
-
-    drawCaptionBox (g, fileButton.getBounds(), "FILE", false);
-    drawCaptionBox (g, infoButton.getBounds(), "INFO", infoMode);
-    drawCaptionBox (g, patchEditButton.getBounds(), "PATCHEDIT", viewMode == ViewMode::patchEdit);
-
+    // Below the title bar only once the columns have been laid out.
     if (leftW <= 0)
         return;
 
-    const bool overview = viewMode == ViewMode::overview;
-    g.setColour (juce::Colour (0xff141c22));
-    g.fillRect (rightX, titleBarHeight, rightW, statusBarHeight);
-    drawCaptionBox (g, overviewButton.getBounds(), "PATCH", overview);
-    g.setColour (overview ? juce::Colour (0xff4a6070) : amberText);
-    g.setFont (juce::Font (9.0f, juce::Font::bold));
-    g.drawText (overview ? juce::String::fromUTF8 ("\xc3\x9c" "BERSICHT") : juce::String ("INSPEKTOR"),
-                rightX + 60, titleBarHeight, 80, statusBarHeight, juce::Justification::centredLeft, false);
+    paintColumnHeaders (g);
+    paintColumnFrames (g);
+    paintStatusBar (g);
+    paintHelpBox (g);
 }
 
-void KstrEditor::paintStatusBar (juce::Graphics& g)
+void KstrEditor::paintColumnHeaders (juce::Graphics& g)
 {
-    const int w = getWidth(), top = getHeight() - statusBarHeight;
-    g.setColour (barTop);
-    g.fillRect (0, top, w, statusBarHeight);
-    g.setColour (juce::Colour (0xff1a2838));
-    g.fillRect (0, top, w, 1);
+    const int h = getHeight();
+    const bool patchEdit = viewMode == ViewMode::patchEdit;
+    const auto headerTop = titleBarHeight, headerH = statusBarHeight, headerBottom = columnContentTop;
 
-    const bool playing = processor.isPlaying();
-    g.setColour (playing ? juce::Colour (0xff5ecc80) : juce::Colour (0xffcc3333));
-    g.setFont (juce::Font (9.5f, juce::Font::bold));
-    g.drawText (juce::String::fromUTF8 (playing ? "\xe2\x96\xb6 PLAY" : "\xe2\x96\xa0 STOP"),
-                w - 74, top + 4, 64, 20, juce::Justification::centred, false);
+    // In patch edit the canvas lies over both display columns, headers and all.
+    if (nodeDisplay == nullptr && ! patchEdit)
+    {
+        g.setColour (headerFill);
+        g.fillRect (leftX, headerTop, leftW, headerH);
+        g.setColour (separator);
+        g.fillRect (leftX, headerBottom, leftW, 1);
+        g.setColour (juce::Colour (0xff3a4a5a));
+        g.fillEllipse ((float) leftX + 10.0f, 66.0f, 8.0f, 8.0f);
+        g.setColour (juce::Colour (0xff4a6070));
+        g.setFont (bold (9.0f));
+        g.drawText ("DISPLAY 1", leftX + 24, headerTop, 100, headerH, juce::Justification::centredLeft, false);
+    }
+
+    if (secondDisplay == nullptr && ! patchEdit)
+    {
+        g.setColour (juce::Colour (0xff10181e));
+        g.fillRect (midX, headerTop, midW, headerH);
+        g.setColour (juce::Colour (0xff1a2838));
+        g.fillRect (midX, headerBottom, midW, 1);
+        g.setColour (juce::Colour (0xff2a3a4a));
+        g.fillEllipse ((float) midX + 10.0f, 66.5f, 7.0f, 7.0f);
+        g.setColour (labelSlate);
+        g.setFont (bold (9.0f));
+        g.drawText ("DISPLAY 2", midX + 24, headerTop, 100, headerH, juce::Justification::centredLeft, false);
+
+        if (viewMode == ViewMode::normal)
+        {
+            const float cx = (float) (midX + midW / 2), cy = (float) (h - 112) * 0.5f + 84.0f;
+            g.setColour (juce::Colour (0xff1a2a38));
+            g.setFont (bold (10.0f));
+            g.drawText ("DISPLAY 2", (int) (cx - 60.0f), (int) (cy - 18.0f), 120, 16, juce::Justification::centred, false);
+            g.setColour (juce::Colour (0xff18242e));
+            g.setFont (juce::Font (8.0f));
+            g.drawText (juce::String::fromUTF8 ("Click \xe2\x91\xa1 on a node to load"),
+                        (int) (cx - 90.0f), (int) (cy + 4.0f), 180, 12, juce::Justification::centred, false);
+        }
+    }
+
+    const bool overview = viewMode == ViewMode::overview;
+    g.setColour (headerFill);
+    g.fillRect (rightX, headerTop, rightW, headerH);
+    g.setColour (separator);
+    g.fillRect (rightX, headerBottom, rightW, 1);
+
+    const auto b = overviewButton.getBounds().toFloat();
+    if (overview)
+    {
+        g.setColour (juce::Colour (0xff0f2030));
+        g.fillRoundedRectangle (b, 3.0f);
+        g.setColour (overviewBlue);
+        g.drawRoundedRectangle (b.reduced (0.5f), 3.0f, 1.2f);
+    }
+    g.setColour (overview ? juce::Colour (0xff88bbff) : labelSlate);
+    g.setFont (bold (9.0f));
+    g.drawText ("PATCH", b, juce::Justification::centred, false);
+    if (overview)
+    {
+        g.setColour (overviewBlue);
+        g.fillRect (b.withTop (b.getBottom() - 2.0f));
+    }
+
+    g.setColour (overview ? juce::Colour (0xff4a6070) : amberText);
+    g.drawText (overview ? juce::String::fromUTF8 ("\xc3\x9c" "BERSICHT") : juce::String ("INSPEKTOR"),
+                rightX + 60, headerTop, 80, headerH, juce::Justification::centredLeft, false);
+    if (! overview)
+    {
+        g.setColour (amber);
+        g.fillRect (rightX + 60, 82, 68, 2);
+    }
+
+    if (auto* node = patchCanvas.graph.findNode (selectedNodeId))
+    {
+        g.setColour (amber.withAlpha (0.7f));
+        g.fillEllipse ((float) (rightX + rightW - 80), 66.5f, 7.0f, 7.0f);
+        g.setColour (amberText);
+        g.setFont (juce::Font (8.0f));
+        g.drawText (node->getDisplayName(), rightX + rightW - 70, headerTop, 66, headerH,
+                    juce::Justification::centredLeft, false);
+    }
+}
+
+void KstrEditor::paintColumnFrames (juce::Graphics& g)
+{
+    const int colH = getHeight() - columnContentTop;
+
+    if (viewMode == ViewMode::patchEdit)
+    {
+        drawFrame (g, leftX, leftW + midW + 4, colH, amber.withAlpha (0.25f), amber);
+    }
+    else
+    {
+        drawFrame (g, leftX, leftW, colH, selectedNodeId >= 0 && selectedNodeId == patchCanvas.display1NodeId);
+        drawFrame (g, midX, midW, colH, selectedNodeId >= 0 && selectedNodeId == patchCanvas.display2NodeId);
+    }
+
+    if (viewMode == ViewMode::overview)
+        drawFrame (g, rightX, rightW, colH, overviewBlue.withAlpha (0.18f), overviewBlue);
+    else
+        drawFrame (g, rightX, rightW, colH, amber.withAlpha (0.18f), amber);
 }
 
 } // namespace Kstr

@@ -1,6 +1,7 @@
 #include "editor/KstrEditor.h"
 
 #include "editor/ColumnLayout.h"
+#include "editor/EditorColours.h"
 #include "editor/NodeUIProviders.h"
 #include "engine/KstrProcessor.h"
 
@@ -8,11 +9,6 @@ namespace Kstr
 {
 
 using namespace EditorGeometry;
-
-namespace
-{
-    const juce::Colour windowBackground { 0xff0c1318 };
-}
 
 // The processor's editor factory is defined here, beside the constructor, so
 // that every program holding the editor also links the factory.
@@ -50,6 +46,9 @@ KstrEditor::KstrEditor (KstrProcessor& p)
         repaint();
     };
 
+    // Hover help hears moves over every child, including those added later.
+    addMouseListener (this, true);
+
     setUpTitleButton (patchEditButton, true);
     patchEditButton.onClick = [this] { togglePatchEdit(); };
 
@@ -70,6 +69,12 @@ KstrEditor::KstrEditor (KstrProcessor& p)
     infoMode = true;
     infoButton.setToggleState (true, juce::dontSendNotification);
 
+    juce::MessageManager::callAsync ([safe = SafePointer<KstrEditor> (this)]
+    {
+        if (safe != nullptr)
+            safe->showWelcomeIfEnabled();
+    });
+
     startTimer (framePeriodPlayingMs);
 }
 
@@ -78,9 +83,12 @@ KstrEditor::~KstrEditor()
     // Node parts find their node through patchGraph: it goes before any of them.
     processor.patchGraph = nullptr;
     stopTimer();
-    // The members go in reverse order: the chooser, the buttons, the inspector
-    // (which may point into display 1), the second display, display 1, the
-    // dividers and the canvas with its graph.
+    removeMouseListener (this);
+    // The welcome dialog is not left behind on the desktop.
+    delete welcomeDialog.getComponent();
+    // The members go in reverse order: the chooser, the buttons, the node
+    // editor windows, the inspector (which may point into display 1), the
+    // second display, display 1, the dividers and the canvas with its graph.
 }
 
 void KstrEditor::setUpTitleButton (juce::TextButton& button, bool toggles)
@@ -122,6 +130,7 @@ void KstrEditor::connectCanvas()
                       [this] { closeNodePopup(); }, [this] (int n) { openNodePopup (n); });
     };
 
+    patchCanvas.onWindowButton = [this] (int id) { openNodeEditorWindow (id); };
     patchCanvas.onNodeSelected = [this] (int id) { canvasSelectedNode (id); };
 }
 
@@ -147,7 +156,7 @@ void KstrEditor::connectDividers()
 //==============================================================================
 void KstrEditor::paint (juce::Graphics& g)
 {
-    g.fillAll (windowBackground);
+    g.fillAll (EditorColours::windowBackground);
 }
 
 void KstrEditor::resized()

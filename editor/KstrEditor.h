@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/DividerBar.h"
+#include "editor/NodeEditorWindow.h"
 #include "editor/TransparentButtonLF.h"
 #include "editor/ViewMode.h"
 #include "nodes/ui/NodeDisplayBase.h"
@@ -9,6 +10,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <map>
 #include <memory>
 
 namespace Kstr
@@ -23,7 +25,8 @@ class NodeUIProvider;
     canvas, whose graph the processor reaches through its patchGraph while the
     editor lives, switches between the normal, overview and patch-edit views,
     hosts the parts that the node UI providers make, polls the transport with
-    its timer and carries the FILE menu. Message thread only. */
+    its timer and carries hover help, the welcome dialog, the FILE menu and
+    the node editor windows. Message thread only. */
 class KstrEditor : public juce::AudioProcessorEditor,
                    public juce::Timer
 {
@@ -33,9 +36,27 @@ public:
 
     //==============================================================================
     void paint (juce::Graphics& g) override;
+    /** The title bar, column headers and frames, the status bar and the
+        hover-help box, drawn over the children. */
     void paintOverChildren (juce::Graphics& g) override;
     void resized() override;
     void timerCallback() override;
+    /** A move over the editor or any child: in INFO mode the help text follows
+        the pointer. */
+    void mouseMove (const juce::MouseEvent& e) override;
+
+    //==============================================================================
+    // Hover help
+    /** The help text for a point in editor coordinates: the title and status
+        bars explain their regions, anything between explains itself through
+        its tooltip (the canvases also without one). */
+    juce::String getHelpTextAt (juce::Point<int> position);
+
+    //==============================================================================
+    // Welcome dialog
+    /** Shows the welcome dialog unless the user turned it off; the
+        constructor posts it. */
+    void showWelcomeIfEnabled();
 
     //==============================================================================
     // View modes
@@ -59,6 +80,12 @@ public:
     void openNodePopup (int nodeId);
     /** Removes the middle column's display. */
     void closeNodePopup();
+
+    //==============================================================================
+    // Node editor windows
+    /** Opens a desktop window with the node's popup, or raises the one that is
+        open; a node whose type makes no popup gets none. */
+    void openNodeEditorWindow (int nodeId);
 
     //==============================================================================
     // FILE menu and preset files
@@ -95,15 +122,18 @@ private:
     std::unique_ptr<NodeDisplayBase> nodeDisplay;     // display 1, left column
     std::unique_ptr<NodeDisplayBase> secondDisplay;   // display 2, middle column
     std::unique_ptr<NodeInspectorBase> nodeInspector; // right column
+    std::map<int, std::unique_ptr<NodeEditorWindow>> editorWindows;   // one per node id
     float split1 = 0.4f;   // right edge of the left column, fraction of the usable width
     float split2 = 0.8f;   // right edge of the middle column
     juce::SharedResourcePointer<TransparentButtonLF> transparentLook;   // outlives the buttons
     juce::TextButton fileButton, infoButton, patchEditButton, overviewButton;
     bool infoMode = false;
     juce::String helpText;
+    juce::Point<int> hoverPosition;   // the last mouse position, editor coordinates
     bool lastPlaying = false;
     int leftW = 0, midW = 0, rightW = 0, leftX = 0, midX = 0, rightX = 0;
     std::unique_ptr<juce::FileChooser> fileChooser;   // the open preset chooser, if any
+    juce::Component::SafePointer<juce::DialogWindow> welcomeDialog;   // closed with the editor
 
     friend struct KstrEditorAccess;   // test access to the window's state
 
@@ -132,8 +162,13 @@ private:
     void reselectDisplayNode();
     void showMessage (juce::MessageBoxIconType icon, const juce::String& title, const juce::String& message);
 
+    void dismissWelcome (bool dontShowAgain);
+
     void paintTitleBar (juce::Graphics& g);
+    void paintColumnHeaders (juce::Graphics& g);
+    void paintColumnFrames (juce::Graphics& g);
     void paintStatusBar (juce::Graphics& g);
+    void paintHelpBox (juce::Graphics& g);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KstrEditor)
 };

@@ -102,6 +102,10 @@ public:
     void setStepVelocity (int layer, int step, int velocity);
     void setStepJitter (int layer, int step, float jitter);
     void setStepProbability (int layer, int step, float prob);
+    /** Moves every vertex's base phase onto the nearest multiple of `grid`
+        (cycles) and re-links an enabled curve; a phase edit, so a locked layer
+        refuses it, and a grid below 1e-6 or not finite changes nothing. */
+    void quantizeStepPhases (int layer, float grid);
 
     // Curve settings
     LayerCurve getLayerCurve (int layer) const;

@@ -115,6 +115,8 @@ public:
         return error ? 0.0f : value;
     }
 
+    bool hadError() const noexcept { return error; }
+
 private:
     const char* cursor;
     const char* end;
@@ -310,6 +312,16 @@ float evaluateFormula (const juce::String& text, const float* inputs, int inputC
 {
     const auto* begin = text.toRawUTF8();
     return evaluateFormula (begin, begin + text.getNumBytesAsUTF8(), inputs, inputCount);
+}
+
+bool isFormulaValid (const juce::String& text)
+{
+    // Whether a formula has an error does not depend on the input values:
+    // a letter beyond the inputs reads 0 without one.
+    const auto* begin = text.toRawUTF8();
+    FormulaParser parser (begin, begin + text.getNumBytesAsUTF8(), nullptr, 0);
+    parser.evaluate();
+    return ! parser.hadError();
 }
 
 } // namespace Kstr

@@ -23,4 +23,8 @@ float evaluateFormula (const juce::String& text, const float* inputs, int inputC
 /** The same over the UTF-8 bytes [begin, end). */
 float evaluateFormula (const char* begin, const char* end, const float* inputs, int inputCount);
 
+/** Whether the formula reads without a syntax error (an erroneous formula
+    evaluates to 0 whatever its inputs). */
+bool isFormulaValid (const juce::String& text);
+
 } // namespace Kstr

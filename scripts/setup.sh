@@ -5,7 +5,7 @@ packages=(
     build-essential cmake ninja-build pkg-config ccache
     juce-modules-source
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth openbox x11-apps
+    xvfb xauth openbox x11-apps x11-utils libx11-dev
     clang libclang-rt-14-dev
     locales fonts-dejavu-core
 )

@@ -6,24 +6,30 @@
 set -u
 xvfb_pid=""
 wm_pid=""
-trap 'kill $wm_pid $xvfb_pid 2>/dev/null' EXIT
+ready=$(mktemp)
+trap 'kill $wm_pid $xvfb_pid 2>/dev/null; rm -f "$ready"' EXIT
 
+# The server itself says when it is ready, by writing its display number to
+# the file; a server whose display is taken exits without writing, and the
+# next number is tried. So two calls never share a display.
 start=$((100 + RANDOM % 400))
 for attempt in $(seq 0 200); do
     n=$((start + attempt))
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1600x1200x24 -nolisten tcp -auth /dev/null >/dev/null 2>&1 &
+    : > "$ready"
+    Xvfb ":$n" -screen 0 1600x1200x24 -nolisten tcp -auth /dev/null -displayfd 3 3>"$ready" >/dev/null 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -S "/tmp/.X11-unix/X$n" ] && break
+    for _ in $(seq 200); do
+        [ -s "$ready" ] && break
         kill -0 $xvfb_pid 2>/dev/null || break
-        sleep 0.05
+        sleep 0.025
     done
-    if [ -S "/tmp/.X11-unix/X$n" ] && kill -0 $xvfb_pid 2>/dev/null; then
+    if [ -s "$ready" ] && kill -0 $xvfb_pid 2>/dev/null; then
         export DISPLAY=":$n"
         break
     fi
     kill $xvfb_pid 2>/dev/null
+    wait $xvfb_pid 2>/dev/null
     xvfb_pid=""
 done
 
@@ -34,6 +40,12 @@ fi
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
-sleep 0.2
+# Wait until the window manager has taken over the display (it announces
+# itself on the root window), so the first window a test opens is managed.
+for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 $wm_pid 2>/dev/null || break
+    sleep 0.025
+done
 
 "$@"

@@ -1,4 +1,5 @@
 #include "views/KstrLookAndFeel.h"
+#include "views/ViewColours.h"
 
 namespace Kstr
 {
@@ -6,7 +7,7 @@ namespace Kstr
 void KstrLookAndFeel::drawSwingIcon (juce::Graphics& g, juce::Rectangle<float> box, float value)
 {
     const float x = box.getX(), y = box.getY(), w = box.getWidth(), h = box.getHeight();
-    g.setColour (juce::Colour (0xff4a6070));
+    g.setColour (juce::Colour (ViewColours::mutedText));
 
     g.fillEllipse (x + w / 2.0f - 1.2f, y, 2.4f, 2.4f);
 

@@ -1,17 +1,18 @@
 #include "views/KstrLookAndFeel.h"
+#include "views/ViewColours.h"
 
 namespace Kstr
 {
 
 namespace
 {
-    const juce::Colour amber        { 0xffc95500 };
+    const juce::Colour amber        { ViewColours::amber };
     const juce::Colour textOn       { 0xffc97a44 };
-    const juce::Colour textOff      { 0xff4a6070 };
-    const juce::Colour fillHover    { 0xff1a2530 };
-    const juce::Colour outlineHover { 0xff3a5060 };
-    const juce::Colour fillIdle     { 0xff0e1820 };
-    const juce::Colour outlineIdle  { 0xff243040 };
+    const juce::Colour textOff      { ViewColours::mutedText };
+    const juce::Colour fillHover    { ViewColours::lightSlate };
+    const juce::Colour outlineHover { ViewColours::dimText };
+    const juce::Colour fillIdle     { ViewColours::slate };
+    const juce::Colour outlineIdle  { ViewColours::slateLine };
     const juce::Colour knobTrack    { 0xff1e2a3a };
     const juce::Colour knobHub      { 0xff0c1318 };
 

@@ -1,12 +1,23 @@
 #include "views/PolyEditor.h"
 
 #include "engine/KstrProcessor.h"
+#include "views/PolyEditorColours.h"
 
+// The panel's construction, its selection and curve mode, and its three menus.
 namespace Kstr
 {
 
 PolyEditor::PolyEditor (KstrProcessor& p, juce::Component* canvas) : processor (p), canvasToRepaint (canvas)
 {
+    headerLabel.setFont (juce::Font (11.0f, juce::Font::bold));
+    headerLabel.setColour (juce::Label::textColourId, PolyEditorColours::headerText);
+    headerLabel.setJustificationType (juce::Justification::centredLeft);
+    addAndMakeVisible (headerLabel);
+
+    buildLayerView();
+    buildVertexView();
+    buildCurveView();
+
     setSelection (0, -1);
 }
 
@@ -28,8 +39,46 @@ void PolyEditor::setCurveMode (bool on)
     repaint();
 }
 
-void PolyEditor::refreshTexts() { repaint(); }
-void PolyEditor::resized() {}
-void PolyEditor::paint (juce::Graphics& g) { g.fillAll (juce::Colour (0xff161616)); }
+PolyEditor::View PolyEditor::shownView() const noexcept
+{
+    if (curveMode)
+        return View::curve;
+    return vertexIndex >= 0 ? View::vertex : View::layer;
+}
+
+void PolyEditor::repaintCanvas()
+{
+    if (canvasToRepaint != nullptr)
+        canvasToRepaint->repaint();
+}
+
+//==============================================================================
+juce::String PolyEditor::midiNoteName (int note)
+{
+    static const char* const names[] = { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
+    return juce::String (names[((note % 12) + 12) % 12]) + juce::String (note / 12 - 1);
+}
+
+void PolyEditor::fillNoteMenu()
+{
+    noteBox.clear (juce::dontSendNotification);
+    for (int note = 0; note < 128; ++note)
+        noteBox.addItem (midiNoteName (note), note + 1);
+}
+
+void PolyEditor::fillChannelMenu()
+{
+    channelBox.clear (juce::dontSendNotification);
+    for (int channel = 1; channel <= 16; ++channel)
+        channelBox.addItem (channel == 10 ? juce::String ("Ch 10 (Drums)") : "Ch " + juce::String (channel), channel);
+}
+
+void PolyEditor::fillCcMenu()
+{
+    ccBox.clear (juce::dontSendNotification);
+    ccBox.addItem ("AUTO", 1);
+    for (int controller = 0; controller < 128; ++controller)
+        ccBox.addItem ("CC " + juce::String (controller), controller + 2);
+}
 
 } // namespace Kstr

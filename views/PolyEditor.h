@@ -2,6 +2,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "engine/LayerCopy.h"
+#include "views/KstrLookAndFeel.h"
+
 namespace Kstr
 {
 
@@ -10,17 +13,24 @@ class KstrProcessor;
 /** The editing panel of the polygon inspector: the layer view (rotation, note,
     channel, velocity, gate, jitter and live readouts), the vertex view (offset,
     probability, jitter, reset) or the curve view (style, on/off, invert, range,
-    controller, reset) of the selected layer and vertex. It holds no model data:
-    it copies what it shows from the engine and edits only through the engine's
-    operations. */
+    controller, reset) of the selected layer and vertex.
+
+    It holds no model data between ticks: each refresh copies the layer out of
+    the engine in one lock hold, writes the controls from that copy without
+    change notification (leaving a slider alone while it is held), and the
+    paint draws from the same copy. Edits go through the engine's operations
+    only. */
 class PolyEditor : public juce::Component
 {
 public:
-    /** `canvas` is repainted after the vertex and curve resets; it may be null. */
+    /** `canvas` is repainted after the vertex and curve resets; it may be null,
+        and it may go away before this panel does. */
     PolyEditor (KstrProcessor& processor, juce::Component* canvas);
     ~PolyEditor() override;
 
+    /** Shows a layer (0..7) and vertex (-1 = none), refreshed. */
     void setSelection (int layer, int vertex);
+    /** Shows the curve view while on; a vertex selection does not leave it. */
     void setCurveMode (bool on);
     /** Reloads the header, readouts and the shown view's controls from the engine. */
     void refreshTexts();
@@ -28,12 +38,84 @@ public:
     void resized() override;
     void paint (juce::Graphics&) override;
 
+    /** "C-1" for note 0, "C4" for 60, "G9" for 127. */
+    static juce::String midiNoteName (int note);
+
 private:
+    enum class View { layer, vertex, curve };
+    View shownView() const noexcept;
+
+    void buildLayerView();
+    void buildVertexView();
+    void buildCurveView();
+    void addSliderRow (juce::Slider&, juce::Label&, const juce::String& name, double minimum, double maximum, double step);
+    void fillNoteMenu();
+    void fillChannelMenu();
+    void fillCcMenu();
+
+    void refreshCurveView();
+    void refreshLayerView();
+    void refreshVertexView();
+    void repaintCanvas();
+
+    void layOutCurveView (int w);
+    void layOutLayerView (int w);
+    void layOutVertexView (int w);
+    void paintReadouts (juce::Graphics&, juce::Colour layerColour, int w);
+
+    // Outlives every button that points at it.
+    juce::SharedResourcePointer<KstrLookAndFeel> look;
+
     KstrProcessor& processor;
-    juce::Component* canvasToRepaint = nullptr;
+    juce::Component::SafePointer<juce::Component> canvasToRepaint;
     int layerIndex = 0;
     int vertexIndex = -1;
+    bool firedLamp = false;
+    LayerCopy shown;   // the layer as the last refresh copied it; the paint draws from it
+
+    juce::Label headerLabel;
+    juce::Label rotLabel;
+    juce::Slider rotSlider;
+    juce::TextButton rotResetButton;
+    juce::Label noteLabel;
+    juce::ComboBox noteBox;
+    juce::Label channelLabel;
+    juce::ComboBox channelBox;
+    juce::Label velocityLabel;
+    juce::Slider velocitySlider;
+    juce::Label gateLabel;
+    juce::Slider gateSlider;
+    juce::Label jitterLabel;
+    juce::Slider jitterSlider;
+
+    juce::Label vertexHeading;
+    juce::Label offsetLabel;
+    juce::Slider offsetSlider;
+    juce::TextButton offsetResetButton;
+    juce::Label probLabel;
+    juce::Slider probSlider;
+    juce::TextButton probResetButton;
+    juce::Label vertexJitterLabel;
+    juce::Slider vertexJitterSlider;
+    juce::TextButton vertexJitterResetButton;
+    juce::TextButton resetVertexButton;
+
+    float nextHitDistance = 0.0f;
+    float shownPhase = 0.0f;
+    int infoTop = 286;
     bool curveMode = false;
+
+    juce::TextButton styleButtons[5];
+    juce::TextButton curveOnButton;
+    juce::TextButton invertButton;
+    juce::Label rangeLabel;
+    juce::Slider rangeSlider;
+    juce::Label ccLabel;
+    juce::ComboBox ccBox;
+    juce::TextButton resetCurveButton;
+    juce::Label tensionHint;
+
+    friend struct PolyEditorAccess;   // test access to the controls
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PolyEditor)
 };

@@ -3,8 +3,16 @@
 #include "engine/KstrProcessor.h"
 #include "views/LayerPalette.h"
 
+// The canvas's state, its geometry and the hit tests the gestures use.
 namespace Kstr
 {
+
+namespace
+{
+    constexpr float vertexHitRadius = 12.0f;   // scaled by the zoom
+    constexpr float ringHitBand = 14.0f;       // scaled by the zoom
+    constexpr float curvePointHitRadius = 12.0f;
+}
 
 PolygonCanvas::PolygonCanvas (KstrProcessor& p) : processor (p)
 {
@@ -15,7 +23,12 @@ PolygonCanvas::~PolygonCanvas() = default;
 
 void PolygonCanvas::setCurveMode (bool on)
 {
+    endCurveDrag();
     curveMode = on;
+    dragging = false;
+    rotatingLayer = false;
+    hoveredCurvePoint = -1;
+    dirty = true;
     repaint();
 }
 
@@ -23,10 +36,12 @@ bool PolygonCanvas::isCurveMode() const noexcept { return curveMode; }
 
 void PolygonCanvas::setSelectedLayer (int layer)
 {
-    if (layer < 0 || layer > 7 || layer == selectedLayer)
+    if (! isValidLayer (layer) || layer == selectedLayer)
         return;
     selectedLayer = layer;
     selectedVertex = -1;
+    hoveredCurvePoint = -1;   // it named a point of the other layer's curve
+    dirty = true;
 }
 
 int PolygonCanvas::getSelectedLayer() const noexcept { return selectedLayer; }
@@ -37,13 +52,68 @@ juce::Colour PolygonCanvas::getLayerColour (int layer) const
     return layerDisplayColour (layer, processor.getLayerColour (layer));
 }
 
-void PolygonCanvas::paint (juce::Graphics& g) { g.fillAll (juce::Colour (0xff111111)); }
-void PolygonCanvas::resized() {}
-void PolygonCanvas::mouseMove (const juce::MouseEvent&) {}
-void PolygonCanvas::mouseDown (const juce::MouseEvent&) {}
-void PolygonCanvas::mouseDrag (const juce::MouseEvent&) {}
-void PolygonCanvas::mouseUp (const juce::MouseEvent&) {}
-void PolygonCanvas::mouseDoubleClick (const juce::MouseEvent&) {}
-void PolygonCanvas::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) {}
+juce::Colour PolygonCanvas::copiedColour (int layer) const noexcept
+{
+    return layerDisplayColour (layer, layersCopy.layers[layer].label.colour);
+}
+
+//==============================================================================
+RingGeometry PolygonCanvas::geometry() const noexcept
+{
+    return RingGeometry::of (getWidth(), getHeight(), zoom);
+}
+
+float PolygonCanvas::pointToPhase (float dx, float dy) noexcept
+{
+    return RingGeometry::phaseOf (dx, dy);
+}
+
+int PolygonCanvas::hitVertex (juce::Point<float> p, int layer) const noexcept
+{
+    const auto g = geometry();
+    const auto& polygon = layersCopy.layers[layer].polygon;
+    const float range = vertexHitRadius * zoom;
+    for (int k = 0; k < juce::jlimit (0, maxSteps, polygon.count); ++k)
+        if (g.vertexAt (polygon, layer, k).getDistanceFrom (p) <= range)
+            return k;
+    return -1;
+}
+
+bool PolygonCanvas::hitRing (juce::Point<float> p, int layer) const noexcept
+{
+    const auto g = geometry();
+    return std::abs (g.distanceFromCentre (p) - g.ringRadius (layer)) <= ringHitBand * zoom;
+}
+
+int PolygonCanvas::hitCurvePoint (juce::Point<float> p) const noexcept
+{
+    const auto& curve = layersCopy.layers[selectedLayer].curve;
+    if (curve.enabled == 0)
+        return -1;
+
+    const auto g = geometry();
+    const float outer = g.outerRadius();
+    for (int i = 0; i < juce::jlimit (0, maxCurvePoints, curve.count); ++i)
+        if (g.atPhase (curve.points[i].x, outer * curve.points[i].y).getDistanceFrom (p) <= curvePointHitRadius)
+            return i;
+    return -1;
+}
+
+PolygonCanvas::VertexHit PolygonCanvas::findVertex (juce::Point<float> p) const noexcept
+{
+    // Every layer's vertices before any ring; the first layer and the first vertex in range win.
+    for (int layer = 0; layer < numLayers; ++layer)
+        if (const int k = hitVertex (p, layer); k >= 0)
+            return { layer, k };
+    return {};
+}
+
+int PolygonCanvas::findRing (juce::Point<float> p) const noexcept
+{
+    for (int layer = 0; layer < numLayers; ++layer)
+        if (hitRing (p, layer))
+            return layer;
+    return -1;
+}
 
 } // namespace Kstr

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/LayerCopy.h"
+#include "views/RingGeometry.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <cstdint>
@@ -14,7 +17,11 @@ class KstrProcessor;
     carrying its layer's polygon, with the playhead sweeping over them. In
     polygon mode it edits vertices and rotates rings; in curve mode it shows and
     edits the selected layer's breakpoint curve. The static part of the picture
-    is cached and rebuilt only when the layers change. */
+    is cached and rebuilt only when the layers change.
+
+    Every paint and every gesture copies what it needs of the layers in one
+    hold of the sequencer lock and works from that copy; edits go through the
+    engine's operations, which lock by themselves. */
 class PolygonCanvas : public juce::Component
 {
 public:
@@ -48,10 +55,121 @@ public:
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
 
 private:
+    //==============================================================================
+    // The cached picture and what it was drawn from.
+    juce::Image cachedImage;
+    bool dirty = true;
+    int cachedRevision = -1;
+    juce::Colour pictureColours[numLayers];
+    struct DrawnProbabilities
+    {
+        int count = -1;
+        float prob[maxSteps] {};
+    };
+    DrawnProbabilities pictureProbabilities[numLayers];
+
     KstrProcessor& processor;
+
+    //==============================================================================
+    // Selection and gestures.
     int selectedLayer = 0;
     int selectedVertex = -1;
+    bool dragging = false;
+    bool rotatingLayer = false;
+    float dragStartPhase = 0.0f;
+    float dragStartRotation = 0.0f;
     bool curveMode = false;
+    int curveDragLayer = -1;
+    int curveDragPoint = -1;
+    bool curveDragLinked = false;
+    int hoveredCurvePoint = -1;
+    float scatterSeen[8][3] {};
+    float zoom = 1.0f;
+
+    /** The layers as the last paint or gesture copied them (one lock hold each). */
+    LayersCopy layersCopy;
+
+    //==============================================================================
+    // What a paint draws over the picture, gathered from the copy into fixed lists.
+    static constexpr int maxOverlayEntries = numLayers * maxSteps;
+
+    struct LitStep
+    {
+        juce::Point<float> at;
+        float intensity = 0.0f;
+        juce::Colour colour;
+    };
+
+    struct ScatterTick
+    {
+        juce::Point<float> at;
+        float angle = 0.0f;
+        int layer = 0;
+        float value[3] {};   // per kind, -1 = not shown
+    };
+
+    struct Overlays
+    {
+        float playheadAngle = 0.0f;
+        bool playing = false;
+        bool polymeter = false;
+        float layerAngles[numLayers] {};
+        juce::Colour colours[numLayers];
+        float scatterAmounts[numLayers][3] {};
+        int numLit = 0;
+        LitStep lit[maxOverlayEntries];
+        int numTicks = 0;
+        ScatterTick ticks[maxOverlayEntries];
+        bool hasCurveMarker = false;
+        float curveMarkerRadius = 0.0f;
+        bool hasHoveredPoint = false;
+        juce::Point<float> hoveredAt;
+        float hoveredTension = 0.0f;
+        bool hasSelectedVertex = false;
+        juce::Point<float> selectedVertexAt;
+    };
+    Overlays overlays;
+    juce::Image frameImage;   // the picture with the scatter ticks, while they show
+
+    //==============================================================================
+    RingGeometry geometry() const noexcept;
+    static float pointToPhase (float dx, float dy) noexcept;
+    juce::Colour copiedColour (int layer) const noexcept;
+
+    // Hit tests on layersCopy.
+    int hitVertex (juce::Point<float> p, int layer) const noexcept;
+    bool hitRing (juce::Point<float> p, int layer) const noexcept;
+    int hitCurvePoint (juce::Point<float> p) const noexcept;
+    struct VertexHit { int layer = -1, vertex = -1; };
+    VertexHit findVertex (juce::Point<float> p) const noexcept;
+    int findRing (juce::Point<float> p) const noexcept;
+
+    // Gestures.
+    void polygonPress (const juce::MouseEvent&);
+    void curvePress (const juce::MouseEvent&);
+    void dragVertex (juce::Point<float> p);
+    void dragRing (juce::Point<float> p);
+    void dragCurvePoint (juce::Point<float> p);
+    void endCurveDrag();
+    void changeZoom (float deltaY);
+    /** Selects, marks the picture dirty, repaints and tells the owner, last:
+        the owner may delete the canvas from its callback. */
+    void selectAndNotify (int layer, int vertex);
+
+    // The picture.
+    bool needsRender (int revision) const noexcept;
+    void renderLayers (int revision);
+    void refreshPicture();
+    void drawCurvePicture (juce::Graphics&, const RingGeometry&);
+    void drawPolygonPicture (juce::Graphics&, const RingGeometry&);
+
+    // The overlays.
+    void gatherOverlays();
+    void noteScatterChanges (int64_t now);
+    bool composeScatterTicks (int64_t now);
+    void drawOverlays (juce::Graphics&);
+
+    friend struct PolygonCanvasAccess;   // test access to the gesture and picture state
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PolygonCanvas)
 };

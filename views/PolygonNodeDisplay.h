@@ -6,6 +6,7 @@
 #include "views/KstrLookAndFeel.h"
 #include "views/PolygonCanvas.h"
 #include "views/ReseedKnob.h"
+#include "views/SeqDocWindow.h"
 #include "views/TransparentBtnLF.h"
 
 #include <array>
@@ -170,7 +171,7 @@ public:
     juce::TextButton seqButton;
     /** The display's one sequencer window, built by the first SEQ click and
         kept (hidden when closed) while the display lives. */
-    std::unique_ptr<juce::DocumentWindow> seqWindow;
+    std::unique_ptr<SeqDocWindow> seqWindow;
     std::array<juce::TextButton, numLayers> layerTabs;
     std::array<juce::TextButton, numLayers> muteButtons, soloButtons;
     std::array<juce::TextButton, numLayers> stepMinusButtons, stepPlusButtons;

@@ -47,7 +47,7 @@ void PolygonNodeInspector::resized()
 
 void PolygonNodeInspector::paint (juce::Graphics& g)
 {
-    g.fillAll (viewBackground);
+    g.fillAll (juce::Colour (ViewColours::background));
 }
 
 } // namespace Kstr

@@ -37,7 +37,7 @@ void PolygonNodePopup::resized()
 
 void PolygonNodePopup::paint (juce::Graphics& g)
 {
-    g.fillAll (viewBackground);
+    g.fillAll (juce::Colour (ViewColours::background));
 }
 
 std::unique_ptr<PolygonNodePopup> makePolygonNodePopup (KstrProcessor& processor, const juce::String& caption)

@@ -1,11 +1,13 @@
 #include "nodes/ui/NodeDisplayBase.h"
 
+#include "nodes/ui/NodeInspectorLook.h"
+
 namespace Kstr
 {
 
 namespace
 {
-    const juce::Colour backgroundColour { 0xff0c1318 };
+    const juce::Colour backgroundColour { NodeLook::displayBackground };
     const juce::Colour headerColour     { 0xff141c22 };
     const juce::Colour headerLineColour { 0xff1e2e3e };
 
@@ -116,7 +118,7 @@ void NodeDisplayBase::paintOverChildren (juce::Graphics& g)
     const juce::Rectangle<int> captionArea { 24, 0, w / 2 - 82, headerHeight };
     if (captionArea.getWidth() > 0)
     {
-        g.setColour (active ? juce::Colour (0xffc97a44) : juce::Colour (0xffb0c8d0));
+        g.setColour (active ? juce::Colour (NodeLook::warmText) : juce::Colour (0xffb0c8d0));
         g.setFont (juce::Font (9.0f, juce::Font::bold));
         g.drawText (caption.isNotEmpty() ? caption : juce::String ("DISPLAY"),
                     captionArea, juce::Justification::centredLeft, true);

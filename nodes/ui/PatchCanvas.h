@@ -109,6 +109,7 @@ private:
     int cableSourceNode = -1;
     int cableSourcePort = -1;
     juce::Point<float> cableEnd;          // canvas units
+    NodeConnection detachedCable;         // the cable the pending one was picked up from; srcNode -1 = none
     int hoverNodeId = -1;
     int hoverCableIndex = -1;
     int hoverPortNode = -1;
@@ -130,6 +131,24 @@ public:
 
 private:
     friend struct PatchCanvasAccess;   // test access to the gesture state
+
+    /** The background and the grid of dots depend only on zoom, pan and size;
+        they are kept as a picture and drawn again only when one changes. */
+    struct GridKey
+    {
+        float zoom = 0.0f, offsetX = 0.0f, offsetY = 0.0f;
+        int width = 0, height = 0;
+        bool operator== (const GridKey& o) const noexcept
+        {
+            return zoom == o.zoom && offsetX == o.offsetX && offsetY == o.offsetY && width == o.width && height == o.height;
+        }
+    };
+    juce::Image gridPicture, gridScratch;
+    GridKey gridPictureKey;          // the view the picture shows
+    bool gridPictureExact = false;   // false while a drag of the view moves the picture by whole pixels
+
+    void paintBackground (juce::Graphics& g);
+    void visibilityChanged() override;
 
     juce::Point<float> toCanvas (juce::Point<float> pixel) const noexcept;
     bool topologyLocked() const;

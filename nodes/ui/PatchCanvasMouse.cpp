@@ -73,6 +73,7 @@ void PatchCanvas::pressPort (int nodeId, int portIndex, juce::Point<float> p)
     {
         cableSourceNode = nodeId;
         cableSourcePort = portIndex;
+        detachedCable = {};
         cableEnd = p;
         dragMode = dragCable;
         return;
@@ -87,6 +88,7 @@ void PatchCanvas::pressPort (int nodeId, int portIndex, juce::Point<float> p)
 
     const auto cable = graph.getConnections()[(size_t) index];
     graph.removeConnection (cable);
+    detachedCable = cable;
     cableSourceNode = cable.srcNode;
     cableSourcePort = cable.srcPort;
     cableEnd = p;
@@ -214,11 +216,21 @@ void PatchCanvas::mouseUp (const juce::MouseEvent& e)
         int nodeId = -1, portIndex = -1;
         const auto p = toCanvas (e.position);
 
-        if (hitTestPort (p, nodeId, portIndex) && ! readOnly && ! topologyLocked())
+        if (readOnly || topologyLocked())
+        {
+            // The release is refused: a cable detached before the transport
+            // started (or before the overview came up) goes back where it was.
+            if (detachedCable.srcNode >= 0)
+                graph.connect (detachedCable);
+        }
+        else if (hitTestPort (p, nodeId, portIndex))
+        {
             if (const auto* node = graph.findNode (nodeId); node != nullptr && node->getPort (portIndex).isOutput == 0)
                 graph.connect ({ cableSourceNode, cableSourcePort, nodeId, portIndex });
+        }
 
         cableSourceNode = cableSourcePort = -1;
+        detachedCable = {};
     }
 
     dragMode = dragNone;

@@ -11,13 +11,22 @@ namespace
 {
     constexpr float gridSpacing = 20.0f;
 
+    /** The dots on every multiple of 20 canvas units in view, drawn in a
+        context that has the canvas transform applied; only those that reach
+        into the context's clip are drawn. */
     void paintGrid (juce::Graphics& g, float zoom, float offsetX, float offsetY, int width, int height)
     {
         const float s = 1.0f / zoom;
         const float x0 = std::floor ((-offsetX * s) / gridSpacing) * gridSpacing;
         const float y0 = std::floor ((-offsetY * s) / gridSpacing) * gridSpacing;
-        const float xEnd = (float) width * s + x0 + 40.0f;
-        const float yEnd = (float) height * s + y0 + 40.0f;
+        const auto clip = g.getClipBounds().toFloat().expanded (1.0f);
+
+        // Every x and y is a whole multiple of 20, so starting at the clip
+        // gives the same dots at the same places as starting at x0, y0.
+        const float xStart = juce::jmax (x0, std::floor (clip.getX() / gridSpacing) * gridSpacing);
+        const float yStart = juce::jmax (y0, std::floor (clip.getY() / gridSpacing) * gridSpacing);
+        const float xEnd = juce::jmin ((float) width * s + x0 + 40.0f, clip.getRight());
+        const float yEnd = juce::jmin ((float) height * s + y0 + 40.0f, clip.getBottom());
 
         // The dots are filled a square block of them at a time: one path of
         // disjoint dots fills exactly the pixels that filling each dot on its
@@ -27,8 +36,8 @@ namespace
         juce::Path dots;
         g.setColour (juce::Colour (0xff1e1e1e));
 
-        for (float blockY = y0; blockY < yEnd; blockY += blockSpan)
-            for (float blockX = x0; blockX < xEnd; blockX += blockSpan)
+        for (float blockY = yStart; blockY < yEnd; blockY += blockSpan)
+            for (float blockX = xStart; blockX < xEnd; blockX += blockSpan)
             {
                 dots.clear();
                 for (float y = blockY; y < juce::jmin (yEnd, blockY + blockSpan); y += gridSpacing)
@@ -77,15 +86,103 @@ namespace
     }
 }
 
+void PatchCanvas::paintBackground (juce::Graphics& g)
+{
+    // The background and grid for a view at the given pan, into a context
+    // without the canvas transform.
+    const auto paintView = [this] (juce::Graphics& target, float panX, float panY)
+    {
+        target.fillAll (juce::Colour (0xff0d0d0d));
+        juce::Graphics::ScopedSaveState saved (target);
+        target.addTransform (juce::AffineTransform::scale (zoom).translated (panX, panY));
+        paintGrid (target, zoom, panX, panY, getWidth(), getHeight());
+    };
+
+    // A picture at the context's own pixel size is copied exactly; at any
+    // other scale the grid is drawn as it stands. So it is when the grid has
+    // so few dots that drawing them costs less than copying a picture.
+    const float dotsAcross = (float) getWidth() / (zoom * gridSpacing) + 2.0f;
+    const float dotsDown = (float) getHeight() / (zoom * gridSpacing) + 2.0f;
+    constexpr float fewDots = 4000.0f;
+
+    if (g.getInternalContext().getPhysicalPixelScaleFactor() != 1.0f || getWidth() <= 0 || getHeight() <= 0
+        || dotsAcross * dotsDown < fewDots)
+    {
+        gridPicture = gridScratch = {};
+        paintView (g, offsetX, offsetY);
+        return;
+    }
+
+    const GridKey key { zoom, offsetX, offsetY, getWidth(), getHeight() };
+    const bool panning = dragMode == dragPan;
+
+    if (gridPicture.isValid() && key == gridPictureKey && (gridPictureExact || panning))
+    {
+        g.drawImageAt (gridPicture, 0, 0);
+        return;
+    }
+
+    const int w = key.width, h = key.height;
+    const int dx = juce::roundToInt (key.offsetX - gridPictureKey.offsetX);
+    const int dy = juce::roundToInt (key.offsetY - gridPictureKey.offsetY);
+    const bool canShift = panning && gridPicture.isValid() && key.zoom == gridPictureKey.zoom
+                       && w == gridPictureKey.width && h == gridPictureKey.height && std::abs (dx) < w && std::abs (dy) < h;
+
+    if (canShift)
+    {
+        // While the view is dragged, the picture moves by whole pixels and
+        // only the strips it uncovers are drawn; the dots stand within half a
+        // pixel of their place until the drag ends and the grid is drawn anew.
+        if (gridScratch.getWidth() != w || gridScratch.getHeight() != h)
+            gridScratch = juce::Image (juce::Image::ARGB, w, h, false);
+
+        const float panX = gridPictureKey.offsetX + (float) dx, panY = gridPictureKey.offsetY + (float) dy;
+        {
+            juce::Graphics scratch (gridScratch);
+            scratch.drawImageAt (gridPicture, dx, dy);
+
+            juce::RectangleList<int> uncovered ({ 0, 0, w, h });
+            uncovered.subtract ({ dx, dy, w, h });
+            for (const auto& strip : uncovered)
+            {
+                juce::Graphics::ScopedSaveState saved (scratch);
+                scratch.reduceClipRegion (strip);
+                paintView (scratch, panX, panY);
+            }
+        }
+
+        std::swap (gridPicture, gridScratch);
+        gridPictureKey = { zoom, panX, panY, w, h };
+        gridPictureExact = false;
+    }
+    else
+    {
+        if (gridPicture.getWidth() != w || gridPicture.getHeight() != h)
+            gridPicture = juce::Image (juce::Image::ARGB, w, h, false);
+
+        juce::Graphics picture (gridPicture);
+        paintView (picture, offsetX, offsetY);
+        gridPictureKey = key;
+        gridPictureExact = true;
+    }
+
+    g.drawImageAt (gridPicture, 0, 0);
+}
+
+void PatchCanvas::visibilityChanged()
+{
+    // A hidden canvas keeps no picture.
+    if (! isVisible())
+        gridPicture = gridScratch = {};
+}
+
 void PatchCanvas::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff0d0d0d));
+    paintBackground (g);
 
     {
         juce::Graphics::ScopedSaveState saved (g);
         g.addTransform (juce::AffineTransform::scale (zoom).translated (offsetX, offsetY));
-
-        paintGrid (g, zoom, offsetX, offsetY, getWidth(), getHeight());
 
         const auto& connections = graph.getConnections();
         for (size_t i = 0; i < connections.size(); ++i)

@@ -100,6 +100,7 @@ TEST_F (Edits, LockedLayersRefusePatternAndPhaseEdits)
         { "setStepPosition", [] (auto& q) { q.setStepPosition (1, 0, 0.3f); } },
         { "setStepOffset", [] (auto& q) { q.setStepOffset (1, 0, 0.2f); } },
         { "resetStep", [] (auto& q) { q.resetStep (1, 2); } },
+        { "quantizeStepPhases", [] (auto& q) { q.quantizeStepPhases (1, 0.3f); } },
         { "setPhaseScatter", [] (auto& q) { q.setPhaseScatter (1, 1.0f); } },
         { "reseedPhaseScatter", [] (auto& q) { q.reseedPhaseScatter (1); } },
     };
@@ -130,6 +131,21 @@ TEST_F (Edits, LockedLayersRefusePatternAndPhaseEdits)
     p.setLayerLocked (1, false);
     p.setStepOffset (1, 0, 0.2f);
     EXPECT_EQ (layer().steps[0].offset, 0.2f);
+}
+
+TEST_F (Edits, QuantizingWithoutAUsableGridChangesNothing)
+{
+    p.setStepPosition (1, 1, 0.3f);
+    for (float grid : { 0.0f, 1e-7f, -0.25f, notANumber, INFINITY })
+    {
+        const ModelCopy before (p);
+        p.quantizeStepPhases (1, grid);
+        EXPECT_EQ (ModelCopy (p).differencesFrom (before), "") << grid;
+    }
+    p.quantizeStepPhases (1, 1e-6f);   // the finest grid there is still applies
+    EXPECT_NEAR (layer().steps[1].phase, 0.3f, 1e-6f);
+    p.quantizeStepPhases (1, 0.5f);
+    EXPECT_EQ (layer().steps[1].phase, 0.5f);
 }
 
 TEST_F (Edits, RevisionRules)
@@ -195,7 +211,7 @@ TEST_F (Edits, BadLayerIndicesChangeNothingAndGetDefaults)
         p.resetLevels (bad);               p.setStepActive (bad, 0, false);  p.setStepPosition (bad, 0, 0.4f);
         p.setStepOffset (bad, 0, 0.1f);    p.resetStep (bad, 0);             p.setStepLevel (bad, 0, 0.5f);
         p.setStepGate (bad, 0, 0.5f);      p.setStepVelocity (bad, 0, 9);    p.setStepJitter (bad, 0, 0.1f);
-        p.setStepProbability (bad, 0, 0.1f);
+        p.setStepProbability (bad, 0, 0.1f); p.quantizeStepPhases (bad, 0.25f);
         p.setCurveEnabled (bad, true);     p.setCurveSmoothLoop (bad, true); p.setCurveStyle (bad, 1);
         p.setCurveInvert (bad, true);      p.setCurveRange (bad, 0.1f, 0.2f); p.setCurveOutputChannel (bad, 3);
         EXPECT_EQ (p.addCurvePoint (bad, 0.5f, 0.5f), -1);

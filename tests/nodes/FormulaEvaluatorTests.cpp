@@ -65,6 +65,20 @@ TEST (FormulaEvaluator, EvaluatesTheLanguage)
         EXPECT_FLOAT_EQ (eval (c.formula), c.expected) << '"' << c.formula << '"';
 }
 
+TEST (FormulaEvaluator, TellsAnErrorFromAZero)
+{
+    // Formulas that give 0 without an error, and formulas that give 0 through one.
+    for (const char* valid : { "0", "a * b", "a / 0", "c", "sqrt(-4)", "3 xyz", "2)", "1e-50", "min()" })
+        EXPECT_TRUE (isFormulaValid (valid)) << '"' << valid << '"';
+
+    for (const char* invalid : { "", "   ", "q", "1 +", "(1", "--2", "sin", "max(1, 2, 3, 4, 5)", "nosuch(1)", "#" })
+        EXPECT_FALSE (isFormulaValid (invalid)) << '"' << invalid << '"';
+
+    const auto deep = juce::String::repeatedString ("(", maxFormulaNesting + 1) + "1"
+                    + juce::String::repeatedString (")", maxFormulaNesting + 1);
+    EXPECT_FALSE (isFormulaValid (deep));
+}
+
 TEST (FormulaEvaluator, InputLettersFollowTheCount)
 {
     const float sixteen[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 };

@@ -95,6 +95,49 @@ TEST_F (Gestures, PressingAFedInputDetachesItsCable)
         << "dropped on the same input: reconnected last";
 }
 
+TEST_F (Gestures, DetachedCableReleasedWhenEditsAreRefusedGoesBack)
+{
+    // Detached while stopped; released after the transport started, or once the
+    // canvas turned read-only: the release is refused and the cable is put back.
+    struct Case { const char* what; bool startPlaying; bool readOnly; juce::Point<float> releaseAt; };
+    const Case cases[] = {
+        { "playing, over nothing", true, false, emptySpot },
+        { "playing, over a free input", true, false, polygonMidiIn },
+        { "playing, over its own input", true, false, polygonClockIn },
+        { "read-only, over nothing", false, true, emptySpot },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        setPlaying (false);
+        canvas.readOnly = false;
+        canvas.loadDefaultPatch();
+
+        mouse.press (polygonClockIn);
+        ASSERT_EQ (cables().size(), 1u);
+        mouse.drag (c.releaseAt);
+        if (c.startPlaying)
+            setPlaying (true);
+        canvas.readOnly = c.readOnly;
+        mouse.release (c.releaseAt);
+
+        EXPECT_EQ (cables(), (std::vector<NodeConnection> { { 1, 2, 2, 0 }, { 0, 0, 1, 0 } }));
+        EXPECT_EQ (Access::dragMode (canvas), 0);
+    }
+
+    // A new cable drawn from an output and refused is not mistaken for a detached one.
+    setPlaying (false);
+    canvas.readOnly = false;
+    canvas.loadDefaultPatch();
+    mouse.press (polygonClockIn);
+    mouse.release (emptySpot);                  // detached and deleted while stopped
+    mouse.press (midiInOut);
+    setPlaying (true);
+    mouse.release (polygonMidiIn);
+    EXPECT_EQ (cables(), (std::vector<NodeConnection> { { 1, 2, 2, 0 } }));
+}
+
 TEST_F (Gestures, PressingAFreeInputDoesNothing)
 {
     mouse.press (polygonMidiIn);

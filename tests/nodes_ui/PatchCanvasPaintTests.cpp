@@ -17,6 +17,23 @@ using Painting = TestTools::CanvasFixture;
 
 const juce::Colour canvasBackground { 0xff0d0d0d };
 
+/** The background and grid of a 1000 x 640 canvas with no nodes, each dot
+    drawn on its own as the canvas's transform places it. */
+juce::Image dotsDrawnOneByOne (float zoom, juce::Point<float> offset)
+{
+    juce::Image expected (juce::Image::ARGB, 1000, 640, true);
+    juce::Graphics g (expected);
+    g.fillAll (canvasBackground);
+    g.addTransform (juce::AffineTransform::scale (zoom).translated (offset.x, offset.y));
+    g.setColour (juce::Colour (0xff1e1e1e));
+    const float s = 1.0f / zoom;
+    const float x0 = std::floor (-offset.x * s / 20.0f) * 20.0f, y0 = std::floor (-offset.y * s / 20.0f) * 20.0f;
+    for (float x = x0; x < 1000.0f * s + x0 + 40.0f; x += 20.0f)
+        for (float y = y0; y < 640.0f * s + y0 + 40.0f; y += 20.0f)
+            g.fillEllipse (x - 0.7f, y - 0.7f, 1.4f, 1.4f);
+    return expected;
+}
+
 juce::Image snapshot (juce::Component& c, const char* name) { return TestTools::snapshotToPng (c, TestTools::pngFolder(), name); }
 
 TEST_F (Painting, DefaultPatchShowsBoxesCablesAndGrid)
@@ -98,20 +115,56 @@ TEST_F (Painting, GridDotsFillEveryMultipleOfTwentyAtAnyZoom)
         const auto offset = Access::offset (canvas);
         SCOPED_TRACE ("zoom " + juce::String (zoom) + ", pan " + offset.toString());
 
-        juce::Image expected (juce::Image::ARGB, 1000, 640, true);
+        EXPECT_EQ (differingPixels (canvas.createComponentSnapshot (canvas.getLocalBounds(), true, 1.0f),
+                                    dotsDrawnOneByOne (zoom, offset)), 0);
+    }
+}
+
+TEST_F (Painting, GridFollowsADraggedViewAndIsExactOnceTheDragEnds)
+{
+    // While the view is dragged the kept picture moves by whole pixels and only
+    // what it uncovers is drawn: every dot stays where it belongs, to within
+    // the rounding of its edges. Once the drag ends the grid is exact again.
+    canvas.graph = NodeGraph();
+
+    const auto largestDifference = [] (const juce::Image& a, const juce::Image& b)
+    {
+        int largest = 0;
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+            {
+                const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
+                largest = juce::jmax (largest, std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()),
+                                      std::abs (p.getBlue() - q.getBlue()));
+            }
+        return largest;
+    };
+
+    const juce::Point<float> start { 500.0f, 300.0f };
+    const juce::Point<float> steps[] = { { 7, 3 }, { 13, -5 }, { -40, 22 }, { 1500, 0 }, { 0, -900 }, { -3, 1 } };
+
+    for (int wheelSteps : { 15, 6 })   // zoom 0.2 and about 0.51
+    {
+        canvas.autoArrange();
+        for (int i = 0; i < wheelSteps; ++i)
+            mouse.wheel ({ 517.0f, 293.0f }, -1.0f);
+        const float zoom = Access::zoom (canvas);
+        SCOPED_TRACE ("zoom " + juce::String (zoom));
+
+        mouse.press (start);
+        auto at = start;
+        for (auto step : steps)
         {
-            juce::Graphics g (expected);
-            g.fillAll (canvasBackground);
-            g.addTransform (juce::AffineTransform::scale (zoom).translated (offset.x, offset.y));
-            g.setColour (juce::Colour (0xff1e1e1e));
-            const float s = 1.0f / zoom;
-            const float x0 = std::floor (-offset.x * s / 20.0f) * 20.0f, y0 = std::floor (-offset.y * s / 20.0f) * 20.0f;
-            for (float x = x0; x < 1000.0f * s + x0 + 40.0f; x += 20.0f)
-                for (float y = y0; y < 640.0f * s + y0 + 40.0f; y += 20.0f)
-                    g.fillEllipse (x - 0.7f, y - 0.7f, 1.4f, 1.4f);
+            at += step;
+            mouse.drag (at);
+            const auto offset = Access::offset (canvas);
+            SCOPED_TRACE ("pan " + offset.toString());
+            const auto shown = canvas.createComponentSnapshot (canvas.getLocalBounds(), true, 1.0f);
+            EXPECT_LE (largestDifference (shown, dotsDrawnOneByOne (zoom, offset)), 2);
         }
 
-        EXPECT_EQ (differingPixels (canvas.createComponentSnapshot (canvas.getLocalBounds(), true, 1.0f), expected), 0);
+        mouse.release (at);
+        EXPECT_EQ (differingPixels (snapshot (canvas, "canvas-after-drag"), dotsDrawnOneByOne (zoom, Access::offset (canvas))), 0);
     }
 }
 

@@ -23,6 +23,14 @@ inline bool pumpUntil (const std::function<bool()>& done, int timeoutMs = 3000)
     return true;
 }
 
+/** Delivers the messages waiting now (posted calls among them), without waiting for more. */
+inline void drainMessages()
+{
+    for (int i = 0; i < 1000 && juce::dispatchNextMessageOnSystemQueue (true); ++i)
+    {
+    }
+}
+
 /** The modal component on top, as a T, or null. */
 template <typename T>
 T* modalOnTop()

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "editor/SettingsFile.h"
 #include "engine/KstrProcessor.h"
 #include "nodes/ui/NodeUIRegistry.h"
 #include "tests/support/MouseDriver.h"
 #include "tests/ui/FakeNodeUI.h"
 #include "tests/ui/KstrEditorAccess.h"
+#include "tests/support/ModalHelpers.h"
+#include "tests/ui/TemporaryHome.h"
 #include "tools/host/TransportRunner.h"
 
 #include <gtest/gtest.h>
@@ -27,18 +30,30 @@ inline void registerFakeProviders()
 }
 
 /** A processor with its transport and an editor hosting fake node parts,
-    opened at 1000 x 640 with the polygon node in display 1. */
+    opened at 1000 x 640 with the polygon node in display 1, under a
+    temporary HOME. The welcome dialog is turned off in the settings file
+    unless a test fixture asks for the first start. */
 class EditorFixture : public ::testing::Test
 {
 protected:
-    EditorFixture()
+    EditorFixture() : EditorFixture (false) {}
+
+    explicit EditorFixture (bool firstStart)
     {
+        if (! firstStart)
+        {
+            EXPECT_TRUE (SettingsFile::saveShowWelcomeOff());
+        }
+
         registerFakeProviders();
         editor = std::make_unique<KstrEditor> (processor);
         // The editor registers the real providers; the tests host fakes.
         registerFakeProviders();
         editor->selectNode (polygonNode);
         hostingLog().clear();
+
+        // The welcome check the editor posted has run when a test starts.
+        drainMessages();
     }
 
     ~EditorFixture() override
@@ -90,6 +105,7 @@ protected:
         MouseDriver (canvas()).click (PatchCanvas::getNodeBounds (node).getCentre());
     }
 
+    TemporaryHome home;   // first: it outlives the editor
     KstrProcessor processor;
     Host::TransportRunner transport { processor, 48000.0, 64 };
     std::unique_ptr<KstrEditor> editor;

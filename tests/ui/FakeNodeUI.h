@@ -92,4 +92,27 @@ public:
     const bool makesDisplay, makesInspector;
 };
 
+/** A popup that reports its life and remembers the caption it was made with. */
+class FakePopup : public juce::Component
+{
+public:
+    FakePopup (int id, const juce::String& c) : nodeId (id), caption (c) { logEvent ("popup made", nodeId); }
+    ~FakePopup() override { logEvent ("popup destroyed", nodeId); }
+
+    const int nodeId;
+    const juce::String caption;
+};
+
+/** A provider of fake parts that also makes a popup. */
+class FakePopupProvider : public FakeProvider
+{
+public:
+    using FakeProvider::FakeProvider;
+
+    std::unique_ptr<juce::Component> createPopup (KstrProcessor&, int nodeId, const juce::String& caption) override
+    {
+        return std::make_unique<FakePopup> (nodeId, caption);
+    }
+};
+
 } // namespace Kstr::TestTools

@@ -2,24 +2,15 @@
 #include "tests/ui/EditorFixture.h"
 #include "tests/support/ModalHelpers.h"
 
-#include <cstdlib>
-
 namespace Kstr::TestTools
 {
 
-/** The editor with HOME in a fresh temporary folder, so the documents and
-    application-data folders are the test's own. */
+/** The editor with its documents folder in the temporary HOME. */
 class FileMenuTest : public EditorFixture
 {
 protected:
     FileMenuTest()
     {
-        if (const char* h = std::getenv ("HOME"))
-            oldHome = h;
-        home = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                   .getNonexistentChildFile ("kstr-ui-home", {}, false);
-        home.createDirectory();
-        ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
         documents().createDirectory();
     }
 
@@ -32,11 +23,9 @@ protected:
         }
         closeEditor();
         pumpMessages (20);
-        ::setenv ("HOME", oldHome.toRawUTF8(), 1);
-        home.deleteRecursively();
     }
 
-    juce::File documents() const { return home.getChildFile ("Documents"); }
+    juce::File documents() const { return home.documents(); }
 
     juce::MemoryBlock currentState()
     {
@@ -83,9 +72,6 @@ protected:
     }
 
     bool noModal() { return juce::Component::getCurrentlyModalComponent() == nullptr; }
-
-    juce::String oldHome;
-    juce::File home;
 };
 
 TEST_F (FileMenuTest, MenuItemsInOrder)
@@ -198,7 +184,7 @@ TEST_F (FileMenuTest, AFailedSaveIsReported)
 
 TEST_F (FileMenuTest, SetAsDefaultPresetWritesAndConfirmsEachTime)
 {
-    const auto file = home.getChildFile (".config/KESTRUNE/default.kstr");
+    const auto file = home.applicationFolder().getChildFile ("default.kstr");
     ASSERT_EQ (PresetFiles::defaultPresetFile(), file);
 
     for (int note : { 40, 41 })
@@ -213,8 +199,8 @@ TEST_F (FileMenuTest, SetAsDefaultPresetWritesAndConfirmsEachTime)
 TEST_F (FileMenuTest, AFailedDefaultPresetIsReportedInsteadOfConfirmed)
 {
     // A file where the application folder should be.
-    home.getChildFile (".config").createDirectory();
-    home.getChildFile (".config/KESTRUNE").replaceWithText ("in the way");
+    ASSERT_TRUE (home.applicationFolder().deleteRecursively());
+    ASSERT_TRUE (home.applicationFolder().replaceWithText ("in the way"));
 
     editor->handleFileMenuResult (KstrEditor::setDefaultPresetItem);
     expectMessage (juce::MessageBoxIconType::WarningIcon, "Default Preset", "nicht gespeichert");

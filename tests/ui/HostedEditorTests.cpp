@@ -1,4 +1,5 @@
 #include "tests/support/ModalHelpers.h"
+#include "tests/ui/TemporaryHome.h"
 #include "tools/host/PluginLoader.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,11 @@ namespace Kstr::TestTools
 
 // The built bundle in the framework's VST3 host: the plug-in's window lives in
 // an X child window of the host's, so the host sees its size and whether it
-// shows, not its pixels.
+// shows, not its pixels. A first start: the plug-in also shows its welcome
+// dialog, which goes with the window.
 TEST (HostedEditorTest, ThePluginOpensItsWindowAt1000x640)
 {
+    TemporaryHome home;
     juce::String error;
     auto plugin = Host::loadVst3 (juce::File (KSTR_TEST_BUNDLE), 44100.0, 512, error);
     ASSERT_NE (plugin, nullptr) << error;

@@ -24,6 +24,9 @@ struct KstrEditorAccess
     static juce::TextButton& patchEditButton (KstrEditor& e) { return e.patchEditButton; }
     static juce::TextButton& overviewButton (KstrEditor& e) { return e.overviewButton; }
     static bool infoMode (const KstrEditor& e) { return e.infoMode; }
+    static const juce::String& helpText (const KstrEditor& e) { return e.helpText; }
+    static juce::Point<int> hoverPosition (const KstrEditor& e) { return e.hoverPosition; }
+    static juce::DialogWindow* welcomeDialog (const KstrEditor& e) { return e.welcomeDialog.getComponent(); }
 
     static ColumnLayout columns (const KstrEditor& e)
     {

@@ -1,0 +1,54 @@
+#include "editor/KstrEditor.h"
+
+#include "editor/ColumnLayout.h"
+#include "editor/HoverHelp.h"
+
+namespace Kstr
+{
+
+// INFO mode: a one-line box beside the pointer says what lies under it.
+
+using namespace EditorGeometry;
+
+void KstrEditor::mouseMove (const juce::MouseEvent& e)
+{
+    if (! infoMode)
+        return;
+
+    hoverPosition = e.getEventRelativeTo (this).getPosition();
+    helpText = getHelpTextAt (hoverPosition);
+    repaint();
+}
+
+juce::String KstrEditor::getHelpTextAt (juce::Point<int> position)
+{
+    if (position.y < titleBarHeight)
+        return HoverHelp::titleBarText (position.x);
+    if (position.y > getHeight() - statusBarHeight)
+        return HoverHelp::statusBarText();
+
+    auto* c = getComponentAt (position);
+    return c == this ? juce::String() : HoverHelp::textFor (c);
+}
+
+void KstrEditor::paintHelpBox (juce::Graphics& g)
+{
+    if (! infoMode || helpText.isEmpty())
+        return;
+
+    const juce::Font font (HoverHelp::fontHeight);
+    const auto box = HoverHelp::boxBounds (font.getStringWidthFloat (helpText), hoverPosition, getWidth(), getHeight());
+
+    g.setColour (juce::Colours::black.withAlpha (0.55f));
+    g.fillRoundedRectangle (box.translated (2.0f, 2.0f), 5.0f);
+    g.setColour (juce::Colour (0xf4030c14));
+    g.fillRoundedRectangle (box, 5.0f);
+    g.setColour (juce::Colour (0xff2a6a8a));
+    g.drawRoundedRectangle (box.reduced (0.5f), 5.0f, 1.0f);
+
+    g.setColour (juce::Colour (0xffcce4f8));
+    g.setFont (font);
+    g.drawText (helpText, box.withTrimmedLeft (14.0f).withTrimmedRight (14.0f), juce::Justification::centredLeft, false);
+}
+
+} // namespace Kstr

@@ -1,0 +1,51 @@
+#include "editor/KstrEditor.h"
+
+#include "nodes/ui/NodeUIProvider.h"
+#include "nodes/ui/NodeUIRegistry.h"
+
+namespace Kstr
+{
+
+void KstrEditor::openNodeEditorWindow (int nodeId)
+{
+    if (const auto open = editorWindows.find (nodeId); open != editorWindows.end())
+    {
+        if (open->second->isVisible())
+        {
+            open->second->toFront (true);
+            return;
+        }
+
+        // Closed, its removal still pending: it makes way for a fresh window.
+        editorWindows.erase (open);
+    }
+
+    const auto [node, provider] = findHostedNode (nodeId);
+    if (provider == nullptr)
+        return;
+
+    const auto title = node->getDisplayName();
+    auto content = provider->createPopup (processor, nodeId, title);
+    if (content == nullptr)
+        return;
+
+    auto window = std::make_unique<NodeEditorWindow> (title, std::move (content));
+    window->toFront (true);
+
+    // The removal runs after the close event, when this editor, or this very
+    // window, may be gone: a window opened since under the same id stays.
+    window->onClose = [editor = SafePointer<KstrEditor> (this), nodeId,
+                       closed = SafePointer<NodeEditorWindow> (window.get())]
+    {
+        if (editor == nullptr || closed == nullptr)
+            return;
+
+        auto& windows = editor->editorWindows;
+        if (const auto entry = windows.find (nodeId); entry != windows.end() && entry->second.get() == closed.getComponent())
+            windows.erase (entry);
+    };
+
+    editorWindows[nodeId] = std::move (window);
+}
+
+} // namespace Kstr

@@ -1,0 +1,59 @@
+#include "editor/KstrEditor.h"
+
+#include "editor/ColumnLayout.h"
+#include "editor/EditorColours.h"
+#include "editor/TransportReadout.h"
+#include "engine/KstrProcessor.h"
+
+namespace Kstr
+{
+
+// The status bar: sync, tempo, time signature, position and play state of the
+// host transport.
+
+using namespace EditorGeometry;
+using namespace EditorColours;
+
+void KstrEditor::paintStatusBar (juce::Graphics& g)
+{
+    const int w = getWidth(), h = getHeight(), top = h - statusBarHeight;
+    const auto readout = TransportReadout::read (processor.transport);
+    const bool playing = readout.playing;
+
+    g.setGradientFill (juce::ColourGradient::vertical (windowBackground, (float) top, juce::Colour (0xff101820), (float) h));
+    g.fillRect (0, top, w, statusBarHeight);
+    g.setColour (juce::Colour (0xff1a2838));
+    g.fillRect (0, top, w, 1);
+
+    g.setColour (playing ? green : juce::Colour (0xff2a3a4a));
+    g.fillEllipse (14.0f, (float) top + 10.0f, 8.0f, 8.0f);
+    g.setColour (playing ? green : juce::Colour (0xff3a4a5a));
+    g.setFont (juce::Font (8.5f, juce::Font::bold));
+    g.drawText ("SYNC", 25, top, 36, statusBarHeight, juce::Justification::centredLeft, false);
+
+    g.setColour (separator);
+    for (int x : { 66, 154, 228 })
+        g.fillRect (x, top + 6, 1, 16);
+
+    g.setColour (labelSlate);
+    g.setFont (juce::Font (7.5f, juce::Font::bold));
+    g.drawText ("BPM", 74, top, 28, statusBarHeight, juce::Justification::centredLeft, false);
+    g.drawText ("SIG", 162, top, 26, statusBarHeight, juce::Justification::centredLeft, false);
+    g.drawText ("POS", 236, top, 26, statusBarHeight, juce::Justification::centredLeft, false);
+
+    g.setColour (valueText);
+    g.setFont (juce::Font (juce::Font::getDefaultMonospacedFontName(), 12.0f, juce::Font::plain));
+    g.drawText (readout.tempo, 102, top, 46, statusBarHeight, juce::Justification::centredLeft, false);
+    g.drawText (readout.signature, 188, top, 34, statusBarHeight, juce::Justification::centredLeft, false);
+    g.drawText (readout.position, 262, top, 64, statusBarHeight, juce::Justification::centredLeft, false);
+
+    const auto stateColour = playing ? green : juce::Colour (0xffcc3333);
+    g.setColour (playing ? juce::Colour (0xff0a2010) : juce::Colour (0xff200a0a));
+    g.fillRoundedRectangle ((float) (w - 74), (float) (top + 4), 64.0f, 20.0f, 4.0f);
+    g.setColour (stateColour);
+    g.fillEllipse ((float) (w - 68), (float) top + 10.5f, 7.0f, 7.0f);
+    g.setFont (juce::Font (9.5f, juce::Font::bold));
+    g.drawText (readout.playState, w - 58, top + 4, 44, 20, juce::Justification::centredLeft, false);
+}
+
+} // namespace Kstr

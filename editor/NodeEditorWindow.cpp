@@ -1,0 +1,33 @@
+#include "editor/NodeEditorWindow.h"
+
+#include "editor/EditorColours.h"
+
+namespace Kstr
+{
+
+juce::String NodeEditorWindow::titleFor (const juce::String& nodeTitle)
+{
+    return nodeTitle + juce::String::fromUTF8 ("  \xe2\x80\x94  KESTRUNE");
+}
+
+NodeEditorWindow::NodeEditorWindow (const juce::String& nodeTitle, std::unique_ptr<juce::Component> content)
+    : juce::DocumentWindow (titleFor (nodeTitle), EditorColours::windowBackground, juce::DocumentWindow::closeButton)
+{
+    setUsingNativeTitleBar (true);
+    setResizable (true, false);
+    // The window follows the content when the content changes its size.
+    setContentOwned (content.release(), true);
+    centreWithSize (initialWidth, initialHeight);
+    setVisible (true);
+}
+
+void NodeEditorWindow::closeButtonPressed()
+{
+    setVisible (false);
+
+    // The owner destroys the window; posted, that happens after this event.
+    if (onClose)
+        juce::MessageManager::callAsync (onClose);
+}
+
+} // namespace Kstr

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "nodes/ui/NodeUIProvider.h"
+
+namespace Kstr
+{
+
+class CompactNodeBase;
+
+/** The provider of every compact node type without an interface of its own:
+    it makes the compact inspector and no display or popup. */
+class CompactNodeUIProvider : public NodeUIProvider
+{
+public:
+    std::unique_ptr<NodeDisplayBase> createDisplay (KstrProcessor& processor, int nodeId, int variant) override;
+
+    /** An inspector for the node; made even when no compact node has the id
+        (it then shows "---" and no rows). The display is not used. */
+    std::unique_ptr<NodeInspectorBase> createInspector (KstrProcessor& processor, int nodeId,
+                                                        NodeDisplayBase* display) override;
+
+    std::unique_ptr<juce::Component> createPopup (KstrProcessor& processor, int nodeId,
+                                                  const juce::String& caption) override;
+
+    /** The compact node with the id in the processor's patch, or null when
+        there is no patch, no such node, or the node is not compact. */
+    static CompactNodeBase* findNode (KstrProcessor& processor, int nodeId);
+};
+
+} // namespace Kstr

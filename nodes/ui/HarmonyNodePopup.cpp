@@ -1,0 +1,39 @@
+#include "nodes/ui/HarmonyNodePopup.h"
+
+#include "nodes/ui/NodeInspectorLook.h"
+
+namespace Kstr
+{
+
+HarmonyNodePopup::HarmonyNodePopup (KstrProcessor& processor, int nodeId)
+    : display (processor, nodeId, 0), inspector (processor, nodeId)
+{
+    addAndMakeVisible (display);
+    addAndMakeVisible (inspector);
+    setSize (640, 400);
+    startTimer (HarmonyNodeDisplay::tickMs);
+}
+
+HarmonyNodePopup::~HarmonyNodePopup()
+{
+    stopTimer();
+}
+
+void HarmonyNodePopup::timerCallback()
+{
+    inspector.refreshFromNode();
+}
+
+void HarmonyNodePopup::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (NodeLook::displayBackground));
+}
+
+void HarmonyNodePopup::resized()
+{
+    const int w = getWidth(), h = getHeight();
+    display.setBounds (0, 0, w / 2, h);
+    inspector.setBounds (w / 2, 0, w - w / 2, h);
+}
+
+} // namespace Kstr

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "nodes/ui/NodeUIProvider.h"
+
+namespace Kstr
+{
+
+/** The provider of the math node: its inspector only. */
+class MathNodeUIProvider : public NodeUIProvider
+{
+public:
+    std::unique_ptr<NodeDisplayBase> createDisplay (KstrProcessor& processor, int nodeId, int variant) override;
+
+    /** A math inspector for the id, or null while the processor holds no patch.
+        The display is not used. */
+    std::unique_ptr<NodeInspectorBase> createInspector (KstrProcessor& processor, int nodeId,
+                                                        NodeDisplayBase* display) override;
+
+    std::unique_ptr<juce::Component> createPopup (KstrProcessor& processor, int nodeId,
+                                                  const juce::String& caption) override;
+};
+
+} // namespace Kstr

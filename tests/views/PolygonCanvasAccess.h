@@ -1,0 +1,23 @@
+#pragma once
+
+#include "views/PolygonCanvas.h"
+
+namespace Kstr
+{
+
+/** Reads the canvas's gesture and picture state from tests. */
+struct PolygonCanvasAccess
+{
+    static float zoom (const PolygonCanvas& c)            { return c.zoom; }
+    static bool dragging (const PolygonCanvas& c)         { return c.dragging; }
+    static bool rotatingLayer (const PolygonCanvas& c)    { return c.rotatingLayer; }
+    static int curveDragLayer (const PolygonCanvas& c)    { return c.curveDragLayer; }
+    static int curveDragPoint (const PolygonCanvas& c)    { return c.curveDragPoint; }
+    static bool curveDragLinked (const PolygonCanvas& c)  { return c.curveDragLinked; }
+    static int hoveredCurvePoint (const PolygonCanvas& c) { return c.hoveredCurvePoint; }
+    static bool dirty (const PolygonCanvas& c)            { return c.dirty; }
+    static int cachedRevision (const PolygonCanvas& c)    { return c.cachedRevision; }
+    static float pointToPhase (float dx, float dy)        { return PolygonCanvas::pointToPhase (dx, dy); }
+};
+
+} // namespace Kstr

@@ -1,0 +1,86 @@
+#include "views/PolyEditor.h"
+
+#include "views/LayerPalette.h"
+#include "views/PolyEditorColours.h"
+
+// The panel's own drawing: background, the layer's colour band, the header
+// lamp and, in the layer view, the three live readouts. Everything comes from
+// the copy and the values the last refresh took; the paint takes no lock.
+namespace Kstr
+{
+
+void PolyEditor::paint (juce::Graphics& g)
+{
+    const int w = getWidth(), h = getHeight();
+    const auto c = layerDisplayColour (layerIndex, shown.label.colour);
+
+    g.fillAll (PolyEditorColours::panel);
+    g.setColour (PolyEditorColours::edge);
+    g.drawLine (0.5f, 0.0f, 0.5f, (float) h, 1.0f);
+
+    g.setColour (c.withAlpha ((juce::uint8) 0x99));
+    g.fillRect (0, 0, w, 3);
+
+    const juce::Rectangle<float> lamp ((float) (w - 19), 4.0f, 10.0f, 10.0f);
+    if (firedLamp)
+    {
+        g.setColour (c.brighter (0.5f));
+        g.fillEllipse (lamp);
+    }
+    else
+    {
+        g.setColour (c.withAlpha ((juce::uint8) 0x40));
+        g.fillEllipse (lamp);
+        g.setColour (c.withAlpha ((juce::uint8) 0x80));
+        g.drawEllipse (lamp, 1.0f);
+    }
+
+    if (vertexIndex < 0 && infoTop > 0)
+        paintReadouts (g, c, w);
+}
+
+/** TRIGGER lamp, PHASE bar (how near the next hit is) and ANGLE bar (the
+    cycle's swing-warped phase) under the layer view's controls. */
+void PolyEditor::paintReadouts (juce::Graphics& g, juce::Colour c, int w)
+{
+    const int t = infoTop;
+    const float span = (float) (w - 12);
+
+    g.setColour (PolyEditorColours::hairline);
+    g.drawHorizontalLine (t - 8, 6.0f, (float) (w - 6));
+
+    const auto caption = [&] (const char* text, int y, int width, int height)
+    {
+        g.setColour (PolyEditorColours::faintText);
+        g.setFont (juce::Font (8.5f));
+        g.drawText (text, 6, y, width, height, juce::Justification::centredLeft, false);
+    };
+    const auto track = [&] (int y)
+    {
+        g.setColour (PolyEditorColours::darkFill);
+        g.fillRoundedRectangle (6.0f, (float) y, span, 8.0f, 3.0f);
+    };
+
+    caption ("TRIGGER", t, 50, 12);
+    g.setColour (firedLamp ? c.brighter (0.3f) : c.withAlpha ((juce::uint8) 0x33));
+    g.fillEllipse ((float) (w - 16), (float) (t + 1), 10.0f, 10.0f);
+
+    caption ("PHASE", t + 7, 40, 10);
+    track (t + 18);
+    const float nearness = 1.0f - nextHitDistance;
+    if (nearness >= 0.0f && std::min (nearness, 1.0f) > 0.0f)
+    {
+        g.setColour (c.withAlpha ((juce::uint8) 0xbf));
+        g.fillRoundedRectangle (6.0f, (float) (t + 18), std::min (nearness, 1.0f) * span, 8.0f, 3.0f);
+    }
+
+    caption ("ANGLE", t + 27, 40, 10);
+    track (t + 38);
+    if (shownPhase > 0.0f)
+    {
+        g.setColour (juce::Colours::white.withAlpha ((juce::uint8) 0x73));
+        g.fillRoundedRectangle (6.0f, (float) (t + 38), std::min (shownPhase, 1.0f) * span, 8.0f, 3.0f);
+    }
+}
+
+} // namespace Kstr
