@@ -159,7 +159,6 @@ TEST (HostPosition, JumpBackKeepsNotesAndEmptyBlocksKeepTheChain)
 TEST (HostPosition, RestartOneSampleAfterANoteDoesNotPlayItAgain)
 {
     std::mt19937 rng (20240610);
-    int repeated = 0;
     for (int trial = 0; trial < 2000; ++trial)
     {
         const double bpm = std::uniform_real_distribution<double> (60.0, 200.0) (rng);
@@ -188,8 +187,6 @@ TEST (HostPosition, RestartOneSampleAfterANoteDoesNotPlayItAgain)
         countOns (d.run (n, start, bpm));
         d.run (0, start + n / spq, bpm, false);
         countOns (d.run (64, start + n / spq, bpm));
-        repeated += notes != 1;
-        ASSERT_LE (repeated, 0) << "trial " << trial << ": " << notes << " notes, start " << start << ", bpm " << bpm
-                                << ", " << n << " samples";
+        ASSERT_EQ (notes, 1) << "trial " << trial << ": start " << start << ", bpm " << bpm << ", " << n << " samples";
     }
 }

@@ -47,7 +47,8 @@ public:
     /** Lets a test change the position answered for the next block (drop the tempo, say). */
     std::function<void (juce::AudioPlayHead::PositionInfo&)> editPosition;
 
-    /** Processes one block of n samples (0..maximum block size). */
+    /** Processes one block of n samples (0..maximum block size): one process
+        call, or two or more where a loop turns within it. */
     void runBlock (int numSamples);
 
     /** Processes until `total` samples have passed, with block sizes from `nextSize`. */
