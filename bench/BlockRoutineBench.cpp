@@ -49,7 +49,7 @@ namespace
             if (patch == Patch::worstCase)
                 applyWorstCase (processor);
             if (scan == Scan::literal)
-                KstrProcessorAccess::useLiteralScan (processor);
+                KstrProcessorAccess::useLiteralRoutine (processor);
             if (scan == Scan::none)
                 KstrProcessorAccess::useNoScan (processor);
             midi.ensureSize (1 << 16);

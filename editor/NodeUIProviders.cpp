@@ -12,10 +12,8 @@ namespace Kstr
 void registerNodeUIProviders()
 {
     // The registry is created here at the latest, before any node part exists.
-    // Each provider is registered as its node interface is built, in this
-    // order: "PolygonNode", "HarmonyNode", "MathNode", then one compact
-    // provider for each of the other types. A type with no provider yet gets
-    // no display and no inspector.
+    // In this order: "PolygonNode", "HarmonyNode", "MathNode", then one
+    // compact provider for each of the other types.
     auto& registry = NodeUIRegistry::getInstance();
     registry.registerProvider ("PolygonNode", std::make_unique<PolygonNodeUIProvider>());
     registry.registerProvider ("HarmonyNode", std::make_unique<HarmonyNodeUIProvider>());

@@ -40,7 +40,7 @@ struct BlockFrame
     double sampleRate = 44100.0;
     double bpm = 120.0;
     double spq = 22050.0;       // samples per quarter note
-    double ppq = 0.0;           // host position in quarters at the block start
+    double ppq = 0.0;           // position in quarters at the block start, as the anchor places it
     int num = 4, den = 4;
     double barQ = 4.0;
     double mult = 1.0;
@@ -51,6 +51,7 @@ struct BlockFrame
     double stepQ = 1.0;
     bool polymeter = false;
     bool started = false;       // this block ran the start step
+    bool jumpedBack = false;    // the host jumped back: the phases restart, nothing is flushed
     bool anySolo = false;
 
     LayerSnapshot layers[numLayers];

@@ -3,6 +3,8 @@
 #include "engine/ScanRules.h"
 #include "engine/Xorshift.h"
 
+#include <optional>
+
 namespace Kstr
 {
 
@@ -62,7 +64,16 @@ void KstrProcessor::processBlock (juce::AudioBuffer<float>& audio, juce::MidiBuf
     if (! beginBlock (audio.getNumSamples(), midi))
         return;
 
-    scanSamples (midi);
+    if (scanReplacement != nullptr)
+    {
+        scanReplacement (*this, midi);
+    }
+    else
+    {
+        restartPhases();
+        jitterSteps();
+        scanSamples (midi);
+    }
     endBlock();
 }
 
@@ -76,11 +87,20 @@ namespace
         return 120.0;
     }
 
-    double blockPosition (const juce::AudioPlayHead::PositionInfo& pos)
+    /** The host's position in quarters; absent when it gives none or none that is finite. */
+    std::optional<double> hostPosition (const juce::AudioPlayHead::PositionInfo& pos)
     {
         if (auto ppq = pos.getPpqPosition(); ppq.hasValue() && std::isfinite (*ppq))
             return *ppq;
-        return 0.0;
+        return std::nullopt;
+    }
+
+    /** One sample before a position, as a loop phase: where playback starts so
+        that a step exactly at the position fires on the block's first sample.
+        Computed in double and rounded once. */
+    float phaseBefore (double phase, double loopQ, double spq, double sampleRate)
+    {
+        return phase > 1e-6 ? (float) (phase - 1.0 / (loopQ * spq)) : -1.0f / (float) sampleRate;
     }
 }
 
@@ -110,7 +130,13 @@ bool KstrProcessor::beginBlock (int n, juce::MidiBuffer& midi)
     f.sampleRate = transport.sampleRate.load();
     f.bpm = blockTempo (*position);
     f.spq = f.sampleRate * 60.0 / f.bpm;
-    f.ppq = blockPosition (*position);
+    f.started = ! transport.playing.load();
+
+    const auto placement = placeReplacement != nullptr ? placeReplacement (*this, f.started, hostPosition (*position))
+                                                       : anchor.place (f.started, hostPosition (*position), f.spq);
+    f.ppq = placement.position;
+    f.jumpedBack = placement.jumpedBack;
+
     f.num = 4;
     f.den = 4;
     if (auto sig = position->getTimeSignature(); sig.hasValue() && sig->numerator > 0 && sig->denominator > 0)
@@ -136,17 +162,10 @@ bool KstrProcessor::beginBlock (int n, juce::MidiBuffer& midi)
     transport.ppqPosition = (float) f.ppq;
 
     f.polymeter = seqMode.load() == 1;
-    f.started = ! transport.playing.load();
 
     if (f.started)
     {
         flushPendingNotes (midi);
-        if (! f.polymeter)
-        {
-            const float start = f.phase0 > 1e-6 ? (float) f.phase0 - (float) (1.0 / (f.cycleQ * f.spq))
-                                                : -1.0f / (float) f.sampleRate;
-            transport.cyclePhase = start;
-        }
         transport.playing.exchange (true);
     }
 
@@ -155,40 +174,33 @@ bool KstrProcessor::beginBlock (int n, juce::MidiBuffer& midi)
 
     copySnapshot();
 
-    if (f.started && f.polymeter)
-    {
-        for (int L = 0; L < numLayers; ++L)
-        {
-            const double loopQ = std::max (f.layers[L].count, 1) * f.stepQ;
-            const double p = std::fmod (f.ppq, loopQ) / loopQ;
-            prevLayerPhases[L] = p > 1e-6 ? (float) (p - 1.0 / (loopQ * f.spq)) : -1.0f / (float) f.sampleRate;
-        }
-    }
-
     f.anySolo = false;
-    uint32_t state = rngState;
-    for (int L = 0; L < numLayers; ++L)
-    {
-        const auto& layer = f.layers[L];
-        float* jittered = f.jittered[L];
-        for (int k = 0; k < layer.count; ++k)
-        {
-            const auto& step = layer.steps[k];
-            float v = step.phase;
-            if (step.jitter > 0.0f)
-            {
-                state = xorshift32 (state);
-                v = step.phase + (unitFromBits (state) - 0.5f) * step.jitter;
-                if (v >= 1.0f) v -= 1.0f;
-                if (v < 0.0f) v += 1.0f;
-            }
-            jittered[k] = v;
-        }
+    for (const auto& layer : f.layers)
         f.anySolo = f.anySolo || layer.solo != 0;
-    }
-    rngState = state;
 
     return true;
+}
+
+// The start of playback and a jump back start the phases one sample before
+// the block's position (nothing between the start step and here reads them).
+// A jump back flushes nothing: sounding notes run to their note-off.
+void KstrProcessor::restartPhases() noexcept
+{
+    const auto& f = frame;
+    if (! (f.started || f.jumpedBack))
+        return;
+
+    if (! f.polymeter)
+    {
+        transport.cyclePhase = phaseBefore (f.phase0, f.cycleQ, f.spq, f.sampleRate);
+        return;
+    }
+
+    for (int L = 0; L < numLayers; ++L)
+    {
+        const double loopQ = std::max (f.layers[L].count, 1) * f.stepQ;
+        prevLayerPhases[L] = phaseBefore (std::fmod (f.ppq, loopQ) / loopQ, loopQ, f.spq, f.sampleRate);
+    }
 }
 
 // Copies the eight layers and curves out under the sequencer lock: the
@@ -232,6 +244,7 @@ void KstrProcessor::endBlock()
     const int n = f.numSamples;
 
     transport.samplePosition += n;
+    anchor.advance (n);
 
     if (f.polymeter)
     {

@@ -44,6 +44,7 @@ void KstrProcessor::prepareToPlay (double sampleRate, int)
     transport.cyclePhase = 0.0f;
     transport.playing.exchange (false);
     transport.warpedPhase = 0.0f;
+    jitterHolds.dropAll();   // the next playing block is a start and places a new anchor
 
     for (int i = 0; i < numLayers; ++i)
     {

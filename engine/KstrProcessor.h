@@ -4,9 +4,11 @@
 
 #include "engine/BlockFrame.h"
 #include "engine/CrossingPlanner.h"
+#include "engine/JitterHolds.h"
 #include "engine/LayerCopy.h"
 #include "engine/LayerCurve.h"
 #include "engine/LayerRecords.h"
+#include "engine/PositionAnchor.h"
 #include "engine/TransportState.h"
 
 #include <atomic>
@@ -196,12 +198,17 @@ public:
 
 private:
     uint32_t rngState = 0x12345678u;
-    BlockFrame frame;   // audio thread only
+    BlockFrame frame;                  // audio thread only
     CrossingPlanner crossingPlanner;   // audio thread only
+    PositionAnchor anchor;             // audio thread only
+    JitterHolds jitterHolds;           // audio thread only (and prepareToPlay)
 
-    // The scan processBlock runs between beginBlock and endBlock; tests put a
-    // reference scan in its place.
+    // The timing stages of a playing block: where it sits on the host's
+    // timeline; and the restarted phases, the jittered phases and the scan.
+    // Tests put reference versions in their place.
+    using PlaceRoutine = BlockPlacement (*) (KstrProcessor&, bool starting, std::optional<double> host);
     using ScanRoutine = void (*) (KstrProcessor&, juce::MidiBuffer&);
+    PlaceRoutine placeReplacement = nullptr;
     ScanRoutine scanReplacement = nullptr;
 
     friend struct KstrProcessorAccess;   // test access to the audio-thread state
@@ -210,6 +217,8 @@ private:
     void flushOrphanedNotes (juce::MidiBuffer& midi);
     bool beginBlock (int numSamples, juce::MidiBuffer& midi);
     void copySnapshot();
+    void restartPhases() noexcept;
+    void jitterSteps() noexcept;
     void scanSamples (juce::MidiBuffer& midi);
     void endBlock();
     void fireStep (int layer, const StepSnapshot& step, int sample, int64_t absSample, juce::MidiBuffer& midi);

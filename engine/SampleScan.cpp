@@ -108,12 +108,6 @@ void KstrProcessor::fireStep (int L, const StepSnapshot& step, int s, int64_t ab
 // the samples that hold a crossing or a note-off are visited.
 void KstrProcessor::scanSamples (juce::MidiBuffer& midi)
 {
-    if (scanReplacement != nullptr)
-    {
-        scanReplacement (*this, midi);
-        return;
-    }
-
     const auto& f = frame;
     const int64_t start = transport.samplePosition.load();
 

@@ -23,14 +23,64 @@ int64_t leadingInteger (juce::StringRef text) noexcept
     return negative ? -value : value;
 }
 
+namespace
+{
+    bool isDigit (char c) noexcept { return c >= '0' && c <= '9'; }
+
+    /** The power of ten of the first non-zero digit of an unsigned decimal real
+        (digits, an optional point and digits, an optional exponent) written
+        from `p` to `stop`; held far inside the 64-bit range. */
+    int64_t leadingPowerOfTen (const char* p, const char* stop) noexcept
+    {
+        static constexpr int64_t ceiling = (int64_t) 1 << 40;
+
+        int64_t integerDigits = 0, firstNonZero = -1;
+        for (; p != stop && isDigit (*p); ++p)
+        {
+            if (firstNonZero < 0 && *p != '0')
+                firstNonZero = integerDigits;
+            integerDigits = std::min (integerDigits + 1, ceiling);
+        }
+
+        int64_t power = -ceiling;   // no non-zero digit at all
+        if (firstNonZero >= 0)
+            power = integerDigits - 1 - firstNonZero;
+        else if (p != stop && *p == '.')
+            for (int64_t place = 1; ++p != stop && isDigit (*p); place = std::min (place + 1, ceiling))
+                if (*p != '0')
+                {
+                    power = -place;
+                    break;
+                }
+
+        while (p != stop && (isDigit (*p) || *p == '.'))
+            ++p;
+
+        if (p != stop && (*p == 'e' || *p == 'E'))
+        {
+            const bool negative = ++p != stop && *p == '-';
+            if (p != stop && (*p == '-' || *p == '+'))
+                ++p;
+            int64_t exponent = 0;
+            for (; p != stop && isDigit (*p); ++p)
+                exponent = std::min (exponent * 10 + (*p - '0'), ceiling);
+            power += negative ? -exponent : exponent;
+        }
+        return power;
+    }
+}
+
 double leadingReal (const juce::String& text) noexcept
 {
-    // Read like the framework reads a number (white space skipped, trailing
-    // text ignored, 0 when there is none), but without its integer overflow on
-    // a huge exponent, and whatever the process locale.
+    // Read like the framework reads a number (white space skipped, one
+    // optional sign, trailing text ignored, 0 when there is none), but without
+    // its integer overflow on a huge exponent, and whatever the process locale.
     const char* start = text.getCharPointer().findEndOfWhitespace().getAddress();
-    if (*start == '+')
+    const bool negative = *start == '-';
+    if (*start == '-' || *start == '+')
         ++start;
+    if (*start == '-' || *start == '+')
+        return 0.0;   // a second sign: no number
 
     const char* end = start + std::strlen (start);
     double value = 0.0;
@@ -38,16 +88,16 @@ double leadingReal (const juce::String& text) noexcept
 
     if (error == std::errc::result_out_of_range)
     {
-        // Too large comes back as infinity, too small as zero.
-        const bool negative = *start == '-';
-        const char* exponent = std::find_if (start, stop, [] (char c) { return c == 'e' || c == 'E'; });
-        const bool tiny = exponent != stop && exponent + 1 != stop && exponent[1] == '-';
-        if (tiny)
-            return negative ? -0.0 : 0.0;
-        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        // Beyond the double range: too large is infinite, too small is 0,
+        // decided by the size of the number written, not the sign of its exponent.
+        const bool tiny = leadingPowerOfTen (start, stop) < 0;
+        const double magnitude = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+        return negative ? -magnitude : magnitude;
     }
 
-    return error == std::errc() ? value : 0.0;
+    if (error != std::errc())
+        return 0.0;
+    return negative ? -value : value;
 }
 
 float real (const juce::XmlElement& e, juce::StringRef name, float fallback, float lo, float hi)

@@ -17,8 +17,9 @@ namespace StateValue
         optional '-'), saturating far beyond 32 bits; 0 when there is none. */
     int64_t leadingInteger (juce::StringRef text) noexcept;
 
-    /** The decimal real at the start of text (after white space, with an
-        optional sign), infinite when too large; 0 when there is none. */
+    /** The decimal real at the start of text (after white space, with one
+        optional sign), infinite when too large and 0 when too small for a
+        double; 0 when there is none. */
     double leadingReal (const juce::String& text) noexcept;
 
     /** A real attribute limited to lo..hi; fallback when it is missing or not finite. */

@@ -8,6 +8,7 @@ packages=(
     xvfb xauth openbox x11-apps x11-utils libx11-dev
     clang libclang-rt-14-dev
     locales fonts-dejavu-core
+    ardour   # the real-host test stage (scripts/test-ardour.sh)
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: unit, host-level and UI tests (the UI
-# ones under a private virtual X display) through ctest, then the engine tests
-# under ThreadSanitizer and a bounded fuzzing run of the saved-state reader.
-# KSTR_QUICK=1 runs the ctest stage only. Extra arguments go to ctest.
+# ones under a private virtual X display) through ctest, then the built bundle
+# in Ardour (the real-host stage), the engine tests under ThreadSanitizer and a
+# bounded fuzzing run of the saved-state reader. KSTR_QUICK=1 runs the ctest
+# stage only. Extra arguments go to ctest.
 set -euo pipefail
 here="$(dirname "$0")"
 source "$here/env.sh"
@@ -14,6 +15,8 @@ total=$(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\2
 failed=$(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n1)
 
 if [ "${KSTR_QUICK:-0}" != "1" ]; then
+    echo "== the bundle in Ardour"
+    bash "$here/test-ardour.sh"
     echo "== engine tests under ThreadSanitizer"
     # The differential sweep is single-threaded and far too slow under TSan.
     bash "$here/test-tsan.sh" --gtest_filter='-*Differential*'

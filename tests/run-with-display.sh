@@ -6,27 +6,30 @@
 set -u
 xvfb_pid=""
 wm_pid=""
-trap 'kill $wm_pid $xvfb_pid 2>/dev/null' EXIT
+ready=$(mktemp)
+trap 'kill $wm_pid $xvfb_pid 2>/dev/null; rm -f "$ready"' EXIT
 
+# The server itself says when it is ready, by writing its display number to
+# the file; a server whose display is taken exits without writing, and the
+# next number is tried. So two calls never share a display.
 start=$((100 + RANDOM % 400))
 for attempt in $(seq 0 200); do
     n=$((start + attempt))
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1600x1200x24 -nolisten tcp -auth /dev/null >/dev/null 2>&1 &
+    : > "$ready"
+    Xvfb ":$n" -screen 0 1600x1200x24 -nolisten tcp -auth /dev/null -displayfd 3 3>"$ready" >/dev/null 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -S "/tmp/.X11-unix/X$n" ] && break
+    for _ in $(seq 200); do
+        [ -s "$ready" ] && break
         kill -0 $xvfb_pid 2>/dev/null || break
-        sleep 0.05
+        sleep 0.025
     done
-    # The display is ours only if our server holds its lock: a run that
-    # chose the same number a moment earlier owns the socket we just saw.
-    owner=$(tr -d ' \n' < "/tmp/.X$n-lock" 2>/dev/null)
-    if [ -S "/tmp/.X11-unix/X$n" ] && [ "$owner" = "$xvfb_pid" ] && kill -0 $xvfb_pid 2>/dev/null; then
+    if [ -s "$ready" ] && kill -0 $xvfb_pid 2>/dev/null; then
         export DISPLAY=":$n"
         break
     fi
     kill $xvfb_pid 2>/dev/null
+    wait $xvfb_pid 2>/dev/null
     xvfb_pid=""
 done
 

@@ -2,9 +2,11 @@
 
 #include "engine/LayerCopy.h"
 #include "nodes/ui/NodeDisplayBase.h"
+#include "views/DialogHandle.h"
 #include "views/KstrLookAndFeel.h"
 #include "views/PolygonCanvas.h"
 #include "views/ReseedKnob.h"
+#include "views/SeqDocWindow.h"
 #include "views/StripArt.h"
 #include "views/TransparentBtnLF.h"
 
@@ -170,7 +172,7 @@ public:
     juce::TextButton seqButton;
     /** The display's one sequencer window, built by the first SEQ click and
         kept (hidden when closed) while the display lives. */
-    std::unique_ptr<juce::DocumentWindow> seqWindow;
+    std::unique_ptr<SeqDocWindow> seqWindow;
     std::array<juce::TextButton, numLayers> layerTabs;
     std::array<juce::TextButton, numLayers> muteButtons, soloButtons;
     std::array<juce::TextButton, numLayers> stepMinusButtons, stepPlusButtons;
@@ -180,6 +182,9 @@ public:
 private:
     std::array<std::unique_ptr<TabMouseListener>, numLayers> tabListeners;
     std::array<std::unique_ptr<SoloRightClick>, numLayers> soloListeners;
+
+    /** The rename or cycle ratio dialog while one is open; closed with the display. */
+    DialogHandle openDialog;
 
     /** The cycle-length host parameter, or null when the engine has none. */
     juce::AudioParameterChoice* cycleParameter = nullptr;

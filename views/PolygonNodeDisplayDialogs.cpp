@@ -1,21 +1,134 @@
 #include "views/PolygonNodeDisplay.h"
 
 #include "engine/KstrProcessor.h"
+#include "views/CycleRatio.h"
+#include "views/LayerMenus.h"
+#include "views/LayerPalette.h"
 
+// The layer tab menu, the colour menu, the rename dialog and the custom cycle
+// ratio dialog. Menus open at the layer's tab; dialogs are modal alert
+// windows. Every result goes through whileAlive, so a result that arrives
+// after the display has gone does nothing.
 namespace Kstr
 {
+namespace
+{
+    /** Opens a modal alert window that deletes itself once its handler has run. */
+    void openModal (juce::AlertWindow* dialog, DialogHandle& handle, std::function<void (int)> onResult)
+    {
+        handle.hold (dialog);
+        dialog->enterModalState (true, juce::ModalCallbackFunction::create (std::move (onResult)), true);
+    }
+}
 
 PolygonNodeDisplay::TabMouseListener::TabMouseListener (PolygonNodeDisplay& d, int l) : display (d), layer (l) {}
 
-void PolygonNodeDisplay::TabMouseListener::mouseDown (const juce::MouseEvent&) {}
-void PolygonNodeDisplay::TabMouseListener::mouseDoubleClick (const juce::MouseEvent&) {}
+void PolygonNodeDisplay::TabMouseListener::mouseDown (const juce::MouseEvent& e)
+{
+    if (! e.mods.isRightButtonDown())
+        return;
 
-void PolygonNodeDisplay::handleTabMenuResult (int, bool, int) {}
-void PolygonNodeDisplay::showColourMenu (int) {}
-void PolygonNodeDisplay::applyColourMenuResult (int, int) {}
-void PolygonNodeDisplay::showRenameDialog (int) {}
-void PolygonNodeDisplay::handleRenameResult (int, juce::AlertWindow*, int) {}
-void PolygonNodeDisplay::showCycleRatioDialog() {}
-void PolygonNodeDisplay::handleCycleRatioResult (juce::AlertWindow*, int) {}
+    const bool wasLocked = display.processor.isLayerLocked (layer);
+    const int l = layer;
+    buildLayerTabMenu (wasLocked)
+        .showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&display.layerTabs[(size_t) layer]),
+                        display.whileAlive ([l, wasLocked] (PolygonNodeDisplay& d, int result)
+                                            { d.handleTabMenuResult (l, wasLocked, result); }));
+}
+
+void PolygonNodeDisplay::TabMouseListener::mouseDoubleClick (const juce::MouseEvent&)
+{
+    display.showRenameDialog (layer);
+}
+
+void PolygonNodeDisplay::handleTabMenuResult (int layer, bool wasLocked, int result)
+{
+    switch (result)
+    {
+        case LayerMenuIds::toggleLock:
+            // The opposite of what the menu showed, whatever happened meanwhile.
+            processor.setLayerLocked (layer, ! wasLocked);
+            repaint();
+            break;
+        case LayerMenuIds::colour: showColourMenu (layer); break;
+        case LayerMenuIds::rename: showRenameDialog (layer); break;
+        default: break;
+    }
+}
+
+void PolygonNodeDisplay::showColourMenu (int layer)
+{
+    if (! isValidLayer (layer))
+        return;
+
+    buildLayerColourMenu()
+        .showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&layerTabs[(size_t) layer]),
+                        whileAlive ([layer] (PolygonNodeDisplay& d, int result)
+                                    { d.applyColourMenuResult (layer, result); }));
+}
+
+void PolygonNodeDisplay::applyColourMenuResult (int layer, int result)
+{
+    if (result >= LayerMenuIds::firstSwatch && result < LayerMenuIds::firstSwatch + 16)
+        processor.setLayerColour (layer, (int) layerPalette[result - LayerMenuIds::firstSwatch]);
+    else if (result == LayerMenuIds::standardColour)
+        processor.setLayerColour (layer, 0);
+    else
+        return;
+
+    canvas.repaint();
+    repaint();
+}
+
+void PolygonNodeDisplay::showRenameDialog (int layer)
+{
+    const auto name = processor.getLayerName (layer);
+
+    auto* dialog = new juce::AlertWindow ("Layer umbenennen", juce::String::fromUTF8 ("Neuen Namen eingeben:"),
+                                          juce::MessageBoxIconType::NoIcon);
+    dialog->addTextEditor ("name", name.isEmpty() ? juce::String (layer + 1) : name, {}, false);
+    dialog->addButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey));
+    dialog->addButton ("Reset", 2);
+    dialog->addButton ("Abbruch", 0, juce::KeyPress (juce::KeyPress::escapeKey));
+
+    juce::Component::SafePointer<juce::AlertWindow> window (dialog);
+    openModal (dialog, openDialog, whileAlive ([layer, window] (PolygonNodeDisplay& d, int result)
+                                               { d.handleRenameResult (layer, window.getComponent(), result); }));
+}
+
+void PolygonNodeDisplay::handleRenameResult (int layer, juce::AlertWindow* dialog, int result)
+{
+    if (result == 1)
+        processor.setLayerName (layer, dialog != nullptr ? dialog->getTextEditorContents ("name").trim() : juce::String());
+    else if (result == 2)
+        processor.setLayerName (layer, {});
+}
+
+void PolygonNodeDisplay::showCycleRatioDialog()
+{
+    auto* dialog = new juce::AlertWindow ("Custom Cycle Length",
+                                          juce::String::fromUTF8 ("Verh\xc3\xa4ltnis eingeben (z.B. 3:4 oder 1.5):"),
+                                          juce::MessageBoxIconType::NoIcon);
+    dialog->addTextEditor ("ratio", formatCycleRatio (processor.getCustomMultiplier()), {}, false);
+    dialog->addButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey));
+    dialog->addButton ("Abbruch", 0, juce::KeyPress (juce::KeyPress::escapeKey));
+
+    juce::Component::SafePointer<juce::AlertWindow> window (dialog);
+    openModal (dialog, openDialog, whileAlive ([window] (PolygonNodeDisplay& d, int result)
+                                               { d.handleCycleRatioResult (window.getComponent(), result); }));
+}
+
+void PolygonNodeDisplay::handleCycleRatioResult (juce::AlertWindow* dialog, int result)
+{
+    if (result != 1 || dialog == nullptr)
+        return;
+
+    const auto ratio = parseCycleRatio (dialog->getTextEditorContents ("ratio"));
+    if (! ratio)
+        return;
+
+    processor.setCustomMultiplier (*ratio);
+    setCycleChoice (3);   // "Custom", told to the host
+}
 
 } // namespace Kstr

@@ -187,7 +187,7 @@ void PolygonNodeDisplay::paintHeaderControls (juce::Graphics& g, juce::Rectangle
         paintHeaderSwitch (g, curveButton.getBoundsInParent(), "CTRL",
                            juce::Colours::transparentBlack, switchOffOutline, switchOffText);
 
-    if (seqWindow != nullptr && seqWindow->isVisible())
+    if (isSequencerWindowShown (seqWindow))
         paintHeaderSwitch (g, seqButton.getBoundsInParent(), "SEQ", seqShownFill, seqShownOutline, seqShownText);
     else
         paintHeaderSwitch (g, seqButton.getBoundsInParent(), "SEQ",

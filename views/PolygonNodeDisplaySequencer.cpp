@@ -3,8 +3,10 @@
 namespace Kstr
 {
 
-// The sequencer window comes with the step-sequencer grid; until then SEQ
-// opens nothing.
-void PolygonNodeDisplay::openSequencerWindow() {}
+void PolygonNodeDisplay::openSequencerWindow()
+{
+    // Built on the first click, then shown again as it was left.
+    showSequencerWindow (seqWindow, processor);
+}
 
 } // namespace Kstr

@@ -1,7 +1,10 @@
-// The block routine's own scan against the per-sample reference scan: seeded
-// random patches and transport scripts run through two processors, one with
-// each scan, must give the same MIDI, event for event and sample for sample,
-// and the same published values after every block.
+// The block routine's own timing stages against the reference routine that
+// states the rules literally (placing each block on the host timeline,
+// jittering the steps, scanning every sample): seeded random patches and
+// transport scripts, with hosts that round their positions to ticks, loop and
+// jump, run through two processors, one with each, must give the same MIDI,
+// event for event and sample for sample, and the same published and kept
+// values after every block.
 #include "tests/support/KstrProcessorAccess.h"
 #include "tools/host/ScriptedPlayHead.h"
 
@@ -141,13 +144,16 @@ namespace
         double bpm = 120.0;
         bool hasBpm = true, hasPpq = true, hasSignature = true;
         int numerator = 4, denominator = 4;
+        bool ticks = false;          // reports whole ticks of 1/1920 quarter, truncated, as Ardour does
+        double reportedOnce = 0.0;   // when not 0, the next block reports this (a value that is not finite)
 
         PositionInfo position() const
         {
             PositionInfo info;
             info.setIsPlaying (playing);
             if (hasBpm) info.setBpm (bpm);
-            if (hasPpq) info.setPpqPosition (ppq);
+            if (hasPpq) info.setPpqPosition (reportedOnce != 0.0 ? reportedOnce
+                                             : ticks ? std::floor (ppq * 1920.0) / 1920.0 : ppq);
             if (hasSignature) info.setTimeSignature (juce::AudioPlayHead::TimeSignature { numerator, denominator });
             return info;
         }
@@ -204,7 +210,7 @@ namespace
         explicit Side (bool literal)
         {
             if (literal)
-                KstrProcessorAccess::useLiteralScan (processor);
+                KstrProcessorAccess::useLiteralRoutine (processor);
             midi.ensureSize (1 << 16);
         }
 
@@ -253,6 +259,11 @@ namespace
         v.emplace_back ("denominator", bitsOf (t.denominator.load()));
         v.emplace_back ("ppqPosition", bitsOf (t.ppqPosition.load()));
         v.emplace_back ("rngState", KstrProcessorAccess::rngState (p));
+        const auto& anchor = KstrProcessorAccess::anchor (p);
+        v.emplace_back ("anchor position", bitsOf (anchor.position));
+        v.emplace_back ("anchor played", bitsOf (anchor.played));
+        v.emplace_back ("anchor samplesPerQuarter", bitsOf (anchor.samplesPerQuarter));
+        const auto& holds = KstrProcessorAccess::jitterHolds (p);
         for (int L = 0; L < numLayers; ++L)
         {
             const auto layer = "[" + std::to_string (L) + "]";
@@ -265,6 +276,12 @@ namespace
             v.emplace_back ("curveOutputs" + layer, bitsOf (p.curveOutputs[L].load()));
             v.emplace_back ("layerPhases" + layer, bitsOf (p.layerPhases[L].load()));
             v.emplace_back ("prevLayerPhases" + layer, bitsOf (p.prevLayerPhases[L].load()));
+            for (int k = 0; k < maxSteps; ++k)
+            {
+                const auto step = layer + "[" + std::to_string (k) + "]";
+                v.emplace_back ("jitter held" + step, bitsOf (holds.held[L][k]));
+                v.emplace_back ("jitter offset" + step, bitsOf (holds.held[L][k] ? holds.offset[L][k] : 0.0f));
+            }
         }
         return v;
     }
@@ -334,6 +351,12 @@ namespace
         randomSignature (d, t);
         if (d.chance (0.6))
             t.numerator = t.denominator = 4;
+        t.ticks = d.chance (0.5);
+
+        // A host loop, taken at block starts: past its end the position goes back by its length.
+        const bool looping = d.chance (0.25);
+        const double loopStart = std::floor (t.ppq) + d.oneOf ({ 0.0, 0.5, 1.0 });
+        const double loopLength = d.oneOf ({ 1.0, 3.0, 4.0, 0.75, d.uniform (0.1, 8.0) });
 
         for (auto* side : { &production, &literal })
         {
@@ -350,6 +373,12 @@ namespace
             if (d.chance (0.05)) randomTempo (d, t);
             if (d.chance (0.04)) randomSignature (d, t);
             if (d.chance (0.06)) t.ppq = d.chance (0.7) ? std::floor (t.ppq / 4.0) * 4.0 : randomPosition (d);
+            if (d.chance (0.05)) t.ppq -= d.oneOf ({ 1.0 / 1920.0, 0.06, 0.0625, 0.0625 + 1.0e-12, 0.07, 0.5, 3.0 });
+            if (d.chance (0.04)) t.ppq += d.oneOf ({ 1.0 / 1920.0, 0.01, 0.0625, 0.5, 7.25 });
+            if (looping && t.ppq >= loopStart + loopLength) t.ppq -= loopLength;
+            t.reportedOnce = d.chance (0.02) ? d.oneOf ({ (double) notANumber, std::numeric_limits<double>::infinity(),
+                                                          -std::numeric_limits<double>::infinity() })
+                                             : 0.0;
             t.hasPosition = ! d.chance (0.02);
             t.hasPlayHead = ! d.chance (0.02);
 

@@ -1,4 +1,5 @@
 #include "tests/engine/SavedStateHelpers.h"
+#include "engine/StateValues.h"
 
 #include <functional>
 
@@ -149,7 +150,7 @@ namespace
     {
         Place place;
         const char* attribute;
-        const char* text;
+        std::string text;
         std::function<double (KstrProcessor&)> field;
         double expected;
     };
@@ -233,6 +234,10 @@ TEST (SavedStateEdgeCases, EveryValueReadIsLimitedToItsRange)
         { Place::layer, "gate", "-1e99999999999", layer (&LP::gate), 0.5 },
         { Place::layer, "gate", "1e-99999999999", layer (&LP::gate), 0.01f }, // too small: 0
         { Place::layer, "gate", " +0.25xyz", layer (&LP::gate), 0.25 },
+        { Place::layer, "gate", "0." + std::string (400, '0') + "1", layer (&LP::gate), 0.01f },  // too small: 0
+        { Place::layer, "gate", "1" + std::string (400, '0') + "e-50", layer (&LP::gate), 0.5 },  // too large
+        { Place::step, "p", "+-0.25", step (&S::phase), 0 },                                        // one sign only
+        { Place::step, "p", "-+0.25", step (&S::phase), 0 },
         { Place::layer, "cnt", "99999999999999999999", layer (&LP::count), 64 },
         { Place::layer, "cnt", "-5", layer (&LP::count), 1 },
         { Place::layer, "pulses", "7", layer (&LP::pulses), 2 },
@@ -273,9 +278,36 @@ TEST (SavedStateEdgeCases, EveryValueReadIsLimitedToItsRange)
 
     for (const auto& c : cases)
     {
-        SCOPED_TRACE (juce::String (c.attribute) + "=\"" + c.text + "\"");
+        SCOPED_TRACE (juce::String (c.attribute) + "=\"" + c.text.substr (0, 40) + "\"");
         KstrProcessor p;
-        load (p, documentWith (c.place, c.attribute, c.text));
+        load (p, documentWith (c.place, c.attribute, c.text.c_str()));
         EXPECT_DOUBLE_EQ (c.field (p), c.expected);
     }
+}
+
+// The reader parses reals itself (the framework's parser overflows an int on a
+// huge exponent) but must read every other text as the framework does.
+TEST (SavedStateEdgeCases, RealsReadAsTheFrameworkReadsThem)
+{
+    const std::string zeros (400, '0');
+    const std::string texts[] = {
+        "0.25", " -0.25", "+0.25", "+-0.25", "-+0.25", "--1", "++1", "- 1", ".5", "5.", "-.5e1", "1e", "1e+", "2e-3x",
+        "1e308", "1e309", "-1e309", "1e-400", "-1e-400", "inf", "-inf", "nan", "abc", "", "  ",
+        "0." + zeros + "1", "-0." + zeros + "1", "1" + zeros + "e-50", "-1" + zeros + "e-50", "1" + zeros + "e-500",
+        zeros + "1e-300",
+    };
+
+    for (const auto& text : texts)
+    {
+        SCOPED_TRACE ("\"" + text.substr (0, 40) + "\"");
+        const double ours = StateValue::leadingReal (text);
+        const double framework = juce::String (text).getDoubleValue();
+        if (std::isnan (framework))
+            EXPECT_TRUE (std::isnan (ours));
+        else
+            EXPECT_EQ (ours, framework);
+    }
+
+    // Where the framework drops digits past its eighteenth place, the reader keeps the value.
+    EXPECT_DOUBLE_EQ (StateValue::leadingReal ("0." + zeros + "1e500"), 1e99);
 }

@@ -33,14 +33,16 @@ struct NoteEvent
     }
 };
 
-inline std::vector<NoteEvent> noteEvents (const Host::TransportRunner& runner)
+inline std::vector<NoteEvent> noteEvents (const std::vector<Host::RecordedEvent>& events)
 {
     std::vector<NoteEvent> out;
-    for (const auto& e : runner.events)
+    for (const auto& e : events)
         out.push_back ({ e.sample, e.bytes.size() > 0 ? e.bytes[0] : -1,
                          e.bytes.size() > 1 ? e.bytes[1] : -1, e.bytes.size() > 2 ? e.bytes[2] : -1 });
     return out;
 }
+
+inline std::vector<NoteEvent> noteEvents (const Host::TransportRunner& runner) { return noteEvents (runner.events); }
 
 inline std::ostream& operator<< (std::ostream& os, const NoteEvent& e)
 {

@@ -25,18 +25,16 @@ TEST (HostedDescription, NameVendorVersionCategoryAndChannels)
     EXPECT_EQ (plugin->getBus (false, 0)->getName(), "Output");
 }
 
-TEST (HostedDescription, CycleLengthIsTheOneParameter)
+TEST (HostedDescription, HostSeesCycleLengthAndBypassOnly)
 {
     auto plugin = HostTest::loadPlugin();
     ASSERT_NE (plugin, nullptr);
 
-    juce::Array<juce::AudioProcessorParameter*> visible;
-    for (auto* p : plugin->getParameters())
-        if (p->getName (100) != "Bypass" && p->isAutomatable())
-            visible.add (p);
-
-    ASSERT_EQ (visible.size(), 1);
-    auto* cycle = visible.getFirst();
+    // No parameters stand in for MIDI controllers: the processor drops incoming MIDI.
+    const auto parameters = plugin->getParameters();
+    ASSERT_EQ (parameters.size(), 2);
+    EXPECT_EQ (parameters[1]->getName (100), "Bypass");
+    auto* cycle = parameters[0];
     EXPECT_EQ (cycle->getName (100), "Cycle Length");
     EXPECT_EQ (cycle->getNumSteps(), 4);
     EXPECT_EQ (cycle->getCurrentValueAsText(), "1 bar");

@@ -15,16 +15,38 @@ struct KstrProcessorAccess
     static LayerLabel* labels (KstrProcessor& p) { return p.layerLabels; }
     static juce::CriticalSection& lock (KstrProcessor& p) { return p.sequencerLock; }
 
-    /** Makes processBlock scan every sample of the block against every step
-        (literalScan) in place of its own scan, to compare the two. */
-    static void useLiteralScan (KstrProcessor& p) { p.scanReplacement = &literalScan; }
+    static PositionAnchor& anchor (KstrProcessor& p) { return p.anchor; }
+    static JitterHolds& jitterHolds (KstrProcessor& p) { return p.jitterHolds; }
+
+    /** Makes processBlock place the block, restart the phases, jitter the steps
+        and scan every sample against every step as the rules state them
+        (literalPlace, literalScan) in place of its own stages, to compare the two. */
+    static void useLiteralRoutine (KstrProcessor& p)
+    {
+        p.placeReplacement = &literalPlace;
+        p.scanReplacement = &literalScan;
+    }
 
     /** Makes processBlock skip its scan, leaving the stages around it (benchmarks). */
-    static void useNoScan (KstrProcessor& p) { p.scanReplacement = [] (KstrProcessor&, juce::MidiBuffer&) {}; }
+    static void useNoScan (KstrProcessor& p)
+    {
+        p.scanReplacement = [] (KstrProcessor& q, juce::MidiBuffer&)
+        {
+            q.restartPhases();
+            q.jitterSteps();
+        };
+    }
 
-    /** The per-sample scan as the block routine's rule states it: at each sample
-        the due note-offs, then every step of every playing layer tested for a
-        crossing. Defined in LiteralScan.cpp. */
+    /** Where a playing block sits, as the rules state it: the anchor's expected
+        position, the host's when it is ahead or well behind (a jump back).
+        Defined in LiteralScan.cpp. */
+    static BlockPlacement literalPlace (KstrProcessor& p, bool starting, std::optional<double> host);
+
+    /** The rest of the block's timing as the rules state them: the phases set
+        one sample before the position at a start or a jump back, each step's
+        held or new jitter offset, then at each sample the due note-offs and
+        every step of every playing layer tested for a crossing. Defined in
+        LiteralScan.cpp. */
     static void literalScan (KstrProcessor& p, juce::MidiBuffer& midi);
 
     /** The floor of a block's cost: the snapshot copied under the lock. */

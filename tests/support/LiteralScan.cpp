@@ -2,14 +2,112 @@
 #include "engine/MidiBytes.h"
 #include "engine/ScanRules.h"
 
+#include <optional>
+
 namespace Kstr
 {
 
+BlockPlacement KstrProcessorAccess::literalPlace (KstrProcessor& p, bool starting, std::optional<double> host)
+{
+    auto& anchor = p.anchor;
+    const double spq = p.frame.spq;
+
+    if (starting)
+    {
+        const double used = host.has_value() ? *host : 0.0;
+        anchor.position = used;
+        anchor.played = 0;
+        anchor.samplesPerQuarter = spq;
+        return { used, false };
+    }
+
+    const double expected = anchor.position + (double) anchor.played / anchor.samplesPerQuarter;
+    double used = expected;
+    bool jumpedBack = false;
+    if (! host.has_value())
+        used = expected;
+    else if (*host < expected - 0.0625)
+        used = *host, jumpedBack = true;
+    else if (*host < expected)
+        used = expected;
+    else
+        used = *host;
+
+    if (used != expected || spq != anchor.samplesPerQuarter)
+    {
+        anchor.position = used;
+        anchor.played = 0;
+        anchor.samplesPerQuarter = spq;
+    }
+    return { used, jumpedBack };
+}
+
 void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
 {
-    const auto& f = p.frame;
+    auto& f = p.frame;
     const int64_t start = p.transport.samplePosition.load();
     const auto draw = [&p] { return p.nextRandom(); };
+
+    // Start of playback or a jump back: one sample before the position.
+    if (f.started || f.jumpedBack)
+    {
+        if (! f.polymeter)
+        {
+            const double before = f.phase0 - 1.0 / (f.cycleQ * f.spq);
+            p.transport.cyclePhase = f.phase0 > 1e-6 ? (float) before : -1.0f / (float) f.sampleRate;
+        }
+        else
+        {
+            for (int L = 0; L < numLayers; ++L)
+            {
+                const double loopQ = std::max (f.layers[L].count, 1) * f.stepQ;
+                const double phase = std::fmod (f.ppq, loopQ) / loopQ;
+                const double before = phase - 1.0 / (loopQ * f.spq);
+                p.prevLayerPhases[L] = phase > 1e-6 ? (float) before : -1.0f / (float) f.sampleRate;
+            }
+        }
+    }
+
+    // Jitter: a held offset stays while the playhead is within half the jitter.
+    auto& holds = p.jitterHolds;
+    for (int L = 0; L < numLayers; ++L)
+    {
+        const float h = f.polymeter ? p.prevLayerPhases[L].load() : p.transport.cyclePhase.load();
+        for (int k = 0; k < maxSteps; ++k)
+        {
+            bool& held = holds.held[L][k];
+            if (f.started || f.jumpedBack || k >= f.layers[L].count)
+            {
+                held = false;
+                if (k >= f.layers[L].count)
+                    continue;
+            }
+
+            const auto& step = f.layers[L].steps[k];
+            const float e = step.phase, j = step.jitter;
+            float v = e;
+            if (j > 0.0f)
+            {
+                float d = std::abs (h - e);
+                d = d - std::floor (d);
+                d = std::min (d, 1.0f - d);
+                const bool keep = held && d <= j * 0.5f;
+                if (! keep)
+                {
+                    holds.offset[L][k] = (draw() - 0.5f) * j;
+                    held = true;
+                }
+                v = e + holds.offset[L][k];
+                if (v >= 1.0f) v -= 1.0f;
+                if (v < 0.0f) v += 1.0f;
+            }
+            else
+            {
+                held = false;
+            }
+            f.jittered[L][k] = v;
+        }
+    }
 
     float prev = p.transport.cyclePhase.load();
     float prevL[numLayers];

@@ -6,7 +6,7 @@
 #include "tests/support/MouseDriver.h"
 #include "tests/ui/FakeNodeUI.h"
 #include "tests/ui/KstrEditorAccess.h"
-#include "tests/ui/ModalHelpers.h"
+#include "tests/support/ModalHelpers.h"
 #include "tests/ui/TemporaryHome.h"
 #include "tools/host/TransportRunner.h"
 

@@ -1,6 +1,6 @@
 #include "editor/PresetFiles.h"
 #include "tests/ui/EditorFixture.h"
-#include "tests/ui/ModalHelpers.h"
+#include "tests/support/ModalHelpers.h"
 
 namespace Kstr::TestTools
 {

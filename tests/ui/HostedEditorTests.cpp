@@ -1,4 +1,4 @@
-#include "tests/ui/ModalHelpers.h"
+#include "tests/support/ModalHelpers.h"
 #include "tests/ui/TemporaryHome.h"
 #include "tools/host/PluginLoader.h"
 

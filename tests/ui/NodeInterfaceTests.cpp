@@ -22,13 +22,6 @@ namespace
 
 using Access = KstrEditorAccess;
 
-/** The polygon node's interface is registered with the sequencer views; this
-    build has it only when they are in. */
-bool hasPolygonInterface()
-{
-    return NodeUIRegistry::getInstance().find ("PolygonNode") != nullptr;
-}
-
 class NodeInterfaces : public ::testing::Test
 {
 protected:
@@ -67,9 +60,6 @@ TEST_F (NodeInterfaces, ChoosingEachTypeOnTheCanvasFillsTheInspector)
     {
         const juce::String type (row.typeName);
         SCOPED_TRACE (type);
-        if (type == "PolygonNode" && ! hasPolygonInterface())
-            continue;
-
         canvas().addNode (type, { 450.0f, 300.0f });
         const int id = canvas().graph.getNextId() - 1;
         const auto* node = canvas().graph.findNode (id);

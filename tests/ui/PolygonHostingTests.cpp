@@ -1,13 +1,15 @@
 #include "editor/KstrEditor.h"
+#include "editor/NodeEditorWindow.h"
 #include "editor/SettingsFile.h"
 #include "engine/KstrProcessor.h"
 #include "tests/support/MouseDriver.h"
 #include "tests/ui/KstrEditorAccess.h"
-#include "tests/ui/ModalHelpers.h"
+#include "tests/support/ModalHelpers.h"
 #include "tests/ui/TemporaryHome.h"
 #include "tests/views/PolyEditorAccess.h"
 #include "views/PolygonNodeDisplay.h"
 #include "views/PolygonNodeInspector.h"
+#include "views/PolygonNodePopup.h"
 
 #include <gtest/gtest.h>
 
@@ -77,8 +79,16 @@ TEST_F (PolygonHostingTest, TheInspectorFollowsTheSelectionInDisplay1)
     PolyEditorAccess shown (inspector()->editor);
     EXPECT_EQ (shown.header().getText(), "LAYER 1   -  POLYGON");
 
+    // Vertex 2 of 4 on layer 4's ring (radius 55 + 28 x 3) sits at phase 0.25, at 3 o'clock.
     processor.setLayerStepCount (3, 4);
-    display1()->canvas.onSelectionChanged (3, 1);   // a vertex picked on the canvas
+    auto& canvas = display1()->canvas;
+    const auto vertex = canvas.getLocalBounds().toFloat().getCentre() + juce::Point<float> (139.0f, 0.0f);
+    MouseDriver (canvas).click (vertex);
+
+    EXPECT_EQ (canvas.getSelectedLayer(), 3);
+    EXPECT_EQ (canvas.getSelectedVertex(), 1);
+    EXPECT_EQ (display1()->getSelectedIndex(), 3);
+    EXPECT_EQ (processor.selectedLayer.load(), 3);
     EXPECT_EQ (shown.header().getText(), "LAYER 4   -  VERTEX 2");
     EXPECT_TRUE (shown.offset().isVisible());
     EXPECT_FALSE (shown.rot().isVisible());
@@ -116,6 +126,32 @@ TEST_F (PolygonHostingTest, ASecondDisplayInTheMiddleColumnSharesTheSelectedLaye
     click (display1()->layerTabs[2]);
     display2()->timerCallback();
     EXPECT_EQ (display2()->getSelectedIndex(), 2);
+}
+
+TEST_F (PolygonHostingTest, ThePolygonNodesWindowHoldsADisplayAndInspectorThatEveryDisplayFollows)
+{
+    click (display1()->layerTabs[6]);
+    editor->openNodeEditorWindow (polygonNodeId);
+
+    PolygonNodePopup* popup = nullptr;
+    for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+        if (auto* w = dynamic_cast<NodeEditorWindow*> (juce::Desktop::getInstance().getComponent (i)))
+            popup = dynamic_cast<PolygonNodePopup*> (w->getContentComponent());
+    ASSERT_NE (popup, nullptr);
+
+    const int w = popup->getWidth();
+    EXPECT_EQ (popup->inspector.getWidth(), juce::jmax (220, w / 3));
+    EXPECT_EQ (popup->display.getWidth(), w - popup->inspector.getWidth());
+    EXPECT_EQ (popup->display.caption,
+               KstrEditorAccess::canvas (*editor).graph.findNode (polygonNodeId)->getDisplayName());
+    EXPECT_EQ (PolyEditorAccess (popup->inspector.editor).header().getText(), "LAYER 1   -  POLYGON");
+
+    // The new display took the first layer for everyone; display 1 follows at its next tick.
+    EXPECT_EQ (processor.selectedLayer.load(), 0);
+    display1()->timerCallback();
+    EXPECT_EQ (display1()->getSelectedIndex(), 0);
+
+    closeEditor();   // takes the window, its inspector first
 }
 
 TEST_F (PolygonHostingTest, PatchEditSwitchesTheDisplaysCurveModeOff)

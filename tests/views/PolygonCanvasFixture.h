@@ -80,9 +80,14 @@ protected:
         return image;
     }
 
-    /** Plays one block from the given position in quarter notes (4/4: a cycle is 4 of them). */
+    /** Starts the transport at the given position in quarter notes (4/4: a cycle
+        is 4 of them) and plays one block. A stopped block comes first, so this is
+        a start even while playing: a host position just behind the playhead
+        would otherwise be taken for rounding. */
     void playFrom (double ppq)
     {
+        transport.playing = false;
+        transport.runBlock (0);
         transport.playing = true;
         transport.ppq = ppq;
         transport.runBlock (64);

@@ -125,17 +125,19 @@ TEST_F (PolygonDisplayPaintTest, HeaderButtonsShowTheCycleLengthCurveModeAndTheS
         int litCycleButton;
         Look curve, seq;
     };
-    const auto makeWindow = [] (PolygonNodeDisplay& d, bool shown)
+    const auto openWindow = [] (PolygonNodeDisplay& d, bool thenClose)
     {
-        d.seqWindow = std::make_unique<juce::DocumentWindow> ("SEQ", juce::Colours::black, 0, false);
-        d.seqWindow->setVisible (shown);
+        click (d.seqButton);
+        ASSERT_NE (d.seqWindow, nullptr);
+        if (thenClose)
+            d.seqWindow->closeButtonPressed();
     };
 
     const Case cases[] = {
         { "as built", [] (auto&) {}, 1, switchOff, switchOff },
         { "half a bar, curve mode", [] (auto& d) { d.setCycleChoice (0); d.setCurveMode (true); }, 0, curveOn, switchOff },
-        { "sequencer window shown", [&] (auto& d) { makeWindow (d, true); }, 1, switchOff, seqShown },
-        { "sequencer window closed", [&] (auto& d) { makeWindow (d, false); }, 1, switchOff, switchOff },
+        { "sequencer window shown", [&] (auto& d) { openWindow (d, false); }, 1, switchOff, seqShown },
+        { "sequencer window closed", [&] (auto& d) { openWindow (d, true); }, 1, switchOff, switchOff },
         { "custom ratio lit by the host", [this] (auto& d)
           {
               auto* p = processor.parameterTree.getParameter ("cycle_mult");

@@ -344,6 +344,28 @@ TEST_F (PolygonDisplayControlTest, CurveModeEnablesOnlyTheCurrentLayersCurve)
     EXPECT_EQ (reported, (std::vector<bool> { true, false, true }));
 }
 
+TEST_F (PolygonDisplayControlTest, SeqOpensTheDisplaysOneSequencerWindowAndItGoesWithTheDisplay)
+{
+    makeDisplay();
+    const int desktopWindows = juce::Desktop::getInstance().getNumComponents();
+    EXPECT_FALSE (isSequencerWindowShown (display->seqWindow));
+
+    click (display->seqButton);
+    ASSERT_NE (display->seqWindow, nullptr);
+    auto* const first = display->seqWindow.get();
+    EXPECT_TRUE (isSequencerWindowShown (display->seqWindow));
+
+    display->seqWindow->closeButtonPressed();   // hides it, kept for the next click
+    EXPECT_FALSE (isSequencerWindowShown (display->seqWindow));
+    click (display->seqButton);
+    EXPECT_EQ (display->seqWindow.get(), first);
+    EXPECT_TRUE (isSequencerWindowShown (display->seqWindow));
+    EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), desktopWindows + 1);
+
+    display.reset();
+    EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), desktopWindows);
+}
+
 //==============================================================================
 TEST_F (PolygonDisplayControlTest, ACycleButtonReachesTheHostAsAParameterEditWithItsGesture)
 {

@@ -8,7 +8,8 @@ namespace
 {
     void usage()
     {
-        std::cerr << "usage: kstr_host <bundle.vst3> [--bars N] [--bpm X] [--rate HZ] [--block N]\n";
+        std::cerr << "usage: kstr_host <bundle.vst3> [--bars N] [--bpm X] [--rate HZ] [--block N] [--ticks PER_QUARTER]\n"
+                     "  --ticks reports the position in whole ticks, truncated, as Ardour does with 1920\n";
     }
 }
 
@@ -24,7 +25,7 @@ int main (int argc, char** argv)
 
     juce::File bundle = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
     double bars = 4.0, bpm = 120.0, rate = 44100.0;
-    int block = 512;
+    int block = 512, ticks = 0;
 
     for (int i = 2; i + 1 < argc; i += 2)
     {
@@ -33,10 +34,11 @@ int main (int argc, char** argv)
         else if (key == "--bpm") bpm = value.getDoubleValue();
         else if (key == "--rate") rate = value.getDoubleValue();
         else if (key == "--block") block = value.getIntValue();
+        else if (key == "--ticks") ticks = value.getIntValue();
         else { usage(); return 2; }
     }
 
-    if (! (bars > 0.0 && bpm > 0.0 && rate > 0.0 && block > 0))
+    if (! (bars > 0.0 && bpm > 0.0 && rate > 0.0 && block > 0 && ticks >= 0))
     {
         usage();
         return 2;
@@ -54,11 +56,15 @@ int main (int argc, char** argv)
     std::cout << description.name << " " << description.version << " by " << description.manufacturerName
               << " (" << description.category << ")\n";
     std::cout << "playing " << bars << " bars of 4/4 at " << bpm << " bpm, " << rate << " Hz, "
-              << block << "-sample blocks\n";
+              << block << "-sample blocks";
+    if (ticks > 0)
+        std::cout << ", positions in whole ticks of 1/" << ticks << " quarter";
+    std::cout << "\n";
 
     {
         Kstr::Host::TransportRunner runner (*plugin, rate, block);
         runner.bpm = bpm;
+        runner.ticksPerQuarter = ticks;
         const auto total = (juce::int64) (bars * 4.0 * 60.0 / bpm * rate);
         runner.run (total, [block] { return block; });
         runner.playing = false;

@@ -18,9 +18,39 @@ TransportRunner::~TransportRunner()
     processor.setPlayHead (nullptr);
 }
 
+void TransportRunner::setLoop (double startPpq, int64_t lengthInSamples)
+{
+    loopStart = ppq = startPpq;
+    loopLength = std::max<int64_t> (lengthInSamples, 0);
+    loopPlayed = 0;
+}
+
 void TransportRunner::runBlock (int n)
 {
     jassert (n >= 0 && n <= audio.getNumSamples());
+    if (loopLength == 0 || ! playing)
+    {
+        processPart (n);
+        return;
+    }
+
+    do
+    {
+        const int part = (int) std::min<int64_t> (n, loopLength - loopPlayed);
+        processPart (part);
+        n -= part;
+        loopPlayed += part;
+        if (loopPlayed >= loopLength)
+        {
+            ppq = loopStart;
+            loopPlayed = 0;
+        }
+    }
+    while (n > 0);
+}
+
+void TransportRunner::processPart (int n)
+{
     processor.setPlayHead (hasPlayHead ? &playHead : nullptr);
     if (ppq != lastPpq || bpm != anchorBpm)
     {
@@ -30,6 +60,8 @@ void TransportRunner::runBlock (int n)
     }
 
     auto position = ScriptedPlayHead::makePosition (playing, ppq, bpm, numerator, denominator);
+    if (ticksPerQuarter > 0)
+        position.setPpqPosition (std::floor (ppq * ticksPerQuarter) / ticksPerQuarter);
     if (editPosition)
         editPosition (position);
     playHead.next = position;

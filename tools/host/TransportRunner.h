@@ -34,10 +34,21 @@ public:
     int denominator = 4;
     double ppq = 0.0;        // advanced by each playing block, from a sample count like a host
 
+    /** When above 0, the position is reported in whole ticks of this many per
+        quarter, truncated, as Ardour does with 1920; 0 reports it exactly. */
+    int ticksPerQuarter = 0;
+
+    /** Loops the transport as hosts do: from now on the position runs from
+        `startPpq` for `lengthInSamples` samples and then starts there again; a
+        block that reaches the loop's end is split there into two process calls. */
+    void setLoop (double startPpq, int64_t lengthInSamples);
+    void clearLoop() { loopLength = 0; }
+
     /** Lets a test change the position answered for the next block (drop the tempo, say). */
     std::function<void (juce::AudioPlayHead::PositionInfo&)> editPosition;
 
-    /** Processes one block of n samples (0..maximum block size). */
+    /** Processes one block of n samples (0..maximum block size): one process
+        call, or two or more where a loop turns within it. */
     void runBlock (int numSamples);
 
     /** Processes until `total` samples have passed, with block sizes from `nextSize`. */
@@ -50,6 +61,8 @@ public:
     ScriptedPlayHead playHead;
 
 private:
+    void processPart (int numSamples);
+
     juce::AudioProcessor& processor;
     double sampleRate;
     juce::AudioBuffer<float> audio;
@@ -59,6 +72,9 @@ private:
     // setting ppq or bpm from outside moves the anchor.
     double anchorPpq = 0.0, anchorBpm = 120.0, lastPpq = 0.0;
     int64_t playedSinceAnchor = 0;
+
+    double loopStart = 0.0;
+    int64_t loopLength = 0, loopPlayed = 0;   // no loop while the length is 0
 };
 
 /** "on  ch10 note 36 vel 100" style text for one event. */

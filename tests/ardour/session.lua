@@ -1,0 +1,102 @@
+-- Ardour session script for the real-host test stage (run by scripts/test-ardour.sh
+-- through ardour7-lua, on the dummy audio backend at 48 kHz and Ardour's default
+-- 120 bpm, 4/4).
+--
+--   session.lua create DIR BLOCK SECONDS [CYCLE]
+--       makes a session with one MIDI track holding the plug-in and, after it, the
+--       "Kestrune MIDI Log" processor; sets the "Cycle Length" parameter to CYCLE
+--       (0..1) when given; rolls from the start for SECONDS; saves and closes.
+--   session.lua reopen DIR SECONDS
+--       opens the saved session and rolls it again.
+--
+-- Prints "cycle VALUE" (the parameter as the session holds it) and one line per MIDI
+-- event the plug-in wrote: "event STATUS DATA1 DATA2 SAMPLE" (status in hex, sample
+-- on the session's timeline).
+
+local mode, dir = arg[1], arg[2]
+local name = "kestrune"
+
+local function fail (what)
+	print ("session.lua: " .. what)
+	os.exit (1)
+end
+
+local function start_engine (block)
+	if AudioEngine:set_backend ("None (Dummy)", "", "") == nil then fail ("no dummy backend") end
+	if block then AudioEngine:set_buffer_size (block) end
+end
+
+local function find_processors (track)
+	local plugin, log
+	for i = 0, 64 do
+		local p = track:nth_processor (i)
+		if p:isnil () then break end
+		if p:name () == "Kestrune" then plugin = p end
+		if p:name () == "Kestrune MIDI Log" then log = p end
+	end
+	if not plugin or not log then fail ("plug-in or log processor missing") end
+	return plugin, log
+end
+
+local function roll (seconds)
+	Session:goto_start (false)
+	ARDOUR.LuaAPI.usleep (200000)
+	Session:request_roll (ARDOUR.TransportRequestSource.TRS_UI)
+	ARDOUR.LuaAPI.usleep (math.floor (seconds * 1000000))
+	Session:request_stop (false, false, ARDOUR.TransportRequestSource.TRS_UI)
+	ARDOUR.LuaAPI.usleep (300000)
+end
+
+local function print_log (log)
+	local shmem = log:to_insert ():plugin (0):to_luaproc ():shmem ()
+	local count = shmem:atomic_get_int (0)
+	local events = shmem:to_int (1):array ()
+	for i = 0, count - 1 do
+		local e = i * 5
+		print (string.format ("event %02x %d %d %d", events[e + 1], events[e + 2], events[e + 3], events[e + 4] + events[e + 5]))
+	end
+end
+
+if mode == "create" then
+	local block, seconds, cycle = tonumber (arg[3]), tonumber (arg[4]), tonumber (arg[5])
+	start_engine (block)
+	if not create_session (dir, name, 48000) then fail ("cannot create the session") end
+
+	local midi = ARDOUR.ChanCount (ARDOUR.DataType ("midi"), 1)
+	local tracks = Session:new_midi_track (midi, midi, true, ARDOUR.PluginInfo (), nil, nil, 1, name,
+	                                       ARDOUR.PresentationInfo.max_order, ARDOUR.TrackMode.Normal, true, false)
+	if tracks:size () ~= 1 then fail ("no MIDI track") end
+	local track = tracks:front ()
+
+	local plugin = ARDOUR.LuaAPI.new_plugin (Session, "Kestrune", ARDOUR.PluginType.VST3, "")
+	if plugin:isnil () then fail ("the plug-in did not load") end
+	if track:add_processor_by_index (plugin, 0, nil, true) ~= 0 then fail ("cannot insert the plug-in") end
+	local log = ARDOUR.LuaAPI.new_luaproc (Session, "Kestrune MIDI Log")
+	if log:isnil () then fail ("the log processor did not load") end
+	if track:add_processor_by_index (log, 1, nil, true) ~= 0 then fail ("cannot insert the log processor") end
+	plugin, log = find_processors (track)
+
+	if cycle then
+		ARDOUR.LuaAPI.set_processor_param (plugin, 0, cycle)
+		ARDOUR.LuaAPI.usleep (300000)   -- the change reaches the plug-in with its next process call
+	end
+	print (string.format ("cycle %.4f", ARDOUR.LuaAPI.get_processor_param (plugin, 0, true)))
+
+	roll (seconds)
+	print_log (log)
+	Session:save_state ("", false, false, false, false, false)
+	close_session ()
+elseif mode == "reopen" then
+	local seconds = tonumber (arg[3])
+	start_engine (nil)
+	if not load_session (dir, name) then fail ("cannot open the session") end
+	local track = Session:route_by_name (name)
+	if track:isnil () then fail ("the track is gone") end
+	local plugin, log = find_processors (track)
+	print (string.format ("cycle %.4f", ARDOUR.LuaAPI.get_processor_param (plugin, 0, true)))
+	roll (seconds)
+	print_log (log)
+	close_session ()
+else
+	fail ("usage: session.lua create DIR BLOCK SECONDS [CYCLE] | reopen DIR SECONDS")
+end

@@ -1,0 +1,192 @@
+// Where the block routine takes each block to be on the host's timeline: hosts
+// that round their positions, jump back (loops, locates) or jump forward.
+#include "tests/support/KstrProcessorAccess.h"
+#include "tools/host/ScriptedPlayHead.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace Kstr;
+using PositionInfo = juce::AudioPlayHead::PositionInfo;
+
+namespace
+{
+    constexpr double rate = 48000.0;
+    constexpr double quarter = 24000.0;   // samples per quarter at 120 bpm
+
+    struct Event
+    {
+        int offset, status, note;
+        bool operator== (const Event& o) const { return offset == o.offset && status == o.status && note == o.note; }
+        friend std::ostream& operator<< (std::ostream& os, const Event& e)
+        {
+            return os << "{" << e.offset << ", 0x" << std::hex << e.status << std::dec << ", " << e.note << "}";
+        }
+    };
+
+    /** A processor driven block by block with the positions a test chooses. */
+    struct Driven
+    {
+        Driven()
+        {
+            processor.setPlayHead (&playHead);
+            processor.setRateAndBufferSizeDetails (rate, 1 << 16);
+            processor.prepareToPlay (rate, 1 << 16);
+            midi.ensureSize (4096);
+        }
+
+        ~Driven() { processor.setPlayHead (nullptr); }
+
+        std::vector<Event> run (int n, std::optional<double> ppq, double bpm = 120.0, bool playing = true)
+        {
+            auto position = Host::ScriptedPlayHead::makePosition (playing, 0.0, bpm, 4, 4);
+            position.setPpqPosition (ppq.has_value() ? juce::Optional<double> (*ppq) : juce::nullopt);
+            playHead.next = position;
+            audio.setSize (2, n, false, false, true);
+            processor.processBlock (audio, midi);
+
+            std::vector<Event> events;
+            for (const auto e : midi)
+                events.push_back ({ e.samplePosition, e.data[0], e.data[1] });
+            return events;
+        }
+
+        KstrProcessor processor;
+        Host::ScriptedPlayHead playHead;
+        juce::AudioBuffer<float> audio { 2, 1 << 16 };
+        juce::MidiBuffer midi;
+    };
+
+    /** Layer 0 keeps its one vertex at the bar (note 36); layer 1 (note 40) has
+        vertices at quarters 0.96875 and 1.25 of the 4-quarter cycle. */
+    void addSecondLayer (KstrProcessor& p)
+    {
+        const juce::ScopedLock lock (KstrProcessorAccess::lock (p));
+        auto& layer = KstrProcessorAccess::layers (p)[1];
+        layer.mute = 0;
+        layer.note = 40;
+        layer.count = layer.pulses = 2;
+        layer.steps[0].phase = 0.96875f / 4.0f;
+        layer.steps[1].phase = 1.25f / 4.0f;
+    }
+
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+}
+
+// The first block plays quarters 0..1 (layer 0 at sample 0, layer 1's first
+// vertex at 23250, its note-off due at 47250); the second block is reported at
+// the case's position and tempo.
+TEST (HostPosition, EachReportedPositionIsTakenByTheRules)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<double> reported;
+        double bpm;
+        bool stoppedBetween;
+        double used;             // the position the second block plays from
+        double anchorAfter;      // and the anchor after it, with the samples played since it
+        int64_t playedAfter;
+        std::vector<Event> events;
+    };
+
+    const std::vector<Event> onTime { { 6000, 0x89, 40 }, { 6000, 0x99, 40 } };
+    const double justPastASixteenth = std::nextafter (0.9375, 0.0);
+    const Case cases[] = {
+        { "where the last block ended", 1.0, 120, false, 1.0, 0.0, 48000, onTime },
+        { "one tick behind: rounding", 1.0 - 1.0 / 1920.0, 120, false, 1.0, 0.0, 48000, onTime },
+        { "exactly a sixteenth behind: rounding", 0.9375, 120, false, 1.0, 0.0, 48000, onTime },
+        { "no position", std::nullopt, 120, false, 1.0, 0.0, 48000, onTime },
+        { "not a number", notANumber, 120, false, 1.0, 0.0, 48000, onTime },
+        { "infinite", inf, 120, false, 1.0, 0.0, 48000, onTime },
+        { "minus infinity", -inf, 120, false, 1.0, 0.0, 48000, onTime },
+        { "just past a sixteenth behind: a jump back", justPastASixteenth, 120, false, justPastASixteenth,
+          justPastASixteenth, 24000, { { 750, 0x89, 40 }, { 750, 0x99, 40 }, { 7500, 0x89, 40 }, { 7500, 0x99, 40 } } },
+        { "half a quarter back: a loop", 0.5, 120, false, 0.5, 0.5, 24000,
+          { { 11250, 0x89, 40 }, { 11250, 0x99, 40 }, { 18000, 0x89, 40 }, { 18000, 0x99, 40 } } },
+        { "ahead: the crossed vertex fires at once", 1.5, 120, false, 1.5, 1.5, 24000,
+          { { 0, 0x89, 40 }, { 0, 0x99, 40 } } },
+        { "a tick behind at a new tempo: re-anchored there", 1.0 - 1.0 / 1920.0, 60, false, 1.0, 1.0, 24000,
+          { { 12000, 0x89, 40 }, { 12000, 0x99, 40 } } },
+        { "a tick behind after a stop: a new start", 1.0 - 1.0 / 1920.0, 120, true, 1.0 - 1.0 / 1920.0,
+          1.0 - 1.0 / 1920.0, 24000, { { 6013, 0x99, 40 } } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        Driven d;
+        addSecondLayer (d.processor);
+
+        const std::vector<Event> first { { 0, 0x99, 36 }, { 23250, 0x99, 40 } };
+        ASSERT_EQ (d.run (24000, 0.0), first);
+        if (c.stoppedBetween)
+            d.run (0, 1.0, 120.0, false);
+
+        EXPECT_EQ (d.run (24000, c.reported, c.bpm), c.events);
+        EXPECT_EQ (d.processor.transport.ppqPosition.load(), (float) c.used);
+        const auto& anchor = KstrProcessorAccess::anchor (d.processor);
+        EXPECT_EQ (anchor.position, c.anchorAfter);
+        EXPECT_EQ (anchor.played, c.playedAfter);
+        EXPECT_EQ (anchor.samplesPerQuarter, rate * 60.0 / c.bpm);
+    }
+}
+
+// A jump back lets the sounding notes run to their note-off, and a zero-sample
+// block or a block without a play head leaves the chain as it was.
+TEST (HostPosition, JumpBackKeepsNotesAndEmptyBlocksKeepTheChain)
+{
+    Driven d;
+    d.run (24000, 0.0);                                  // layer 0's note sounds until sample 48000
+    EXPECT_TRUE (d.run (0, 1.0 - 1.0 / 1920.0).empty());   // rounding, no samples
+    d.processor.setPlayHead (nullptr);
+    d.audio.setSize (2, 512, false, false, true);
+    d.processor.processBlock (d.audio, d.midi);            // no play head: nothing moves
+    d.processor.setPlayHead (&d.playHead);
+    EXPECT_EQ (KstrProcessorAccess::anchor (d.processor).played, 24000);
+
+    // Back to half a quarter: nothing lies between there and 1.5, and the
+    // sounding note ends at its own time (sample 48000 of the run, 24512
+    // samples having passed), not at the jump.
+    EXPECT_EQ (d.run (24000, 0.5), (std::vector<Event> { { 48000 - 24512, 0x89, 36 } }));
+    EXPECT_EQ (KstrProcessorAccess::anchor (d.processor).position, 0.5);
+}
+
+// A start one sample after a vertex's note must not play it again: the start
+// phase, one sample before the position, is rounded to single precision once.
+TEST (HostPosition, RestartOneSampleAfterANoteDoesNotPlayItAgain)
+{
+    std::mt19937 rng (20240610);
+    for (int trial = 0; trial < 2000; ++trial)
+    {
+        const double bpm = std::uniform_real_distribution<double> (60.0, 200.0) (rng);
+        const double start = std::uniform_real_distribution<double> (0.0, 64.0) (rng);
+        const int n = std::uniform_int_distribution<int> (1, 20000) (rng);
+        const double spq = rate * 60.0 / bpm;
+
+        // The vertex sits exactly at the phase the routine computes for sample n - 1.
+        const double at = start + (n - 1) / spq;
+        const float vertex = (float) (std::fmod (at, 4.0) / 4.0);
+        if (! (vertex > 0.0f && vertex < 1.0f))
+            continue;
+
+        Driven d;
+        {
+            const juce::ScopedLock lock (KstrProcessorAccess::lock (d.processor));
+            KstrProcessorAccess::layers (d.processor)[0].steps[0].phase = vertex;
+        }
+
+        int notes = 0;
+        const auto countOns = [&notes] (const std::vector<Event>& events)
+        {
+            for (const auto& e : events)
+                notes += e.status == 0x99;
+        };
+        countOns (d.run (n, start, bpm));
+        d.run (0, start + n / spq, bpm, false);
+        countOns (d.run (64, start + n / spq, bpm));
+        ASSERT_EQ (notes, 1) << "trial " << trial << ": start " << start << ", bpm " << bpm << ", " << n << " samples";
+    }
+}
