@@ -173,6 +173,9 @@ void PolygonNodeDisplay::buildLayerColumns()
     {
         auto& tab = layerTabs[(size_t) i];
         makeTransparent (tab);
+        // The framework's look outlines every button; over the painted tab pill
+        // that outline would frame the whole column.
+        tab.setColour (juce::ComboBox::outlineColourId, juce::Colours::transparentBlack);
         tab.onClick = [this, i] { selectLayer (i); };
         tab.setTooltip (utf8 ("Layer ") + juce::String (i + 1)
                         + utf8 (" — Click = select, double-click = rename, right-click = colour / lock"));

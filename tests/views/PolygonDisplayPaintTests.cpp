@@ -42,6 +42,18 @@ protected:
 };
 
 //==============================================================================
+TEST_F (PolygonDisplayPaintTest, TheInvisibleLayerTabsAddNothingToThePaintedColumns)
+{
+    // With the tabs shown (and no pointer over them) the window looks as if
+    // they were not there: the pill, frame and readouts are all painted art.
+    const auto withTabs = display->createComponentSnapshot (display->getLocalBounds(), true, 1.0f);
+    for (auto& tab : display->layerTabs)
+        tab.setVisible (false);
+    const auto withoutTabs = display->createComponentSnapshot (display->getLocalBounds(), true, 1.0f);
+    EXPECT_EQ (differingPixels (withTabs, withoutTabs), 0);
+}
+
+//==============================================================================
 TEST_F (PolygonDisplayPaintTest, ColumnFramesShowTheCurrentTheLockedAndTheMutedLayers)
 {
     struct Case { const char* what; int current, layer; bool locked, muted; juce::uint32 colour; float width; };
