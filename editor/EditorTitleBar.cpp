@@ -204,10 +204,11 @@ void KstrEditor::paintTitleBar (juce::Graphics& g)
     drawStatusFigures (g, w);
 
     // Patch edit is refused while the host plays: its box fades. The layer
-    // covers the box's own area only, not the whole window.
+    // covers the box's own area only, not the whole window: the box with the
+    // outline's outer half and the text's band.
     const bool patchEdit = viewMode == ViewMode::patchEdit;
     juce::Graphics::ScopedSaveState layerClip (g);
-    g.reduceClipRegion (530, 0, 80, titleBarHeight);
+    g.reduceClipRegion (529, 0, 82, titleBarHeight);
     g.beginTransparencyLayer (processor.isPlaying() ? 0.35f : 1.0f);
     g.setColour (patchEdit ? juce::Colour (0xff2a1000) : idleBoxFill);
     g.fillRoundedRectangle (530.0f, 12.0f, 80.0f, 32.0f, 5.0f);

@@ -51,6 +51,11 @@ TEST_F (ChromeRenderingTest, WholeWindowInEveryModePlayingAndStopped)
         const auto boxFill = patchEdit ? juce::Colour (0xff2a1000) : juce::Colour (0xff0f1820);
         const auto barBehind = at (702, 16);
         EXPECT_TRUE (coloursClose (at (545, 16), c.playing ? over (barBehind, boxFill.withAlpha (0.35f)) : boxFill, 3));
+        // Its lit outline, 1.4 wide about x 530.5, reaches a fifth into the column left of the box.
+        if (patchEdit && ! c.playing)
+        {
+            EXPECT_TRUE (coloursClose (at (529, 28), over (at (528, 28), amber.withAlpha (0.2f)), 6));
+        }
 
         // Frames: patch edit puts one around the canvas, the overview's right one is blue.
         EXPECT_TRUE (coloursClose (at (cols.leftX, 300), amber, 4));
