@@ -63,4 +63,7 @@ std::vector<int> chordNotes (const HarmonyParams& params);
 /** The three COLTRANE centres, rotated, one note each. */
 std::vector<int> triadNotes (const HarmonyParams& params);
 
+/** The pitch class of a note, 0..11 (C = 0), for any note number. */
+constexpr int pitchClassOf (int note) noexcept { return ((note % 12) + 12) % 12; }
+
 } // namespace Kstr

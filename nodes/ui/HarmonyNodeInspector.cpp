@@ -23,8 +23,6 @@ namespace
     const char* const transitionTexts[3] = { "JUMP", "SMOOTH", "V7" };
     const char* const cornerTexts[3] = { "CORNER I", "CORNER II", "CORNER III" };
 
-    int pitchClassOf (int note) noexcept { return ((note % 12) + 12) % 12; }
-
     /** A slider value to show without disturbing a drag in progress. */
     void showValue (juce::Slider& slider, double value)
     {

@@ -19,8 +19,6 @@ namespace
 {
     const juce::Colour ringColour { 0xff2a3a40 };   // the outer circle and unlit dots
 
-    int pitchClassOf (int note) noexcept { return ((note % 12) + 12) % 12; }
-
     int litClassesOf (const HarmonyParams& p, int scaleType)
     {
         int lit = 0;
