@@ -16,19 +16,6 @@ namespace
     const juce::Colour white = juce::Colours::white;
 
     constexpr int curveSamples = 256;
-    constexpr float smoothLoopStart = 0.85f;
-    constexpr float pi = 3.1415927f;
-
-
-    /** The curve's drawn value at t: evaluated, faded into its start value over
-        the end of the cycle when it loops smoothly, then inverted if asked. */
-    float drawnCurveValue (const LayerCurve& curve, float t, float startValue) noexcept
-    {
-        float v = LayerCurve::valueAt (curve.points, curve.count, curve.style, t);
-        if (curve.smoothLoop != 0 && curve.count >= 2 && t > smoothLoopStart)
-            v += (startValue - v) * (0.5f - 0.5f * std::cos ((t - smoothLoopStart) / (1.0f - smoothLoopStart) * pi));
-        return curve.invert != 0 ? 1.0f - v : v;
-    }
 }
 
 bool PolygonCanvas::needsRender (int revision) const noexcept
@@ -128,13 +115,12 @@ void PolygonCanvas::drawCurvePicture (juce::Graphics& g, const RingGeometry& geo
     g.setColour (colour.withAlpha (0.18f * fade));
     drawCircle (g, geo.centre, 2.0f * outer, 1.0f);
 
-    const float startValue = LayerCurve::valueAt (curve.points, count, curve.style, 0.0f);
+    // The line follows the curve's output: smooth loop, inversion and range applied.
     juce::Path line;
     for (int k = 0; k <= curveSamples; ++k)
     {
         const float t = (float) (k % curveSamples) / (float) curveSamples;
-        const float v = drawnCurveValue (curve, t, startValue);
-        const auto at = geo.atPhase (t, (curve.rangeMin + (curve.rangeMax - curve.rangeMin) * v) * outer);
+        const auto at = geo.atPhase (t, curve.getOutput (t) * outer);
         if (k == 0)
             line.startNewSubPath (at);
         else

@@ -126,7 +126,7 @@ private:
     juce::ScrollBar scrollBar { false };
     float scrollBarMax = -1.0f;           // getMaxScroll when the bar was last set up
 
-    LayersCopy paintCopy;                 // refilled row by row at each paint
+    LayersCopy paintCopy;                 // refilled in one lock hold at each paint
     mutable juce::Path curveLine;         // reused by each curve lane's paint
     struct PointMarker { juce::Image image; juce::Colour colour; };
     mutable PointMarker pointMarkers[8];  // a curve point's picture in each row's layer colour

@@ -6,8 +6,8 @@
 
 // How the grid paints itself: the lane tabs, each row's label with its
 // snapping buttons and name, and the rows with their grid lines, lane content
-// and playhead. Each row is copied out of the engine once per paint and drawn
-// from the copy.
+// and playhead. The layers are copied out of the engine once per paint, in one
+// hold of the sequencer lock, and drawn from the copy.
 namespace Kstr
 {
 
@@ -121,9 +121,9 @@ void SequencerGrid::paint (juce::Graphics& g)
     const int w = getWidth(), h = getHeight();
     g.fillAll (colour (deepSlate));
 
-    // One short hold of the lock per row; everything below draws from the copies.
-    for (int r = 0; r < numLayers; ++r)
-        processor.copyLayer (r, paintCopy.layers[r]);
+    // The eight layers in one hold of the lock, so the rows show one moment;
+    // everything below draws from the copy.
+    processor.copyLayers (paintCopy);
 
     drawHeader (g);
 

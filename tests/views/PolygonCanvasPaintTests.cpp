@@ -146,6 +146,42 @@ TEST_F (CanvasPainting, CurveModeOnACurveThatIsOff)
     EXPECT_TRUE (coloursClose (pixel (image, top - juce::Point<float> (0.0f, 3.0f)), background));
 }
 
+TEST_F (CanvasPainting, CurveLineFollowsTheOutputWhilePointsKeepTheirRawLevel)
+{
+    // A held curve: the linked point at (0, 1) until the free point at (0.5, 0.2).
+    processor.setCurveEnabled (0, true);
+    processor.setCurveStyle (0, 0);
+    processor.addCurvePoint (0, 0.5f, 0.2f);
+    canvas.setCurveMode (true);
+    stopAt (2.0);
+
+    // At phase `at` the line lies at radius R x output; the held value alone (raw) would put it elsewhere.
+    const struct { const char* what; float rangeMin, rangeMax; bool invert, smooth; float at, raw, output; } cases[] = {
+        { "full range", 0.0f, 1.0f, false, false, 0.25f, 1.0f, 1.0f },
+        { "range 0.2..0.6", 0.2f, 0.6f, false, false, 0.25f, 1.0f, 0.6f },
+        { "inverted in 0.2..0.6", 0.2f, 0.6f, true, false, 0.25f, 1.0f, 0.2f },
+        { "inverted in 0.2..0.6, held low", 0.2f, 0.6f, true, false, 0.9375f, 0.2f, 0.52f },
+        { "smooth loop: bends towards the start", 0.0f, 1.0f, false, true, 0.9375f, 0.2f, 0.70353f },   // 0.2 + 0.8 x 0.6294
+    };
+    for (const auto& c : cases)
+    {
+        processor.setCurveRange (0, c.rangeMin, c.rangeMax);
+        processor.setCurveInvert (0, c.invert);
+        processor.setCurveSmoothLoop (0, c.smooth);
+        const auto image = paintCanvas();
+
+        // Layer 0 is green: the line (alpha 0.9) is bright green, the faint outer circle is not.
+        const auto line = pixel (image, at (c.at, outer * c.output));
+        EXPECT_GT (line.getGreen(), 120) << c.what << ": " << line.toDisplayString (true);
+        if (std::abs (c.output - c.raw) > 0.1f)
+            EXPECT_LT (pixel (image, at (c.at, outer * c.raw)).getGreen(), 90) << c.what << ": nothing at the held value";
+
+        // The points stay where their levels put them.
+        EXPECT_TRUE (coloursClose (pixel (image, curvePoint (0, 0)), layerColour (0), 6)) << c.what;
+        EXPECT_GT (pixel (image, curvePoint (0, 1)).getBrightness(), 0.8f) << c.what;
+    }
+}
+
 TEST_F (CanvasPainting, PictureFollowsColourAndProbabilityWithoutARevision)
 {
     stopAt (2.0);

@@ -1,6 +1,7 @@
 // The grid painted into images, one per lane and state, written as PNG files,
 // with spot checks of the layer colours and of the curve line against the engine.
 
+#include "tests/support/KstrProcessorAccess.h"
 #include "tests/support/PixelChecks.h"
 #include "tests/support/PngSnapshot.h"
 #include "tests/views/SequencerGridFixture.h"
@@ -254,6 +255,63 @@ TEST_F (GridPainting, ZoomedAndScrolled)
     // Layer 0's step 1 at phase 0.4: x = 152 + 384 - 200 = 336.
     EXPECT_TRUE (coloursClose (image.getPixelAt (334, valueTop (0) + 3), over (rowEven, hat().withAlpha (0.75f)), 3));
     EXPECT_EQ (image.getPixelAt (140, valueTop (0) + 3), juce::Colour (0xff0b1620)) << "the labels stay put";
+}
+
+/** Changes all eight layer colours together, in one hold of the sequencer lock
+    (as a state load changes every layer at once), again and again, from its
+    own thread. */
+class AllLayersRecolouring : public juce::Thread
+{
+public:
+    AllLayersRecolouring (KstrProcessor& p, juce::uint32 a, juce::uint32 b)
+        : juce::Thread ("recolouring"), processor (p), colours { a, b } { startThread(); }
+    ~AllLayersRecolouring() override { stopThread (2000); }
+
+private:
+    void run() override
+    {
+        for (int n = 0; ! threadShouldExit(); ++n)
+        {
+            {
+                const juce::ScopedLock hold (KstrProcessorAccess::lock (processor));
+                for (int i = 0; i < numLayers; ++i)
+                    KstrProcessorAccess::labels (processor)[i].colour = (int) colours[n % 2];
+            }
+            juce::Thread::yield();
+        }
+    }
+
+    KstrProcessor& processor;
+    const juce::uint32 colours[2];
+};
+
+using GridSnapshot = TestTools::GridFixture;
+
+TEST_F (GridSnapshot, EachPaintShowsAllEightLayersAsTheyWereAtOneMoment)
+{
+    const juce::Colour a (0xff20e0a0), b (0xffa020e0);   // neither a standard layer colour
+    AllLayersRecolouring edits (processor, a.getARGB(), b.getARGB());
+    while (processor.getLayerColour (7) == 0)
+        juce::Thread::yield();
+
+    // The layer stripes left of each row's label, in one of the two colours, the same in every row.
+    juce::Image image (juce::Image::RGB, grid.getWidth(), grid.getHeight(), true);
+    for (int paint = 0; paint < 100; ++paint)
+    {
+        {
+            juce::Graphics g (image);
+            grid.paint (g);
+        }
+        juce::String stripes;
+        for (int row = 0; row < numLayers; ++row)
+        {
+            const auto ground = row % 2 == 1 ? labelOdd : slate;
+            const auto seen = image.getPixelAt (1, 26 + 72 * row + 36);
+            const auto shows = [&] (juce::Colour c) { return coloursClose (seen, over (ground, c.withAlpha ((juce::uint8) 0xd9))); };
+            stripes << (shows (a) ? "a" : shows (b) ? "b" : "(" + seen.toDisplayString (true) + ")");
+        }
+        ASSERT_TRUE (stripes == "aaaaaaaa" || stripes == "bbbbbbbb") << "paint " << paint << ": " << stripes;
+    }
 }
 
 //==============================================================================
