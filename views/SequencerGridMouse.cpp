@@ -61,9 +61,8 @@ void SequencerGrid::mouseDown (const juce::MouseEvent& e)
 
 void SequencerGrid::pressHeader (float x)
 {
-    // The tabs are seven equal slices right of the label column; left of them is no tab.
-    if (x < (float) labelWidth)
-        return;
+    // The tabs are seven equal slices right of the label column; a press over
+    // the label column's header falls to the first.
     const int tabWidth = std::max ((getWidth() - labelWidth) / numLanes, 1);
     lane = juce::jlimit (0, numLanes - 1, ((int) std::floor (x) - labelWidth) / tabWidth);
     repaint();

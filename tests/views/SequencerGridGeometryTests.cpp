@@ -176,7 +176,7 @@ TEST_F (GridGeometry, HeaderTabsAreSevenSlicesRightOfTheLabels)
     struct Case { float x; int lane; };
     const Case cases[] = {
         { 152.0f, 0 }, { 257.9f, 0 }, { 258.0f, 1 }, { 500.0f, 3 }, { 788.0f, 6 }, { 899.0f, 6 },
-        { 100.0f, 6 },   // left of the tabs: no tab, the lane stays
+        { 100.0f, 0 },   // over the label column's header: the first tab
     };
     for (const auto& c : cases)
     {
