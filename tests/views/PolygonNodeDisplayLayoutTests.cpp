@@ -230,9 +230,13 @@ TEST_F (PolygonDisplayLayoutTest, TooltipsCarryTheirDashesSignsAndLayerNumbers)
 
     // Every control of the strip and the header explains itself to the hover help.
     for (auto* c : d.getChildren())
+    {
         if (auto* client = dynamic_cast<juce::TooltipClient*> (c); client != nullptr && c->isVisible()
                                                                    && c != &d.headerButton1 && c != &d.headerButton2)
+        {
             EXPECT_TRUE (client->getTooltip().isNotEmpty()) << c->getBounds().toString();
+        }
+    }
 }
 
 TEST_F (PolygonDisplayLayoutTest, ACanvasOnlyVariantHasNoStripNoHeaderControlsAndAFixedTimer)
