@@ -1,6 +1,7 @@
 #include "views/PolygonNodeDisplay.h"
 
 #include "engine/KstrProcessor.h"
+#include "nodes/ui/NodeInspectorLook.h"
 
 namespace Kstr
 {
@@ -11,17 +12,7 @@ namespace
 
     void makeTransparent (juce::TextButton& button)
     {
-        for (auto id : { juce::TextButton::buttonColourId, juce::TextButton::buttonOnColourId,
-                         juce::TextButton::textColourOffId, juce::TextButton::textColourOnId })
-            button.setColour (id, juce::Colours::transparentBlack);
-    }
-
-    void setColours (juce::TextButton& button, juce::uint32 off, juce::uint32 on, juce::uint32 textOff, juce::uint32 textOn)
-    {
-        button.setColour (juce::TextButton::buttonColourId, juce::Colour (off));
-        button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (on));
-        button.setColour (juce::TextButton::textColourOffId, juce::Colour (textOff));
-        button.setColour (juce::TextButton::textColourOnId, juce::Colour (textOn));
+        NodeLook::setButtonColours (button, { 0x00000000, 0x00000000, 0x00000000, 0x00000000 });
     }
 
     void setUpKnob (juce::Slider& knob, juce::LookAndFeel& look, juce::uint32 fill)
@@ -195,7 +186,7 @@ void PolygonNodeDisplay::buildLayerColumns()
         auto& mute = muteButtons[(size_t) i];
         mute.setButtonText ("M");
         mute.setLookAndFeel (&kstrLook.get());
-        setColours (mute, 0xff1e7a1e, 0xffbb2222, 0xff88ff88, 0xffffffff);
+        NodeLook::setButtonColours (mute, { 0xff1e7a1e, 0xffbb2222, 0xff88ff88, 0xffffffff });
         mute.onClick = [this, i]
         {
             const bool muted = processor.getLayerPolygon (i).mute != 0;
@@ -208,7 +199,7 @@ void PolygonNodeDisplay::buildLayerColumns()
         auto& solo = soloButtons[(size_t) i];
         solo.setButtonText ("S");
         solo.setLookAndFeel (&kstrLook.get());
-        setColours (solo, 0xff2a2a2a, 0xffccaa00, 0xff666666, 0xff111111);
+        NodeLook::setButtonColours (solo, { 0xff2a2a2a, 0xffccaa00, 0xff666666, 0xff111111 });
         solo.onClick = [this, i]
         {
             const bool soloed = processor.isLayerSolo (i);

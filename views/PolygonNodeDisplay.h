@@ -152,8 +152,9 @@ private:
 
 public:
     //==============================================================================
-    // The controls, in the order of their construction; the owner paints the
-    // art of the invisible ones.
+    // The canvas and the controls; the display paints the art of the invisible
+    // ones. The constructor adds them in its own order (header, layer columns,
+    // knob row), which decides which lies above which.
     PolygonCanvas canvas;
 
 private:

@@ -33,8 +33,6 @@ namespace
     const juce::Colour seqShownOutline  { 0xff4090ff };
     const juce::Colour seqShownText     { 0xff88bbff };
 
-    const char* const cycleLabels[] = { "1/2", "1x", "2x", "M" };
-
     /** The art of CTRL and SEQ: a fill, a hairline outline just inside the box
         and a bold caption. */
     void paintHeaderSwitch (juce::Graphics& g, juce::Rectangle<int> box, const char* text,
@@ -177,7 +175,7 @@ void PolygonNodeDisplay::paintHeaderControls (juce::Graphics& g, juce::Rectangle
         // A disabled button (POLYMETER mode) looks like an enabled one.
         g.setColour (lit ? cycleLitText : cycleUnlitText);
         g.setFont (juce::Font (8.0f, lit ? juce::Font::bold : juce::Font::plain));
-        g.drawText (cycleLabels[k], box, juce::Justification::centred, false);
+        g.drawText (button.getButtonText(), box, juce::Justification::centred, false);
     }
 
     if (curveButton.getToggleState())

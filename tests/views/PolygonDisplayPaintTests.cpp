@@ -18,7 +18,6 @@ namespace
     const juce::Colour headerFill { 0xff141c22 };
 
     juce::Colour argb (juce::uint32 c) { return juce::Colour (c); }
-    juce::Colour over (juce::uint32 ground, juce::uint32 drawn) { return argb (ground).overlaidWith (argb (drawn)); }
 
     juce::Point<int> at (float x, float y) { return { (int) std::floor (x * S), (int) std::floor (y * S) }; }
     juce::Colour pixel (const juce::Image& image, juce::Point<int> p) { return image.getPixelAt (p.x, p.y); }
@@ -625,7 +624,9 @@ TEST_F (PolygonDisplayPaintTest, TheStripsPictureIsPaintedAnewWhenWhatItShowsCha
 
         ASSERT_EQ (after.getBounds(), expected.getBounds());
         if (after.getBounds() == before.getBounds())
+        {
             EXPECT_GT (differingPixels (before, after), 0);
+        }
         EXPECT_EQ (disagreeingPixels (after, expected, shown.getHeight() - 211), 0);
     }
 }

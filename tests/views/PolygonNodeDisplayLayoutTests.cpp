@@ -186,10 +186,24 @@ TEST_F (PolygonDisplayLayoutTest, LooksIdsColoursAndClickBehaviourOfTheControls)
         EXPECT_EQ (k.knob->getInterval(), 0.0);
     }
 
-    EXPECT_EQ (d.muteButtons[0].findColour (juce::TextButton::buttonOnColourId), juce::Colour (0xffbb2222));
-    EXPECT_EQ (d.soloButtons[0].findColour (juce::TextButton::buttonOnColourId), juce::Colour (0xffccaa00));
-    EXPECT_EQ (d.layerTabs[0].findColour (juce::TextButton::buttonOnColourId), juce::Colours::transparentBlack);
-    EXPECT_EQ (d.polymeterButton.findColour (juce::TextButton::textColourOnId), juce::Colours::transparentBlack);
+    // Background, background when on, text when off, text when on.
+    struct Colours { const char* what; juce::TextButton* button; juce::uint32 off, on, textOff, textOn; };
+    const Colours colours[] = {
+        { "mute",       &d.muteButtons[0],   0xff1e7a1e, 0xffbb2222, 0xff88ff88, 0xffffffff },
+        { "solo",       &d.soloButtons[5],   0xff2a2a2a, 0xffccaa00, 0xff666666, 0xff111111 },
+        { "tab",        &d.layerTabs[0],     0x00000000, 0x00000000, 0x00000000, 0x00000000 },
+        { "POLYRHYTHM", &d.polyrhythmButton, 0x00000000, 0x00000000, 0x00000000, 0x00000000 },
+        { "POLYMETER",  &d.polymeterButton,  0x00000000, 0x00000000, 0x00000000, 0x00000000 },
+    };
+    for (const auto& c : colours)
+    {
+        EXPECT_EQ (c.button->findColour (juce::TextButton::buttonColourId), juce::Colour (c.off)) << c.what;
+        EXPECT_EQ (c.button->findColour (juce::TextButton::buttonOnColourId), juce::Colour (c.on)) << c.what;
+        EXPECT_EQ (c.button->findColour (juce::TextButton::textColourOffId), juce::Colour (c.textOff)) << c.what;
+        EXPECT_EQ (c.button->findColour (juce::TextButton::textColourOnId), juce::Colour (c.textOn)) << c.what;
+    }
+    EXPECT_EQ (d.reseedButton.findColour (juce::TextButton::buttonColourId), juce::Colour (0xff1a1a2a));
+    EXPECT_EQ (d.reseedButton.findColour (juce::TextButton::textColourOffId), juce::Colour (0xff6688bb));
 }
 
 TEST_F (PolygonDisplayLayoutTest, TooltipsCarryTheirDashesSignsAndLayerNumbers)
@@ -216,9 +230,13 @@ TEST_F (PolygonDisplayLayoutTest, TooltipsCarryTheirDashesSignsAndLayerNumbers)
 
     // Every control of the strip and the header explains itself to the hover help.
     for (auto* c : d.getChildren())
+    {
         if (auto* client = dynamic_cast<juce::TooltipClient*> (c); client != nullptr && c->isVisible()
                                                                    && c != &d.headerButton1 && c != &d.headerButton2)
+        {
             EXPECT_TRUE (client->getTooltip().isNotEmpty()) << c->getBounds().toString();
+        }
+    }
 }
 
 TEST_F (PolygonDisplayLayoutTest, ACanvasOnlyVariantHasNoStripNoHeaderControlsAndAFixedTimer)
