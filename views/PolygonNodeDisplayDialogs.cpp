@@ -98,8 +98,8 @@ void PolygonNodeDisplay::showRenameDialog (int layer)
 
 void PolygonNodeDisplay::handleRenameResult (int layer, juce::AlertWindow* dialog, int result)
 {
-    if (result == 1)
-        processor.setLayerName (layer, dialog != nullptr ? dialog->getTextEditorContents ("name").trim() : juce::String());
+    if (result == 1 && dialog != nullptr)
+        processor.setLayerName (layer, dialog->getTextEditorContents ("name").trim());
     else if (result == 2)
         processor.setLayerName (layer, {});
 }

@@ -8,6 +8,7 @@ namespace Kstr
 /** Reaches the polygon display's private state from tests. */
 struct PolygonNodeDisplayAccess
 {
+    static KstrProcessor& processor (PolygonNodeDisplay& d) { return d.processor; }
     static int currentLayer (const PolygonNodeDisplay& d) { return d.currentLayer; }
     static bool lastPlaying (const PolygonNodeDisplay& d) { return d.lastPlaying; }
     static int& blinkTick (PolygonNodeDisplay& d) { return d.blinkTick; }

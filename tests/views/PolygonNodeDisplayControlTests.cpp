@@ -10,11 +10,14 @@ namespace
 {
     constexpr int layer = 2;   // the layer every case works on, made current first
 
-    double sumOf (const LayerPolygon& l, const std::function<double (const PolygonStep&)>& f)
+    /** One number for a value of every step, in step order: two different
+        series of step values practically never give the same number (a plain
+        sum would, now and then, for two different reseeds). */
+    double seriesOf (const LayerPolygon& l, const std::function<double (const PolygonStep&)>& f)
     {
         double s = 0.0;
         for (int k = 0; k < l.count; ++k)
-            s += f (l.steps[k]);
+            s = s * 1009.0 + f (l.steps[k]);
         return s;
     }
 
@@ -55,6 +58,18 @@ namespace
         };
     }
 
+    /** RSD shuffles the pattern with a freshly seeded generator, so one shuffle
+        may deal the same pattern again: click until it moves (twenty same deals
+        in a row would take a one-in-10^35 chance), or twenty times on a layer
+        that refuses. */
+    void clickUntilThePatternMoves (D& d)
+    {
+        auto& p = PolygonNodeDisplayAccess::processor (d);
+        const double start = activePattern (p.getLayerPolygon (layer));
+        for (int i = 0; i < 20 && activePattern (p.getLayerPolygon (layer)) == start; ++i)
+            MouseDriver (d.reseedButton).click (d.reseedButton.getLocalBounds().getCentre().toFloat());
+    }
+
     auto dragUp (std::function<juce::Slider& (D&)> knob)
     {
         return [knob] (D& d)
@@ -83,31 +98,31 @@ namespace
         { "K+", clickOn (&D::pulsePlusButtons, layer), [] (P& p) { return Values { (double) p.getLayerPulses (layer) }; }, true, true },
         { "repulsor", dragUp ([] (D& d) -> juce::Slider& { return d.repulsorKnobs[layer]; }),
           [] (P& p) { return Values { p.getRepulsor (layer) }; }, true, true },
-        { "RSD", clickOn (&D::reseedButton),
+        { "RSD", clickUntilThePatternMoves,
           [] (P& p) { return Values { activePattern (p.getLayerPolygon (layer)) }; }, true, true },
         { "SCAT drag", dragUp ([] (D& d) -> juce::Slider& { return d.phaseScatterKnob; }),
-          [] (P& p) { return Values { p.getPhaseScatter (layer), sumOf (p.getLayerPolygon (layer), [] (auto& s) { return s.offset; }) }; },
+          [] (P& p) { return Values { p.getPhaseScatter (layer), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.offset; }) }; },
           true, true },
         { "SCAT click", clickKnob ([] (D& d) -> ReseedKnob& { return d.phaseScatterKnob; }),
-          [] (P& p) { return Values { (double) p.phSd[layer].load(), sumOf (p.getLayerPolygon (layer), [] (auto& s) { return s.offset; }) }; },
+          [] (P& p) { return Values { (double) p.phSd[layer].load(), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.offset; }) }; },
           true, true },
         { "VEL drag", dragUp ([] (D& d) -> juce::Slider& { return d.velocityScatterKnob; }),
-          [] (P& p) { return Values { p.getVelocityScatter (layer), sumOf (p.getLayerPolygon (layer), [] (auto& s) { return s.velocityOverride; }) }; },
+          [] (P& p) { return Values { p.getVelocityScatter (layer), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.velocityOverride; }) }; },
           false, false },
         { "VEL click", clickKnob ([] (D& d) -> ReseedKnob& { return d.velocityScatterKnob; }),
-          [] (P& p) { return Values { (double) p.velSd[layer].load(), sumOf (p.getLayerPolygon (layer), [] (auto& s) { return s.velocityOverride; }) }; },
+          [] (P& p) { return Values { (double) p.velSd[layer].load(), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.velocityOverride; }) }; },
           false, false },
         { "GATE drag", dragUp ([] (D& d) -> juce::Slider& { return d.gateScatterKnob; }),
-          [] (P& p) { return Values { p.getGateScatter (layer), sumOf (p.getLayerPolygon (layer), [] (auto& s) { return s.gateOverride; }) }; },
+          [] (P& p) { return Values { p.getGateScatter (layer), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.gateOverride; }) }; },
           false, false },
         { "GATE click", clickKnob ([] (D& d) -> ReseedKnob& { return d.gateScatterKnob; }),
-          [] (P& p) { return Values { (double) p.gtSd[layer].load(), sumOf (p.getLayerPolygon (layer), [] (auto& s) { return s.gateOverride; }) }; },
+          [] (P& p) { return Values { (double) p.gtSd[layer].load(), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.gateOverride; }) }; },
           false, false },
         { "PROB drag", dragUp ([] (D& d) -> juce::Slider& { return d.probabilityScatterKnob; }),
-          [] (P& p) { return Values { p.getProbabilityScatter (layer), sumOf (p.getLayerPolygon (layer), [] (auto& s) { return s.prob; }) }; },
+          [] (P& p) { return Values { p.getProbabilityScatter (layer), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.prob; }) }; },
           false, false },
         { "PROB click", clickKnob ([] (D& d) -> ReseedKnob& { return d.probabilityScatterKnob; }),
-          [] (P& p) { return Values { (double) p.prSd[layer].load(), sumOf (p.getLayerPolygon (layer), [] (auto& s) { return s.prob; }) }; },
+          [] (P& p) { return Values { (double) p.prSd[layer].load(), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.prob; }) }; },
           false, false },
         { "CTRL", clickOn (&D::curveButton), [] (P& p) { return Values { (double) p.getLayerCurve (layer).enabled }; }, true, false },
         { "SWING", dragUp ([] (D& d) -> juce::Slider& { return d.swingKnob; }), [] (P& p) { return Values { p.getSwing() }; }, false, false },
@@ -156,7 +171,7 @@ TEST_F (PolygonDisplayControlTest, EachControlEditsTheEngine)
             SCOPED_TRACE (std::string (c.name) + (locked ? " on a locked layer" : ""));
             ControlRig rig (locked);
             ASSERT_EQ (rig.display.getSelectedIndex(), layer);
-            // Reseeds and shuffles draw from the shared generator: the same draw every run.
+            // Reseeds draw from the shared generator: the same draw every run.
             juce::Random::getSystemRandom().setSeed (1234);
 
             const auto before = c.read (rig.processor);
