@@ -3,7 +3,9 @@
 # the built bundle on a MIDI track through its headless Lua interpreter on the
 # dummy audio backend (48 kHz, 120 bpm, 4/4, no display, no sound card), with
 # a Lua processor after the plug-in logging the MIDI it writes
-# (tests/ardour/). Ardour reports positions in whole ticks of 1/1920 quarter.
+# (tests/ardour/). Ardour reports positions in whole ticks of 1/1920 quarter,
+# here the nearest tick to its sample count, so up to half a tick ahead of it;
+# the plug-in follows a position ahead, and its bars land a few samples early.
 #  1. The default patch, rolled for 9 s at 128- and 1024-sample blocks: exactly
 #     5 note-ons, one at each bar (within one tick: 12.5 samples), each but the
 #     last with its note-off half a bar later.

@@ -1,5 +1,5 @@
 // The MIDI the built module writes under a host that reports its position in
-// whole ticks of 1/1920 quarter, truncated (as Ardour does), and loops: swept
+// whole ticks of 1/1920 quarter (Ardour's), truncated, and loops: swept
 // over block sizes and tempos.
 #include "tests/host/HostedPlugin.h"
 
