@@ -15,9 +15,10 @@ struct BlockPlacement
 };
 
 /** Keeps the playhead continuous from block to block. Hosts round the
-    positions they report (Ardour to whole ticks of 1/1920 quarter, truncated),
-    so a block can start a few samples before where the last one ended; read
-    as it stands, that small step back would look like a wrap of the cycle.
+    positions they report (Ardour to whole ticks of 1/1920 quarter), so a block
+    can start a few samples before where the last one ended; read as it
+    stands, that small step back would look like a wrap of the cycle. A
+    position rounded up, ahead of the chain, is simply followed.
 
     The anchor is a position, the samples played since it and the samples per
     quarter it was made with; the next block is expected where they lead. A

@@ -3,7 +3,9 @@
 # the built bundle on a MIDI track through its headless Lua interpreter on the
 # dummy audio backend (48 kHz, 120 bpm, 4/4, no display, no sound card), with
 # a Lua processor after the plug-in logging the MIDI it writes
-# (tests/ardour/). Ardour reports positions in whole ticks of 1/1920 quarter.
+# (tests/ardour/). Ardour reports positions in whole ticks of 1/1920 quarter,
+# here the nearest tick to its sample count, so up to half a tick ahead of it;
+# the plug-in follows a position ahead, and its bars land a few samples early.
 #  1. The default patch, rolled for 9 s at 128- and 1024-sample blocks: exactly
 #     5 note-ons, one at each bar (within one tick: 12.5 samples), each but the
 #     last with its note-off half a bar later.
@@ -40,7 +42,7 @@ find "$HOME/.vst3/Kestrune.vst3" -exec touch -h -d "1 minute ago" {} +
 cp "$KSTR_ROOT/tests/ardour/kstr_midi_log.lua" "$XDG_CONFIG_HOME/ardour7/scripts/"
 
 # A Lua session does not scan for plug-ins: the scanner fills Ardour's cache first.
-if ! LD_LIBRARY_PATH=/usr/lib/ardour7 /usr/lib/ardour7/ardour-vst3-scanner -f "$HOME/.vst3/Kestrune.vst3" \
+if ! LD_LIBRARY_PATH=/usr/lib/ardour7 timeout -k 5 60 /usr/lib/ardour7/ardour-vst3-scanner -f "$HOME/.vst3/Kestrune.vst3" \
         > "$work/scan.log" 2>&1 || ! grep -q "Found Plugin: Kestrune" "$work/scan.log"; then
     cat "$work/scan.log" >&2
     echo "test-ardour: Ardour's scanner did not find the plug-in" >&2
@@ -49,12 +51,19 @@ fi
 
 failures=0
 
-# Runs the session script; its output lands in $work/<label>.log.
+# Runs the session script, for at most 180 s (then it and what it started are
+# ended); its output lands in $work/<label>.log.
 session() {
     local label="$1"; shift
-    if ! timeout 180 ardour7-lua "$KSTR_ROOT/tests/ardour/session.lua" "$@" > "$work/$label.log" 2>&1; then
+    local status=0
+    timeout -k 10 180 ardour7-lua "$KSTR_ROOT/tests/ardour/session.lua" "$@" > "$work/$label.log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ]; then
         cat "$work/$label.log" >&2
-        echo "test-ardour: $label: the session script failed" >&2
+        if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+            echo "test-ardour: $label: the session script did not finish within 180 s" >&2
+        else
+            echo "test-ardour: $label: the session script failed (exit status $status)" >&2
+        fi
         return 1
     fi
 }

@@ -75,7 +75,7 @@ TEST (AudioThread, ProcessBlockAllocatesNothing)
             const bool playing = block % 500 < 450;   // stops and restarts now and then
             if (block % 97 == 96)
                 ppq = std::max (0.0, ppq - 3.0);        // a loop or locate back
-            // Positions in whole ticks, truncated, as Ardour reports them.
+            // Positions in whole ticks of Ardour's 1/1920 quarter, truncated.
             playHead.next = Host::ScriptedPlayHead::makePosition (playing, std::floor (ppq * 1920.0) / 1920.0,
                                                                   140.0, 4, 4);
             audio.setSize (2, n, false, false, true);

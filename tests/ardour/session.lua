@@ -38,13 +38,34 @@ local function find_processors (track)
 	return plugin, log
 end
 
+-- Waits in steps of 10 ms until done () holds, for at most `seconds`; true when it held.
+local function wait_for (done, seconds)
+	for _ = 1, math.ceil (seconds * 100) do
+		if done () then return true end
+		ARDOUR.LuaAPI.usleep (10000)
+	end
+	return done ()
+end
+
+-- Rolls from the start until the transport has played `seconds`, then stops. The
+-- roll waits on the transport's own position, not on the clock, so a busy machine
+-- that runs the dummy backend late still plays the whole stretch.
 local function roll (seconds)
+	local start = Session:current_start_sample ()
+	local stop = start + math.floor (seconds * Session:nominal_sample_rate ())
 	Session:goto_start (false)
-	ARDOUR.LuaAPI.usleep (200000)
+	if not wait_for (function () return Session:transport_sample () == start end, 10) then
+		fail (string.format ("the transport did not go to the start (it is at sample %d)", Session:transport_sample ()))
+	end
 	Session:request_roll (ARDOUR.TransportRequestSource.TRS_UI)
-	ARDOUR.LuaAPI.usleep (math.floor (seconds * 1000000))
+	if not wait_for (function () return Session:transport_sample () >= stop end, 3 * seconds + 20) then
+		fail (string.format ("the transport did not reach sample %d (it is at %d)", stop, Session:transport_sample ()))
+	end
 	Session:request_stop (false, false, ARDOUR.TransportRequestSource.TRS_UI)
-	ARDOUR.LuaAPI.usleep (300000)
+	if not wait_for (function () return not Session:transport_rolling () end, 10) then
+		fail ("the transport did not stop")
+	end
+	ARDOUR.LuaAPI.usleep (200000)   -- the last cycles reach the log
 end
 
 local function print_log (log)

@@ -144,7 +144,7 @@ namespace
         double bpm = 120.0;
         bool hasBpm = true, hasPpq = true, hasSignature = true;
         int numerator = 4, denominator = 4;
-        bool ticks = false;          // reports whole ticks of 1/1920 quarter, truncated, as Ardour does
+        bool ticks = false;          // reports whole ticks of 1/1920 quarter (Ardour's), truncated
         double reportedOnce = 0.0;   // when not 0, the next block reports this (a value that is not finite)
 
         PositionInfo position() const

@@ -167,6 +167,54 @@ TEST_F (BlockRoutine, ProbabilityZeroNeverFiresAndOneNeverDraws)
     EXPECT_NE (KstrProcessorAccess::rngState (processor), seed);
 }
 
+// A step keeps the jitter offset it drew while the playhead, at a block's
+// start, is within half its jitter of it around the cycle, that distance
+// included; beyond it the step draws anew. The first block draws the offset;
+// the playhead is then put at the case's phase for a second, empty block.
+TEST (StepJitter, OffsetIsHeldWithinHalfTheJitterOfThePlayhead)
+{
+    struct Case
+    {
+        const char* name;
+        float vertex, playhead;
+        bool kept;
+    };
+    const Case cases[] = {   // jitter 0.25: half of it is 0.125
+        { "exactly half the jitter after", 0.5f, 0.625f, true },
+        { "exactly half the jitter before", 0.5f, 0.375f, true },
+        { "just past half the jitter", 0.5f, std::nextafter (0.625f, 1.0f), false },
+        { "exactly half the jitter across the wrap", 0.0625f, 0.9375f, true },
+        { "just past it across the wrap", 0.0625f, std::nextafter (0.9375f, 0.0f), false },
+        { "across the cycle", 0.5f, 0.0f, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        KstrProcessor p;
+        editLayers (p, [&c] (LayerPolygon* layers) {
+            layers[0].steps[0].phase = c.vertex;
+            layers[0].steps[0].jitter = 0.25f;
+        });
+        TransportRunner r (p, 44100.0, 64);
+        r.runBlock (1);
+
+        const auto& holds = KstrProcessorAccess::jitterHolds (p);
+        ASSERT_TRUE (holds.held[0][0]);
+        const float drawn = holds.offset[0][0];
+        const auto state = KstrProcessorAccess::rngState (p);
+
+        p.transport.cyclePhase = c.playhead;
+        r.runBlock (0);
+        EXPECT_TRUE (holds.held[0][0]);
+        EXPECT_EQ (KstrProcessorAccess::rngState (p) == state, c.kept);
+        if (c.kept)
+        {
+            EXPECT_EQ (holds.offset[0][0], drawn);
+        }
+    }
+}
+
 TEST_F (BlockRoutine, FullSwingMovesTheOffBeatEighthToThreeEighths)
 {
     processor.swing = 1.0f;

@@ -42,6 +42,14 @@ namespace
         {
             auto position = Host::ScriptedPlayHead::makePosition (playing, 0.0, bpm, 4, 4);
             position.setPpqPosition (ppq.has_value() ? juce::Optional<double> (*ppq) : juce::nullopt);
+            return runWith (n, position);
+        }
+
+        /** A block for which the play head gives no position at all. */
+        std::vector<Event> runWithoutPosition (int n) { return runWith (n, juce::nullopt); }
+
+        std::vector<Event> runWith (int n, juce::Optional<PositionInfo> position)
+        {
             playHead.next = position;
             audio.setSize (2, n, false, false, true);
             processor.processBlock (audio, midi);
@@ -77,15 +85,19 @@ namespace
 
 // The first block plays quarters 0..1 (layer 0 at sample 0, layer 1's first
 // vertex at 23250, its note-off due at 47250); the second block is reported at
-// the case's position and tempo.
+// the case's position and tempo, after what the case puts between them. Every
+// value published from the position follows the one the block uses, in both
+// timing modes; the notes are those of polyrhythm mode.
 TEST (HostPosition, EachReportedPositionIsTakenByTheRules)
 {
+    enum class Between { nothing, stop, noPosition, prepare };
+
     struct Case
     {
         const char* name;
         std::optional<double> reported;
         double bpm;
-        bool stoppedBetween;
+        Between between;
         double used;             // the position the second block plays from
         double anchorAfter;      // and the anchor after it, with the samples played since it
         int64_t playedAfter;
@@ -94,43 +106,75 @@ TEST (HostPosition, EachReportedPositionIsTakenByTheRules)
 
     const std::vector<Event> onTime { { 6000, 0x89, 40 }, { 6000, 0x99, 40 } };
     const double justPastASixteenth = std::nextafter (0.9375, 0.0);
+    const double aTickBehind = 1.0 - 1.0 / 1920.0;
+    const std::vector<Event> newStart { { 6013, 0x99, 40 } };   // the stopped block released both notes
     const Case cases[] = {
-        { "where the last block ended", 1.0, 120, false, 1.0, 0.0, 48000, onTime },
-        { "one tick behind: rounding", 1.0 - 1.0 / 1920.0, 120, false, 1.0, 0.0, 48000, onTime },
-        { "exactly a sixteenth behind: rounding", 0.9375, 120, false, 1.0, 0.0, 48000, onTime },
-        { "no position", std::nullopt, 120, false, 1.0, 0.0, 48000, onTime },
-        { "not a number", notANumber, 120, false, 1.0, 0.0, 48000, onTime },
-        { "infinite", inf, 120, false, 1.0, 0.0, 48000, onTime },
-        { "minus infinity", -inf, 120, false, 1.0, 0.0, 48000, onTime },
-        { "just past a sixteenth behind: a jump back", justPastASixteenth, 120, false, justPastASixteenth,
+        { "where the last block ended", 1.0, 120, Between::nothing, 1.0, 0.0, 48000, onTime },
+        { "one tick behind: rounding", aTickBehind, 120, Between::nothing, 1.0, 0.0, 48000, onTime },
+        { "exactly a sixteenth behind: rounding", 0.9375, 120, Between::nothing, 1.0, 0.0, 48000, onTime },
+        { "no position", std::nullopt, 120, Between::nothing, 1.0, 0.0, 48000, onTime },
+        { "not a number", notANumber, 120, Between::nothing, 1.0, 0.0, 48000, onTime },
+        { "infinite", inf, 120, Between::nothing, 1.0, 0.0, 48000, onTime },
+        { "minus infinity", -inf, 120, Between::nothing, 1.0, 0.0, 48000, onTime },
+        { "just past a sixteenth behind: a jump back", justPastASixteenth, 120, Between::nothing, justPastASixteenth,
           justPastASixteenth, 24000, { { 750, 0x89, 40 }, { 750, 0x99, 40 }, { 7500, 0x89, 40 }, { 7500, 0x99, 40 } } },
-        { "half a quarter back: a loop", 0.5, 120, false, 0.5, 0.5, 24000,
+        { "half a quarter back: a loop", 0.5, 120, Between::nothing, 0.5, 0.5, 24000,
           { { 11250, 0x89, 40 }, { 11250, 0x99, 40 }, { 18000, 0x89, 40 }, { 18000, 0x99, 40 } } },
-        { "ahead: the crossed vertex fires at once", 1.5, 120, false, 1.5, 1.5, 24000,
+        { "ahead: the crossed vertex fires at once", 1.5, 120, Between::nothing, 1.5, 1.5, 24000,
           { { 0, 0x89, 40 }, { 0, 0x99, 40 } } },
-        { "a tick behind at a new tempo: re-anchored there", 1.0 - 1.0 / 1920.0, 60, false, 1.0, 1.0, 24000,
+        { "a tick behind at a new tempo: re-anchored there", aTickBehind, 60, Between::nothing, 1.0, 1.0, 24000,
           { { 12000, 0x89, 40 }, { 12000, 0x99, 40 } } },
-        { "a tick behind after a stop: a new start", 1.0 - 1.0 / 1920.0, 120, true, 1.0 - 1.0 / 1920.0,
-          1.0 - 1.0 / 1920.0, 24000, { { 6013, 0x99, 40 } } },
+        { "a tick behind after a stop: a new start", aTickBehind, 120, Between::stop, aTickBehind, aTickBehind,
+          24000, newStart },
+        { "a tick behind after a block with no position: a new start", aTickBehind, 120, Between::noPosition,
+          aTickBehind, aTickBehind, 24000, newStart },
+        { "a tick behind after prepareToPlay: a new start", aTickBehind, 120, Between::prepare, aTickBehind,
+          aTickBehind, 24000, { { 0, 0x89, 36 }, { 0, 0x89, 40 }, { 6013, 0x99, 40 } } },
     };
 
-    for (const auto& c : cases)
+    for (const int mode : { 0, 1 })
     {
-        SCOPED_TRACE (c.name);
-        Driven d;
-        addSecondLayer (d.processor);
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (std::string (c.name) + (mode == 1 ? ", polymeter" : ""));
+            Driven d;
+            addSecondLayer (d.processor);
+            d.processor.seqMode = mode;
 
-        const std::vector<Event> first { { 0, 0x99, 36 }, { 23250, 0x99, 40 } };
-        ASSERT_EQ (d.run (24000, 0.0), first);
-        if (c.stoppedBetween)
-            d.run (0, 1.0, 120.0, false);
+            const auto first = d.run (24000, 0.0);
+            if (mode == 0)
+            {
+                ASSERT_EQ (first, (std::vector<Event> { { 0, 0x99, 36 }, { 23250, 0x99, 40 } }));
+            }
+            if (c.between == Between::stop)
+                d.run (0, 1.0, 120.0, false);
+            if (c.between == Between::noPosition)
+                d.runWithoutPosition (0);
+            if (c.between == Between::prepare)
+                d.processor.prepareToPlay (rate, 1 << 16);
 
-        EXPECT_EQ (d.run (24000, c.reported, c.bpm), c.events);
-        EXPECT_EQ (d.processor.transport.ppqPosition.load(), (float) c.used);
-        const auto& anchor = KstrProcessorAccess::anchor (d.processor);
-        EXPECT_EQ (anchor.position, c.anchorAfter);
-        EXPECT_EQ (anchor.played, c.playedAfter);
-        EXPECT_EQ (anchor.samplesPerQuarter, rate * 60.0 / c.bpm);
+            const auto second = d.run (24000, c.reported, c.bpm);
+            if (mode == 0)
+            {
+                EXPECT_EQ (second, c.events);
+            }
+
+            const auto& t = d.processor.transport;
+            EXPECT_EQ (t.ppqPosition.load(), (float) c.used);
+            EXPECT_FLOAT_EQ (t.warpedPhase.load(), (float) (std::fmod (c.used, 4.0) / 4.0));   // no swing
+            if (mode == 1)
+            {
+                // Layer 0 loops over one quarter, layer 1 over two; the phases are those at the block's end.
+                const double end = c.used + 24000.0 / (rate * 60.0 / c.bpm);
+                EXPECT_FLOAT_EQ (d.processor.layerPhases[0].load(), (float) std::fmod (end, 1.0));
+                EXPECT_FLOAT_EQ (d.processor.layerPhases[1].load(), (float) (std::fmod (end, 2.0) / 2.0));
+            }
+
+            const auto& anchor = KstrProcessorAccess::anchor (d.processor);
+            EXPECT_EQ (anchor.position, c.anchorAfter);
+            EXPECT_EQ (anchor.played, c.playedAfter);
+            EXPECT_EQ (anchor.samplesPerQuarter, rate * 60.0 / c.bpm);
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 // The MIDI the built module writes under a host that reports its position in
-// whole ticks of 1/1920 quarter, truncated (as Ardour does), and loops: swept
+// whole ticks of 1/1920 quarter (Ardour's), truncated, and loops: swept
 // over block sizes and tempos.
 #include "tests/host/HostedPlugin.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace Kstr;
@@ -52,24 +53,19 @@ namespace
     }
 
 
-    /** A MIDI event: its sample and its three bytes (note-ons only from `onsets`). */
-    struct Note
-    {
-        int64_t sample;
-        int status, note, velocity;
-        int key() const { return status << 16 | note << 8 | velocity; }
-    };
+    using Note = HostTest::NoteEvent;
+    using HostTest::noteEvents;
 
-    std::vector<Note> notes (const std::vector<Host::RecordedEvent>& events, bool onsetsOnly)
+    /** A note's three bytes as one number, to sort and compare by. */
+    int key (const Note& n) { return n.status << 16 | n.note << 8 | n.velocity; }
+
+    std::vector<Note> onsets (const std::vector<Host::RecordedEvent>& events)
     {
-        std::vector<Note> out;
-        for (const auto& e : events)
-            if (! onsetsOnly || (e.bytes[0] & 0xf0) == 0x90)
-                out.push_back ({ e.sample, e.bytes[0], e.bytes[1], e.bytes[2] });
+        auto out = noteEvents (events);
+        out.erase (std::remove_if (out.begin(), out.end(), [] (const Note& n) { return (n.status & 0xf0) != 0x90; }),
+                   out.end());
         return out;
     }
-
-    std::vector<Note> onsets (const std::vector<Host::RecordedEvent>& events) { return notes (events, true); }
 
     /** The routine reaches a sample's position as the block's start plus the
         offset in double precision, so a hit can land one sample late: the same
@@ -77,13 +73,13 @@ namespace
         may each be late, the one before). */
     void expectSameNotesOnTime (std::vector<Note> played, std::vector<Note> expected, int earliest = 0)
     {
-        const auto byNote = [] (const Note& a, const Note& b) { return a.key() != b.key() ? a.key() < b.key() : a.sample < b.sample; };
+        const auto byNote = [] (const Note& a, const Note& b) { return key (a) != key (b) ? key (a) < key (b) : a.sample < b.sample; };
         std::sort (played.begin(), played.end(), byNote);
         std::sort (expected.begin(), expected.end(), byNote);
         ASSERT_EQ (played.size(), expected.size());
         for (size_t i = 0; i < played.size(); ++i)
         {
-            EXPECT_EQ (played[i].key(), expected[i].key()) << "event " << i;
+            EXPECT_EQ (key (played[i]), key (expected[i])) << "event " << i;
             EXPECT_GE (played[i].sample, expected[i].sample + earliest) << "event " << i;
             EXPECT_LE (played[i].sample, expected[i].sample + 1) << "event " << i;
         }
@@ -249,9 +245,9 @@ TEST_F (HostedTransport, LoopOfOneCyclePlaysAsWithoutTheLoop)
             for (double start : { 0.0, 8.0 })
             {
                 SCOPED_TRACE ("from " + std::to_string (start));
-                const auto looped = notes (play (*plugin, t, size, 4 * cycle, start, cycle), false);
+                const auto looped = noteEvents (play (*plugin, t, size, 4 * cycle, start, cycle));
                 EXPECT_GT (looped.size(), 30u);
-                expectSameNotesOnTime (looped, notes (play (*plugin, t, size, 4 * cycle, start), false), -1);
+                expectSameNotesOnTime (looped, noteEvents (play (*plugin, t, size, 4 * cycle, start)), -1);
 
                 // Every turn plays the first one's notes again.
                 std::vector<Note> firstTurn, repeated;

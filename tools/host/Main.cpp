@@ -9,7 +9,7 @@ namespace
     void usage()
     {
         std::cerr << "usage: kstr_host <bundle.vst3> [--bars N] [--bpm X] [--rate HZ] [--block N] [--ticks PER_QUARTER]\n"
-                     "  --ticks reports the position in whole ticks, truncated, as Ardour does with 1920\n";
+                     "  --ticks reports the position in whole ticks, truncated (Ardour's ticks are 1/1920)\n";
     }
 }
 

@@ -35,7 +35,8 @@ public:
     double ppq = 0.0;        // advanced by each playing block, from a sample count like a host
 
     /** When above 0, the position is reported in whole ticks of this many per
-        quarter, truncated, as Ardour does with 1920; 0 reports it exactly. */
+        quarter, truncated (Ardour's ticks are 1/1920), so a block may start
+        up to a tick before where the last one ended; 0 reports it exactly. */
     int ticksPerQuarter = 0;
 
     /** Loops the transport as hosts do: from now on the position runs from
