@@ -38,12 +38,3 @@ namespace
 
 BENCHMARK (paintChrome)->Args ({ 1000, 640, 0 })->Args ({ 1000, 640, 1 })->Args ({ 1800, 1100, 0 })
     ->Unit (benchmark::kMicrosecond);
-
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI gui;   // fonts and the desktop for the window's text
-    benchmark::Initialize (&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -95,12 +95,3 @@ namespace
 }
 
 BENCHMARK (paintFrame)->Arg (wholeFrame)->Arg (displayAlone)->Arg (displayOwnPainting)->Unit (benchmark::kMillisecond);
-
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI gui;   // fonts and the desktop for the window's text
-    benchmark::Initialize (&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

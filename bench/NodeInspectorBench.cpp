@@ -75,12 +75,3 @@ namespace
 
 // 0 compact (mixer), 1 compact (LFO), 2 math in formula mode, 3 harmony inspector (COLTRANE), 4 harmony display.
 BENCHMARK (paintPart)->DenseRange (0, 4)->Unit (benchmark::kMillisecond);
-
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI gui;   // fonts and the desktop for the text
-    benchmark::Initialize (&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -85,12 +85,3 @@ namespace
 BENCHMARK (paintCanvas)->Arg (-15)->Arg (-6)->Arg (0)->Arg (13)->Unit (benchmark::kMillisecond);
 BENCHMARK (paintCanvasPanning)->Arg (-15)->Arg (-6)->Arg (0)->Arg (13)->Unit (benchmark::kMillisecond);
 BENCHMARK (paintCanvasZooming)->Arg (-15)->Arg (-6)->Arg (0)->Arg (12)->Unit (benchmark::kMillisecond);
-
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI gui;   // fonts and the desktop for the canvas's text
-    benchmark::Initialize (&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -55,12 +55,3 @@ namespace
 
 BENCHMARK (refreshEditor)->DenseRange (0, 2)->Unit (benchmark::kMicrosecond);
 BENCHMARK (paintEditor)->DenseRange (0, 2)->Unit (benchmark::kMicrosecond);
-
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI gui;   // fonts and the desktop for the panel's text
-    benchmark::Initialize (&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

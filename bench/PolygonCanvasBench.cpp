@@ -66,12 +66,3 @@ namespace
 // Argument: 0 polygon mode, polyrhythm; 1 polygon mode, polymeter; 2 curve mode.
 BENCHMARK (paintFromPicture)->Arg (polyrhythm)->Arg (polymeter)->Arg (curve)->Unit (benchmark::kMillisecond);
 BENCHMARK (paintWithRebuild)->Arg (polyrhythm)->Arg (polymeter)->Arg (curve)->Unit (benchmark::kMillisecond);
-
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI gui;   // fonts for the tension label
-    benchmark::Initialize (&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -64,12 +64,3 @@ namespace
 BENCHMARK (paintGrid)->ArgsProduct ({ { lanePosition, laneVelocity, laneGate, laneProbability, laneJitter, laneNudge, laneCurve }, { 0 } })
                      ->Args ({ laneVelocity, 1 })->Args ({ laneCurve, 1 })
                      ->Unit (benchmark::kMicrosecond);
-
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI gui;   // fonts for the labels
-    benchmark::Initialize (&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
