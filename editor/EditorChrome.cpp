@@ -15,8 +15,7 @@ using namespace EditorColours;
 
 namespace
 {
-    const juce::Colour overviewBlue { 0xff4488bb };
-    const juce::Colour idleFrame    { 0xff1e2d3a };
+    const juce::Colour idleFrame { 0xff1e2d3a };
 
     juce::Font bold (float height) { return juce::Font (height, juce::Font::bold); }
 
@@ -66,9 +65,9 @@ void KstrEditor::paintColumnHeaders (juce::Graphics& g)
         g.fillRect (leftX, headerTop, leftW, headerH);
         g.setColour (separator);
         g.fillRect (leftX, headerBottom, leftW, 1);
-        g.setColour (juce::Colour (0xff3a4a5a));
+        g.setColour (dimText);
         g.fillEllipse ((float) leftX + 10.0f, 66.0f, 8.0f, 8.0f);
-        g.setColour (juce::Colour (0xff4a6070));
+        g.setColour (mutedText);
         g.setFont (bold (9.0f));
         g.drawText ("DISPLAY 1", leftX + 24, headerTop, 100, headerH, juce::Justification::centredLeft, false);
     }
@@ -77,9 +76,9 @@ void KstrEditor::paintColumnHeaders (juce::Graphics& g)
     {
         g.setColour (juce::Colour (0xff10181e));
         g.fillRect (midX, headerTop, midW, headerH);
-        g.setColour (juce::Colour (0xff1a2838));
+        g.setColour (faintLine);
         g.fillRect (midX, headerBottom, midW, 1);
-        g.setColour (juce::Colour (0xff2a3a4a));
+        g.setColour (idleDot);
         g.fillEllipse ((float) midX + 10.0f, 66.5f, 7.0f, 7.0f);
         g.setColour (labelSlate);
         g.setFont (bold (9.0f));
@@ -88,7 +87,7 @@ void KstrEditor::paintColumnHeaders (juce::Graphics& g)
         if (viewMode == ViewMode::normal)
         {
             const float cx = (float) (midX + midW / 2), cy = (float) (h - 112) * 0.5f + 84.0f;
-            g.setColour (juce::Colour (0xff1a2a38));
+            g.setColour (nightSlate);
             g.setFont (bold (10.0f));
             g.drawText ("DISPLAY 2", (int) (cx - 60.0f), (int) (cy - 18.0f), 120, 16, juce::Justification::centred, false);
             g.setColour (juce::Colour (0xff18242e));
@@ -112,7 +111,7 @@ void KstrEditor::paintColumnHeaders (juce::Graphics& g)
         g.setColour (overviewBlue);
         g.drawRoundedRectangle (b.reduced (0.5f), 3.0f, 1.2f);
     }
-    g.setColour (overview ? juce::Colour (0xff88bbff) : labelSlate);
+    g.setColour (overview ? overviewText : labelSlate);
     g.setFont (bold (9.0f));
     g.drawText ("PATCH", b, juce::Justification::centred, false);
     if (overview)
@@ -121,7 +120,7 @@ void KstrEditor::paintColumnHeaders (juce::Graphics& g)
         g.fillRect (b.withTop (b.getBottom() - 2.0f));
     }
 
-    g.setColour (overview ? juce::Colour (0xff4a6070) : amberText);
+    g.setColour (overview ? mutedText : amberText);
     g.drawText (overview ? juce::String::fromUTF8 ("\xc3\x9c" "BERSICHT") : juce::String ("INSPEKTOR"),
                 rightX + 60, headerTop, 80, headerH, juce::Justification::centredLeft, false);
     if (! overview)

@@ -22,12 +22,12 @@ void KstrEditor::paintStatusBar (juce::Graphics& g)
 
     g.setGradientFill (juce::ColourGradient::vertical (windowBackground, (float) top, juce::Colour (0xff101820), (float) h));
     g.fillRect (0, top, w, statusBarHeight);
-    g.setColour (juce::Colour (0xff1a2838));
+    g.setColour (faintLine);
     g.fillRect (0, top, w, 1);
 
-    g.setColour (playing ? green : juce::Colour (0xff2a3a4a));
+    g.setColour (playing ? green : idleDot);
     g.fillEllipse (14.0f, (float) top + 10.0f, 8.0f, 8.0f);
-    g.setColour (playing ? green : juce::Colour (0xff3a4a5a));
+    g.setColour (playing ? green : dimText);
     g.setFont (juce::Font (8.5f, juce::Font::bold));
     g.drawText ("SYNC", 25, top, 36, statusBarHeight, juce::Justification::centredLeft, false);
 

@@ -15,9 +15,7 @@ using namespace EditorColours;
 
 namespace
 {
-    const juce::Colour titleText  { 0xffaad8ff };
-    const juce::Colour dimText    { 0xff3a4a5a };
-    const juce::Colour iconColour { 0xff4a6070 };
+    const juce::Colour titleText { 0xffaad8ff };
 
     juce::Font bold (float height)  { return juce::Font (height, juce::Font::bold); }
     juce::Font plain (float height) { return juce::Font (height, juce::Font::plain); }
@@ -31,7 +29,7 @@ namespace
         g.fillRoundedRectangle (box, 5.0f);
         if (glow > 0.0f)
         {
-            g.setColour (juce::Colour (0xff4488bb).withAlpha (glow));
+            g.setColour (overviewBlue.withAlpha (glow));
             g.fillRoundedRectangle (box, 5.0f);
         }
         g.setColour (outline);
@@ -61,7 +59,7 @@ namespace
     void drawGear (juce::Graphics& g)
     {
         const float cx = 337.0f, cy = 28.0f;
-        g.setColour (juce::Colour (0xff5a7080));
+        g.setColour (gearColour);
         g.drawEllipse (cx - 4.5f, cy - 4.5f, 9.0f, 9.0f, 1.3f);
         for (int i = 0; i < 8; ++i)
         {
@@ -80,7 +78,7 @@ namespace
         const float cy = 28.0f, r = 6.5f;
         juce::Path arc;
         arc.addCentredArc (cx, cy, r, r, 0.0f, from, to, true);
-        g.setColour (iconColour);
+        g.setColour (mutedText);
         g.strokePath (arc, juce::PathStrokeType (1.8f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
 
         const float px = cx + r * std::cos (headAngle), py = cy + r * std::sin (headAngle);
@@ -173,8 +171,8 @@ void KstrEditor::paintTitleBar (juce::Graphics& g)
     g.setFont (bold (14.0f));
     g.drawText ("KESTRUNE", 42, 0, 175, titleBarHeight, juce::Justification::centredLeft, false);
 
-    const juce::Colour fileFill (0xff0f1e30), fileOutline (0xff3a6080);
-    drawTitleBox (g, 222.0f, 44.0f, fileFill, fileOutline, 0.08f);
+    const juce::Colour fileOutline (0xff3a6080);
+    drawTitleBox (g, 222.0f, 44.0f, boxFill, fileOutline, 0.08f);
     g.setColour (titleText);
     g.setFont (bold (14.0f));
     g.drawText ("FILE", 222, 0, 44, titleBarHeight, juce::Justification::centred, false);
@@ -182,7 +180,7 @@ void KstrEditor::paintTitleBar (juce::Graphics& g)
     if (infoMode)
         drawTitleBox (g, 270.0f, 46.0f, juce::Colour (0xff081828), infoBlue, 0.2f);
     else
-        drawTitleBox (g, 270.0f, 46.0f, fileFill, fileOutline, 0.08f);
+        drawTitleBox (g, 270.0f, 46.0f, boxFill, fileOutline, 0.08f);
     g.setColour (infoMode ? juce::Colours::white : titleText);
     g.drawText ("INFO", 270, 0, 46, titleBarHeight, juce::Justification::centred, false);
     if (infoMode)

@@ -21,7 +21,7 @@ namespace
 
 WelcomeContent::WelcomeContent()
 {
-    closeButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff1a2a38));
+    closeButton.setColour (juce::TextButton::buttonColourId, EditorColours::nightSlate);
     closeButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xffc0d8e8));
     closeButton.onClick = [this] { dismiss (false); };
 
@@ -60,7 +60,7 @@ void WelcomeContent::paint (juce::Graphics& g)
     g.drawText ("KESTRUNE", 28, 22, w - 56, 24, juce::Justification::left, false);
 
     const juce::Rectangle<float> badge ((float) (w - 80), 18.0f, 52.0f, 22.0f);
-    g.setColour (juce::Colour (0xff0f1e30));
+    g.setColour (EditorColours::boxFill);
     g.fillRoundedRectangle (badge, 4.0f);
     g.setColour (EditorColours::infoBlue);
     g.setFont (juce::Font (11.0f, juce::Font::bold));

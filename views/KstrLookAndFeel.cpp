@@ -7,14 +7,14 @@ namespace Kstr
 namespace
 {
     const juce::Colour amber        { ViewColours::amber };
-    const juce::Colour textOn       { 0xffc97a44 };
+    const juce::Colour textOn       { ViewColours::amberText };
     const juce::Colour textOff      { ViewColours::mutedText };
     const juce::Colour fillHover    { ViewColours::lightSlate };
     const juce::Colour outlineHover { ViewColours::dimText };
     const juce::Colour fillIdle     { ViewColours::slate };
     const juce::Colour outlineIdle  { ViewColours::slateLine };
     const juce::Colour knobTrack    { 0xff1e2a3a };
-    const juce::Colour knobHub      { 0xff0c1318 };
+    const juce::Colour knobHub      { ViewColours::background };
 
     void strokeArc (juce::Graphics& g, float cx, float cy, float r, float from, float to, float width)
     {

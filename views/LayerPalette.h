@@ -1,5 +1,8 @@
 #pragma once
 
+#include "nodes/ui/SharedColours.h"
+#include "views/ViewColours.h"
+
 #include <juce_graphics/juce_graphics.h>
 
 #include <cstdint>
@@ -8,10 +11,11 @@ namespace Kstr
 {
 
 /** The sixteen layer colours: layer i (0..7) has entry i as its standard
-    colour, and the colour menu offers all sixteen. */
+    colour, and the colour menu offers all sixteen. An entry that other marks
+    are painted in as well is named where those colours live. */
 inline constexpr uint32_t layerPalette[16] = {
-    0xff00c060, 0xffff7f00, 0xffffd700, 0xffa040ff, 0xffff3030, 0xff4090ff, 0xffff60b0, 0xff00cfcf,
-    0xffffffff, 0xff888888, 0xffff8080, 0xff80ff80, 0xff8080ff, 0xffffff00, 0xffff4080, 0xff40ffff
+    SharedColours::brightGreen, 0xffff7f00, 0xffffd700, 0xffa040ff, 0xffff3030, ViewColours::skyBlue, 0xffff60b0, 0xff00cfcf,
+    0xffffffff, SharedColours::labelGrey, 0xffff8080, 0xff80ff80, 0xff8080ff, 0xffffff00, 0xffff4080, 0xff40ffff
 };
 
 /** The standard colour of a layer (entry `layer` of the palette; the first

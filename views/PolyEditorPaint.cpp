@@ -62,7 +62,7 @@ void PolyEditor::paintReadouts (juce::Graphics& g, juce::Colour c, int w)
     };
 
     caption ("TRIGGER", t, 50, 12);
-    g.setColour (firedLamp ? c.brighter (0.3f) : c.withAlpha ((juce::uint8) 0x33));
+    g.setColour (firedLamp ? layerHighlight (c) : c.withAlpha ((juce::uint8) 0x33));
     g.fillEllipse ((float) (w - 16), (float) (t + 1), 10.0f, 10.0f);
 
     caption ("PHASE", t + 7, 40, 10);

@@ -2,6 +2,7 @@
 
 #include "engine/KstrProcessor.h"
 #include "views/CircleDrawing.h"
+#include "views/ViewColours.h"
 
 // The cached picture: the rings, polygons and vertices (or, in curve mode, the
 // selected layer's curve), drawn from the layers' copy and kept until the
@@ -11,8 +12,8 @@ namespace Kstr
 
 namespace
 {
-    const juce::Colour background (0xff111111);
-    const juce::Colour centreDot (0xff333333);
+    const juce::Colour background (ViewColours::canvasGround);
+    const juce::Colour centreDot (ViewColours::edgeGrey);
     const juce::Colour white = juce::Colours::white;
 
     constexpr int curveSamples = 256;

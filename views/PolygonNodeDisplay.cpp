@@ -2,6 +2,9 @@
 
 #include "engine/KstrProcessor.h"
 #include "nodes/ui/NodeInspectorLook.h"
+#include "nodes/ui/SharedColours.h"
+#include "views/ScatterColours.h"
+#include "views/ViewColours.h"
 
 namespace Kstr
 {
@@ -12,7 +15,8 @@ namespace
 
     void makeTransparent (juce::TextButton& button)
     {
-        NodeLook::setButtonColours (button, { 0x00000000, 0x00000000, 0x00000000, 0x00000000 });
+        const auto clear = juce::Colours::transparentBlack.getARGB();
+        NodeLook::setButtonColours (button, { clear, clear, clear, clear });
     }
 
     void setUpKnob (juce::Slider& knob, juce::LookAndFeel& look, juce::uint32 fill)
@@ -186,7 +190,7 @@ void PolygonNodeDisplay::buildLayerColumns()
         auto& mute = muteButtons[(size_t) i];
         mute.setButtonText ("M");
         mute.setLookAndFeel (&kstrLook.get());
-        NodeLook::setButtonColours (mute, { 0xff1e7a1e, 0xffbb2222, 0xff88ff88, 0xffffffff });
+        NodeLook::setButtonColours (mute, { 0xff1e7a1e, 0xffbb2222, SharedColours::paleGreen, juce::Colours::white.getARGB() });
         mute.onClick = [this, i]
         {
             const bool muted = processor.getLayerPolygon (i).mute != 0;
@@ -199,7 +203,7 @@ void PolygonNodeDisplay::buildLayerColumns()
         auto& solo = soloButtons[(size_t) i];
         solo.setButtonText ("S");
         solo.setLookAndFeel (&kstrLook.get());
-        NodeLook::setButtonColours (solo, { 0xff2a2a2a, 0xffccaa00, 0xff666666, 0xff111111 });
+        NodeLook::setButtonColours (solo, { SharedColours::ruleGrey, 0xffccaa00, SharedColours::offGrey, ViewColours::canvasGround });
         solo.onClick = [this, i]
         {
             const bool soloed = processor.isLayerSolo (i);
@@ -270,7 +274,7 @@ void PolygonNodeDisplay::buildLayerColumns()
     for (int i = 0; i < numLayers; ++i)
     {
         auto& knob = repulsorKnobs[(size_t) i];
-        setUpKnob (knob, kstrLook.get(), 0xffff6600);
+        setUpKnob (knob, kstrLook.get(), ViewColours::repulsorOrange);
         knob.setComponentID ("repulsor");
         knob.setValue (processor.getRepulsor (i), juce::dontSendNotification);
         knob.onValueChange = [this, i] { processor.setRepulsor (i, (float) repulsorKnobs[(size_t) i].getValue()); };
@@ -300,7 +304,7 @@ void PolygonNodeDisplay::buildKnobRow()
                                        "position. Click without dragging = new random sequence."));
     addAndMakeVisible (phaseScatterKnob);
 
-    setUpKnob (velocityScatterKnob, kstrLook.get(), 0xffffaa44);
+    setUpKnob (velocityScatterKnob, kstrLook.get(), scatterKindColours[velocityScatter]);
     velocityScatterKnob.setValue (0.0, juce::dontSendNotification);
     velocityScatterKnob.onValueChange = [this]
     {
@@ -316,7 +320,7 @@ void PolygonNodeDisplay::buildKnobRow()
                                           "Click without dragging = new random sequence."));
     addAndMakeVisible (velocityScatterKnob);
 
-    setUpKnob (gateScatterKnob, kstrLook.get(), 0xffaa55ff);
+    setUpKnob (gateScatterKnob, kstrLook.get(), scatterKindColours[gateScatter]);
     gateScatterKnob.setValue (0.0, juce::dontSendNotification);
     gateScatterKnob.onValueChange = [this]
     {
@@ -332,7 +336,7 @@ void PolygonNodeDisplay::buildKnobRow()
                                       "Click without dragging = new random sequence."));
     addAndMakeVisible (gateScatterKnob);
 
-    setUpKnob (probabilityScatterKnob, kstrLook.get(), 0xff44ddff);
+    setUpKnob (probabilityScatterKnob, kstrLook.get(), scatterKindColours[probabilityScatter]);
     probabilityScatterKnob.setValue (0.0, juce::dontSendNotification);
     probabilityScatterKnob.onValueChange = [this]
     {
@@ -350,7 +354,7 @@ void PolygonNodeDisplay::buildKnobRow()
 
     reseedButton.setButtonText ("RSD");
     reseedButton.setLookAndFeel (&kstrLook.get());
-    reseedButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff1a1a2a));
+    reseedButton.setColour (juce::TextButton::buttonColourId, juce::Colour (SharedColours::slateButton));
     reseedButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff6688bb));
     reseedButton.onClick = [this]
     {

@@ -1,6 +1,7 @@
 #include "views/PolygonNodeDisplay.h"
 
 #include "engine/KstrProcessor.h"
+#include "nodes/ui/SharedColours.h"
 #include "views/LayerPalette.h"
 #include "views/ViewColours.h"
 
@@ -20,7 +21,7 @@ namespace
     const juce::Colour background   { ViewColours::background };
     const juce::Colour amber        { ViewColours::amber };
     const juce::Colour lockedFrame  { ViewColours::lockedLayer };
-    const juce::Colour idleFrame    { 0xff5a7080 };
+    const juce::Colour idleFrame    { ViewColours::frameSlate };
     const juce::Colour stripLine    { 0xff333f4c };
 
     const juce::Colour cycleUnlitFill { 0xff141c26 };
@@ -29,9 +30,9 @@ namespace
     const juce::Colour switchOffOutline { ViewColours::idleOutline };
     const juce::Colour switchOffText    { ViewColours::dimText };
     const juce::Colour curveOnText      { ViewColours::amberText };
-    const juce::Colour seqShownFill     { 0xff1a3a5a };
-    const juce::Colour seqShownOutline  { 0xff4090ff };
-    const juce::Colour seqShownText     { 0xff88bbff };
+    const juce::Colour seqShownFill     { SharedColours::litBlueButton };
+    const juce::Colour seqShownOutline  { ViewColours::skyBlue };
+    const juce::Colour seqShownText     { ViewColours::paleBlue };
 
     /** The art of CTRL and SEQ: a fill, a hairline outline just inside the box
         and a bold caption. */

@@ -1,6 +1,7 @@
 #include "views/PolygonNodeDisplay.h"
 
 #include "engine/KstrProcessor.h"
+#include "nodes/ui/SharedColours.h"
 #include "views/LayerPalette.h"
 #include "views/ViewColours.h"
 
@@ -15,12 +16,12 @@ namespace
 {
     constexpr float pi = juce::MathConstants<float>::pi;
 
-    const juce::Colour columnTopLine { 0xff1e2e3e };
+    const juce::Colour columnTopLine { SharedColours::headerLine };
     const juce::Colour pulseColour   { ViewColours::pulseAccent };
     const juce::Colour padlockColour { ViewColours::lockedLayer };
     const juce::Colour pillText      = juce::Colours::white.withAlpha ((juce::uint8) 235);
 
-    const juce::Colour polyrhythmAccent { 0xff5ecc80 };
+    const juce::Colour polyrhythmAccent { ViewColours::softGreen };
     const juce::Colour inactiveSwitchFill { ViewColours::deepSlate };
 
     /** The POLYRHYTHM icon: a pentagon with a dot at its centre. */

@@ -1,6 +1,7 @@
 #include "views/SequencerGrid.h"
 
 #include "engine/KstrProcessor.h"
+#include "nodes/ui/SharedColours.h"
 #include "views/LayerPalette.h"
 #include "views/ViewColours.h"
 
@@ -24,10 +25,10 @@ namespace
     constexpr juce::uint32 buttonOff       = 0xff111b26;
     constexpr juce::uint32 buttonTextOn    = 0xff44cc55;
     constexpr juce::uint32 valueText       = 0xffddeeff;
-    constexpr juce::uint32 quantizeText    = 0xff5a8090;
+    constexpr juce::uint32 quantizeText    = SharedColours::steelBlue;
     constexpr juce::uint32 nameText        = 0xff9ab0c0;
     constexpr juce::uint32 minorGridLine   = 0xff162028;
-    constexpr juce::uint32 curveOffText    = 0xff1a2838;
+    constexpr juce::uint32 curveOffText    = faintSlate;
 
     constexpr float pi = juce::MathConstants<float>::pi;
     constexpr float smoothLoopStart = 0.85f;

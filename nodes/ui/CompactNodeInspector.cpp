@@ -4,13 +4,15 @@
 #include "nodes/NodeGraph.h"
 #include "nodes/ui/CompactNodeUIProvider.h"
 #include "nodes/ui/NodeInspectorLook.h"
+#include "nodes/ui/SharedColours.h"
 
 namespace Kstr
 {
 
 namespace
 {
-    const NodeLook::ButtonColours toggleColours { NodeLook::buttonDark, 0xff005500, NodeLook::textOff, 0xff88ff88 };
+    const NodeLook::ButtonColours toggleColours { NodeLook::buttonDark, 0xff005500, NodeLook::textOff,
+                                                  SharedColours::paleGreen };
     const NodeLook::ButtonColours choiceColours { NodeLook::buttonSlate, NodeLook::buttonLitBlue, NodeLook::textOff,
                                                   NodeLook::textLitBlue };
 

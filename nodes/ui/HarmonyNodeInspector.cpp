@@ -4,6 +4,7 @@
 #include "nodes/HarmonyNode.h"
 #include "nodes/ui/HarmonyNodeUIProvider.h"
 #include "nodes/ui/NodeInspectorLook.h"
+#include "nodes/ui/SharedColours.h"
 #include "nodes/ui/ToneCircleCanvas.h"
 
 namespace Kstr
@@ -67,9 +68,9 @@ HarmonyNodeInspector::HarmonyNodeInspector (KstrProcessor& p, int id) : processo
     for (int pc = 0; pc < 12; ++pc)
         rootCombo.addItem (ToneCircleCanvas::noteNames[pc], pc + 1);
     rootCombo.setSelectedId (1, juce::dontSendNotification);
-    rootCombo.setColour (juce::ComboBox::backgroundColourId, juce::Colour (0xff1e1e1e));
+    rootCombo.setColour (juce::ComboBox::backgroundColourId, juce::Colour (SharedColours::wellGrey));
     rootCombo.setColour (juce::ComboBox::textColourId, juce::Colour (NodeLook::titleText));
-    rootCombo.setColour (juce::ComboBox::outlineColourId, juce::Colour (0xff444444));
+    rootCombo.setColour (juce::ComboBox::outlineColourId, juce::Colour (SharedColours::outlineGrey));
     rootCombo.onChange = [this] { applyRootChoice(); };
 
     const juce::Colour cyan (NodeLook::harmonyCyan);

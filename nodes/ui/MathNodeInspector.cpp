@@ -4,6 +4,7 @@
 #include "nodes/FormulaEvaluator.h"
 #include "nodes/NodeGraph.h"
 #include "nodes/ui/NodeInspectorLook.h"
+#include "nodes/ui/SharedColours.h"
 
 namespace Kstr
 {
@@ -15,7 +16,7 @@ namespace
     constexpr uint32_t buttonText     = 0xff556677;
     constexpr uint32_t statusColour   = 0xffff6644;
     constexpr uint32_t editorOutline  = 0xff2a4a6a;
-    constexpr uint32_t editorFocused  = 0xff4488bb;
+    constexpr uint32_t editorFocused  = SharedColours::focusBlue;
 
     const NodeLook::ButtonColours operationColours { NodeLook::buttonSlate, NodeLook::buttonLitBlue, buttonText,
                                                      NodeLook::textLitBlue };
@@ -54,7 +55,7 @@ MathNodeInspector::MathNodeInspector (KstrProcessor& p, int id) : processor (p),
     minusButton.onClick = [this] { if (const auto* n = getMathNode()) setInputCount (n->inputCount - 1); };
     plusButton.onClick = [this] { if (const auto* n = getMathNode()) setInputCount (n->inputCount + 1); };
 
-    NodeLook::styleLabel (inputCountLabel, 11.0f, true, 0xffffffff);
+    NodeLook::styleLabel (inputCountLabel, 11.0f, true, juce::Colours::white.getARGB());
     inputCountLabel.setJustificationType (juce::Justification::centred);
     addAndMakeVisible (inputCountLabel);
 

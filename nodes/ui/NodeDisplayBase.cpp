@@ -1,6 +1,7 @@
 #include "nodes/ui/NodeDisplayBase.h"
 
 #include "nodes/ui/NodeInspectorLook.h"
+#include "nodes/ui/SharedColours.h"
 
 namespace Kstr
 {
@@ -8,8 +9,8 @@ namespace Kstr
 namespace
 {
     const juce::Colour backgroundColour { NodeLook::displayBackground };
-    const juce::Colour headerColour     { 0xff141c22 };
-    const juce::Colour headerLineColour { 0xff1e2e3e };
+    const juce::Colour headerColour     { SharedColours::headerFill };
+    const juce::Colour headerLineColour { SharedColours::headerLine };
 
     /** One node branching to two. */
     void paintBranchIcon (juce::Graphics& g, juce::Point<float> c)
@@ -110,8 +111,8 @@ void NodeDisplayBase::paintOverChildren (juce::Graphics& g)
     g.setColour (headerLineColour);
     g.fillRect (0, headerHeight, w, 1);
 
-    const auto dot = active ? juce::Colour (0xffc95500)
-                            : caption.isNotEmpty() ? juce::Colour (0xff5a8090) : juce::Colour (0xff3a4a5a);
+    const auto dot = juce::Colour (active ? SharedColours::amber
+                                          : caption.isNotEmpty() ? SharedColours::steelBlue : SharedColours::dimSlate);
     g.setColour (dot.withAlpha ((juce::uint8) 0xe6));
     g.fillEllipse (10.0f, 10.0f, 8.0f, 8.0f);
 

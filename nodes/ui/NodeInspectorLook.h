@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nodes/ui/SharedColours.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <cstdint>
@@ -8,22 +10,24 @@ namespace Kstr
 {
 
 /** The colours and control styles that the node inspectors and displays
-    share. A colour used by more than one of their files is named here. */
+    share. A colour used by more than one of their files is named here; one
+    the sequencer views or the window paint with as well is defined from the
+    shared colours. */
 namespace NodeLook
 {
-    inline constexpr uint32_t displayBackground   = 0xff0c1318;   // displays, the tone circle, the harmony popup
+    inline constexpr uint32_t displayBackground   = SharedColours::background;      // displays, the tone circle, the harmony popup
     inline constexpr uint32_t inspectorBackground = 0xff0e1418;
-    inline constexpr uint32_t inspectorRule       = 0xff2a2a2a;   // the line under the title; slider backgrounds
-    inline constexpr uint32_t titleText           = 0xffcccccc;
-    inline constexpr uint32_t captionText         = 0xff888888;
+    inline constexpr uint32_t inspectorRule       = SharedColours::ruleGrey;        // the line under the title; slider backgrounds
+    inline constexpr uint32_t titleText           = SharedColours::brightGrey;
+    inline constexpr uint32_t captionText         = SharedColours::labelGrey;
     inline constexpr uint32_t sliderTrack         = 0xb24488ff;
-    inline constexpr uint32_t warmText            = 0xffc97a44;   // lit FORMEL; the active display's caption
-    inline constexpr uint32_t buttonDark          = 0xff1a1a1a;
-    inline constexpr uint32_t buttonSlate         = 0xff1a1a2a;
-    inline constexpr uint32_t buttonLitBlue       = 0xff1a3a5a;
+    inline constexpr uint32_t warmText            = SharedColours::amberText;       // lit FORMEL; the active display's caption
+    inline constexpr uint32_t buttonDark          = SharedColours::groundGrey;
+    inline constexpr uint32_t buttonSlate         = SharedColours::slateButton;
+    inline constexpr uint32_t buttonLitBlue       = SharedColours::litBlueButton;
     inline constexpr uint32_t textLitBlue         = 0xff88aaff;
-    inline constexpr uint32_t textOff             = 0xff666666;
-    inline constexpr uint32_t textOffDark         = 0xff555555;
+    inline constexpr uint32_t textOff             = SharedColours::offGrey;
+    inline constexpr uint32_t textOffDark         = SharedColours::faintGrey;
     inline constexpr uint32_t harmonyCyan         = 0xff44cccc;
     inline constexpr uint32_t buttonLitCyan       = 0xff0a4040;
 

@@ -3,6 +3,7 @@
 #include "nodes/ui/PatchCanvas.h"
 
 #include "nodes/ui/CableCurve.h"
+#include "nodes/ui/SharedColours.h"
 
 namespace Kstr
 {
@@ -56,13 +57,13 @@ juce::Colour PatchCanvas::signalColour (SignalType type)
 {
     switch ((int) type)
     {
-        case 0:  return juce::Colour (0xffff7700);
+        case 0:  return juce::Colour (rhythmOrange);
         case 1:  return juce::Colour (0xffffcc00);
         case 2:  return juce::Colour (0xffeeeeee);
         case 3:  return juce::Colour (0xff00cc60);
         case 4:  return juce::Colour (0xff00cccc);
         case 5:  return juce::Colour (0xffcc2222);
-        default: return juce::Colour (0xff888888);
+        default: return juce::Colour (SharedColours::labelGrey);
     }
 }
 

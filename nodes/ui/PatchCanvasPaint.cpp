@@ -3,6 +3,7 @@
 #include "nodes/ui/PatchCanvas.h"
 
 #include "nodes/ui/CableCurve.h"
+#include "nodes/ui/SharedColours.h"
 
 namespace Kstr
 {
@@ -10,6 +11,9 @@ namespace Kstr
 namespace
 {
     constexpr float gridSpacing = 20.0f;
+
+    const juce::Colour gridDotColour   { SharedColours::wellGrey };
+    const juce::Colour boxGroundColour { SharedColours::groundGrey };   // a node's box and its window button
 
     /** The dots on every multiple of 20 canvas units in view, drawn in a
         context that has the canvas transform applied; only those that reach
@@ -34,7 +38,7 @@ namespace
         // its edge table small however far the view is zoomed out.
         constexpr float blockSpan = gridSpacing * 16.0f;
         juce::Path dots;
-        g.setColour (juce::Colour (0xff1e1e1e));
+        g.setColour (gridDotColour);
 
         for (float blockY = yStart; blockY < yEnd; blockY += blockSpan)
             for (float blockX = xStart; blockX < xEnd; blockX += blockSpan)
@@ -58,7 +62,7 @@ namespace
 
         if (m == 2)
         {
-            g.setColour (juce::Colour (0xff1a1a1a));
+            g.setColour (boxGroundColour);
             g.fillRoundedRectangle (r, 2.0f);
             g.setColour (juce::Colour (0xff3a3a3a));
             g.drawRoundedRectangle (outline, 2.0f, 0.8f);
@@ -70,7 +74,7 @@ namespace
 
         g.setColour (juce::Colour (lit ? 0xff1e3555 : 0xff141414));
         g.fillRoundedRectangle (r, 2.0f);
-        g.setColour (juce::Colour (lit ? 0xff4477aa : 0xff2a2a2a));
+        g.setColour (juce::Colour (lit ? 0xff4477aa : SharedColours::ruleGrey));
         g.drawRoundedRectangle (outline, 2.0f, 0.8f);
         g.setColour (juce::Colour (lit ? 0xff88aadd : 0xff404040));
         g.setFont (juce::Font (7.5f, juce::Font::bold));
@@ -249,7 +253,7 @@ void PatchCanvas::drawNode (juce::Graphics& g, const NodeBase& node)
     const auto box = getNodeBounds (node);
     const float x = node.x, y = node.y;
 
-    g.setColour (juce::Colour (0xff1a1a1a));
+    g.setColour (boxGroundColour);
     g.fillRoundedRectangle (box, 5.0f);
 
     g.setColour (juce::Colour (0xff242424));
@@ -267,12 +271,12 @@ void PatchCanvas::drawNode (juce::Graphics& g, const NodeBase& node)
 
     if (node.selected)
     {
-        g.setColour (juce::Colour (0xff00c060));
+        g.setColour (juce::Colour (SharedColours::brightGreen));
         g.drawRoundedRectangle (box, 5.0f, 1.5f);
     }
     else
     {
-        g.setColour (juce::Colour (node.id == hoverNodeId ? 0xff444444 : 0xff303030));
+        g.setColour (juce::Colour (node.id == hoverNodeId ? SharedColours::outlineGrey : 0xff303030));
         g.drawRoundedRectangle (box, 5.0f, 1.0f);
     }
 
@@ -286,7 +290,7 @@ void PatchCanvas::drawNode (juce::Graphics& g, const NodeBase& node)
 
         drawPortMarker (g, getPortPosition (node, i), isOutput, colour, isPortConnected (node.id, i, isOutput), hovered);
 
-        g.setColour (hovered ? colour.withAlpha ((juce::uint8) 0xe6) : juce::Colour (0xff888888));
+        g.setColour (hovered ? colour.withAlpha ((juce::uint8) 0xe6) : juce::Colour (SharedColours::labelGrey));
         g.drawText (port.name, portLabelBounds (node, portIndexInDirection (node, i), isOutput),
                     isOutput ? juce::Justification::centredRight : juce::Justification::centredLeft, true);
     }
@@ -304,7 +308,7 @@ void PatchCanvas::drawTopologyLockedBanner (juce::Graphics& g)
 
     g.setColour (juce::Colour (0xcc1a0a00));
     g.fillRoundedRectangle (area.toFloat(), 3.0f);
-    g.setColour (juce::Colour (0xffff7700));
+    g.setColour (juce::Colour (rhythmOrange));
     g.setFont (font);
     g.drawText (text, area, juce::Justification::centred, true);
 }

@@ -10,14 +10,20 @@ namespace Kstr
 
 const char* const ToneCircleCanvas::noteNames[12] = { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
 
+namespace
+{
+    constexpr uint32_t toneBlue = 0xff4488ff;   // C, and the scale polygon over the circle
+}
+
 const uint32_t ToneCircleCanvas::pitchClassColours[12] = {
-    0xff4488ff, 0xff6666aa, 0xff44bbcc, 0xff668866, 0xff88cc44, 0xffccbb44,
+    toneBlue, 0xff6666aa, 0xff44bbcc, 0xff668866, 0xff88cc44, 0xffccbb44,
     0xffff8844, 0xffff4444, 0xffcc44aa, 0xff8844cc, 0xff4444ff, 0xff44ccff
 };
 
 namespace
 {
     const juce::Colour ringColour { 0xff2a3a40 };   // the outer circle and unlit dots
+    const juce::Colour scaleDotColour { NodeLook::textLitBlue };   // the scale's steps, blue as lit button text
 
     int litClassesOf (const HarmonyParams& p, int scaleType)
     {
@@ -137,13 +143,13 @@ void ToneCircleCanvas::paintScaleOverlay (juce::Graphics& g, const Geometry& geo
     }
     overlayPath.closeSubPath();
 
-    const juce::Colour blue (0xff4488ff);
+    const juce::Colour blue (toneBlue);
     g.setColour (blue.withAlpha ((juce::uint8) 64));
     g.fillPath (overlayPath);
     g.setColour (blue.withAlpha ((juce::uint8) 204));
     g.strokePath (overlayPath, juce::PathStrokeType (1.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
 
-    g.setColour (juce::Colour (0xff88aaff));
+    g.setColour (scaleDotColour);
     for (auto interval : scale.intervals)
         fillCircle (g, geo.at (base + (float) interval, geo.innerRadius), 1.2f * geo.unit);
 }
