@@ -174,7 +174,9 @@ TEST_F (CanvasPainting, CurveLineFollowsTheOutputWhilePointsKeepTheirRawLevel)
         const auto line = pixel (image, at (c.at, outer * c.output));
         EXPECT_GT (line.getGreen(), 120) << c.what << ": " << line.toDisplayString (true);
         if (std::abs (c.output - c.raw) > 0.1f)
+        {
             EXPECT_LT (pixel (image, at (c.at, outer * c.raw)).getGreen(), 90) << c.what << ": nothing at the held value";
+        }
 
         // The points stay where their levels put them.
         EXPECT_TRUE (coloursClose (pixel (image, curvePoint (0, 0)), layerColour (0), 6)) << c.what;

@@ -87,9 +87,9 @@ TEST_F (SequencerWindow, TheFirstShowBuildsItCentredAroundANewGrid)
     auto* grid = window->getGrid();
     ASSERT_NE (grid, nullptr);
     EXPECT_EQ (grid, window->getContentComponent());
+    // The window fits its content; its own bounds may already carry the frame
+    // the window manager reports, depending on when that report arrives.
     EXPECT_EQ (grid->getBounds(), juce::Rectangle<int> (0, 0, 900, 616));
-    EXPECT_EQ (window->getWidth(), 900);
-    EXPECT_EQ (window->getHeight(), 616);
 
     const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
     // The window manager may already have moved it by its frame.
