@@ -1,6 +1,7 @@
 #include "views/PolyEditor.h"
 
 #include "engine/KstrProcessor.h"
+#include "views/HeldSlider.h"
 
 // The 33-ms refresh: one copy of the layer under the sequencer lock, then the
 // header, the readout values and the shown view's controls written from it
@@ -8,20 +9,6 @@
 // A slider held with the mouse keeps the value the user is dragging.
 namespace Kstr
 {
-
-namespace
-{
-    bool isHeld (const juce::Slider& slider)
-    {
-        return slider.getThumbBeingDragged() >= 0 || slider.isMouseButtonDown();
-    }
-
-    void show (juce::Slider& slider, double value)
-    {
-        if (! isHeld (slider))
-            slider.setValue (value, juce::dontSendNotification);
-    }
-}
 
 void PolyEditor::refreshTexts()
 {
@@ -72,13 +59,13 @@ void PolyEditor::refreshCurveView()
 void PolyEditor::refreshLayerView()
 {
     const auto& polygon = shown.polygon;
-    show (rotSlider, polygon.rotation);
+    showUnlessHeld (rotSlider, polygon.rotation);
     noteBox.setSelectedId (polygon.note + 1, juce::dontSendNotification);
     channelBox.setSelectedId (polygon.channel, juce::dontSendNotification);
-    show (velocitySlider, polygon.velocity);
-    show (gateSlider, polygon.gate);
+    showUnlessHeld (velocitySlider, polygon.velocity);
+    showUnlessHeld (gateSlider, polygon.gate);
     if (polygon.count > 0)
-        show (jitterSlider, polygon.steps[0].jitter);
+        showUnlessHeld (jitterSlider, polygon.steps[0].jitter);
 }
 
 void PolyEditor::refreshVertexView()
@@ -90,9 +77,9 @@ void PolyEditor::refreshVertexView()
     if (vertexIndex < std::min (polygon.count, maxSteps))
     {
         const auto& step = polygon.steps[vertexIndex];
-        show (offsetSlider, step.offset);
-        show (probSlider, step.prob);
-        show (vertexJitterSlider, step.jitter);
+        showUnlessHeld (offsetSlider, step.offset);
+        showUnlessHeld (probSlider, step.prob);
+        showUnlessHeld (vertexJitterSlider, step.jitter);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/KstrProcessor.h"
 #include "nodes/ui/NodeInspectorLook.h"
 #include "nodes/ui/SharedColours.h"
+#include "views/HeldSlider.h"
 #include "views/ScatterColours.h"
 #include "views/ViewColours.h"
 
@@ -29,17 +30,6 @@ namespace
     }
 
     /** Whether the user is dragging the knob: the refresh leaves it alone then. */
-    bool isHeld (const juce::Slider& knob)
-    {
-        return knob.getThumbBeingDragged() >= 0 || knob.isMouseButtonDown();
-    }
-
-    void setUnlessHeld (juce::Slider& knob, float value)
-    {
-        if (! isHeld (knob))
-            knob.setValue (value, juce::dontSendNotification);
-    }
-
     const char* const cycleLabels[] = { "1/2", "1x", "2x", "M" };
 
     const char* const cycleTips[] = {
@@ -500,18 +490,18 @@ void PolygonNodeDisplay::refreshTimingMode()
 
 void PolygonNodeDisplay::refreshKnobs()
 {
-    setUnlessHeld (swingKnob, processor.getSwing());
+    showUnlessHeld (swingKnob, processor.getSwing());
 
     const bool valid = isValidLayer (currentLayer);
-    setUnlessHeld (phaseScatterKnob, valid ? processor.getPhaseScatter (currentLayer) : 0.0f);
-    setUnlessHeld (velocityScatterKnob, valid ? processor.getVelocityScatter (currentLayer) : 0.0f);
-    setUnlessHeld (gateScatterKnob, valid ? processor.getGateScatter (currentLayer) : 0.0f);
-    setUnlessHeld (probabilityScatterKnob, valid ? processor.getProbabilityScatter (currentLayer) : 0.0f);
+    showUnlessHeld (phaseScatterKnob, valid ? processor.getPhaseScatter (currentLayer) : 0.0f);
+    showUnlessHeld (velocityScatterKnob, valid ? processor.getVelocityScatter (currentLayer) : 0.0f);
+    showUnlessHeld (gateScatterKnob, valid ? processor.getGateScatter (currentLayer) : 0.0f);
+    showUnlessHeld (probabilityScatterKnob, valid ? processor.getProbabilityScatter (currentLayer) : 0.0f);
 
     // Refreshed like the other knobs, so a loaded state shows its amounts and a
     // refused edit on a locked layer springs back once released.
     for (int i = 0; i < numLayers; ++i)
-        setUnlessHeld (repulsorKnobs[(size_t) i], processor.getRepulsor (i));
+        showUnlessHeld (repulsorKnobs[(size_t) i], processor.getRepulsor (i));
 }
 
 void PolygonNodeDisplay::refreshCycleButtons()
