@@ -1,0 +1,71 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+namespace Kstr
+{
+
+/** Lets a window repaint in parts and still show, pixel for pixel, what a
+    repaint of the whole window shows.
+
+    The framework's software renderer does not draw a shape alike under every
+    clip: where a clip's left edge cuts a run of pixels that a shape covers
+    partly (the soft edge of a horizontal line, the bar of a letter), the
+    first pixel of the cut run is blended by other arithmetic than the run's
+    inner pixels; and the edges of a shape beyond the clip's right edge are
+    moved onto its last column. Either leaves a pixel a level or two off.
+    Rows are safe: a shape's rows are drawn alike whatever rows the clip
+    holds. So the helper, installed on the outermost component of a window
+    (the plug-in window, a node editor window), widens every area that
+    component or its children ask to have repainted to whole rows: rows of
+    the whole window, or rows of one of its columns where the window's own
+    painting crosses the column's edges only upright (`spanFor` says which).
+    Then it asks for one pixel in the window's last column, so that the
+    window's own painting is clipped at its own right edge.
+
+    Views ask `inEffectFor` whether they stand in such a window on screen:
+    there their ticks repaint only what changed, and their paint draws what
+    the last tick took from the model. Anywhere else (a component painted on
+    its own into a picture, a window without the helper) a tick repaints the
+    whole view and its paint reads the model afresh. Message thread only. */
+class PartialRepaints : public juce::CachedComponentImage
+{
+public:
+    /** Installs the helper on a component, which owns it from then on. */
+    static PartialRepaints& install (juce::Component& outermost);
+
+    /** Whether the component's window repaints in parts: the component or
+        one of its parents holds the helper, and the window is on the
+        desktop. */
+    static bool inEffectFor (const juce::Component& component);
+
+    /** Repaints areas of a component, in its coordinates, where partial
+        repaints are in effect; elsewhere the whole component. */
+    static void repaint (juce::Component& component, const juce::RectangleList<int>& areas);
+
+    /** For an area of the window (its coordinates), the columns its rows are
+        repainted across: a range within which the window paints nothing that
+        a cut at the range's ends could alter. Unset, every area is widened to
+        the window's whole width. */
+    std::function<juce::Range<int> (juce::Rectangle<int> area)> spanFor;
+
+    //==============================================================================
+    // juce::CachedComponentImage: the helper keeps no picture; painted inside
+    // a parent, its component paints as it would without it.
+    void paint (juce::Graphics& g) override;
+    bool invalidateAll() override;
+    bool invalidate (const juce::Rectangle<int>& area) override;
+    void releaseResources() override;
+
+private:
+    explicit PartialRepaints (juce::Component& owner);
+
+    juce::Component& owner;
+    bool widening = false;   // set while the helper asks for the widened area
+
+    JUCE_DECLARE_NON_COPYABLE (PartialRepaints)
+};
+
+} // namespace Kstr
