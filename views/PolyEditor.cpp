@@ -2,6 +2,7 @@
 
 #include "engine/KstrProcessor.h"
 #include "views/PolyEditorColours.h"
+#include "views/PolygonCanvas.h"
 
 // The panel's construction, its selection and curve mode, and its three menus.
 namespace Kstr
@@ -48,7 +49,9 @@ PolyEditor::View PolyEditor::shownView() const noexcept
 
 void PolyEditor::repaintCanvas()
 {
-    if (canvasToRepaint != nullptr)
+    if (auto* canvas = dynamic_cast<PolygonCanvas*> (canvasToRepaint.getComponent()))
+        canvas->refresh();
+    else if (canvasToRepaint != nullptr)
         canvasToRepaint->repaint();
 }
 

@@ -29,7 +29,7 @@ void PolygonCanvas::setCurveMode (bool on)
     rotatingLayer = false;
     hoveredCurvePoint = -1;
     dirty = true;
-    repaint();
+    repaintWhole();
 }
 
 bool PolygonCanvas::isCurveMode() const noexcept { return curveMode; }

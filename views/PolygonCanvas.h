@@ -2,6 +2,7 @@
 
 #include "engine/LayerCopy.h"
 #include "views/RingGeometry.h"
+#include "views/RingPicture.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -17,11 +18,15 @@ class KstrProcessor;
     carrying its layer's polygon, with the playhead sweeping over them. In
     polygon mode it edits vertices and rotates rings; in curve mode it shows and
     edits the selected layer's breakpoint curve. The static part of the picture
-    is cached and rebuilt only when the layers change.
+    is cached and redrawn only where the layers change.
 
-    Every paint and every gesture copies what it needs of the layers in one
+    Every frame and every gesture copies what it needs of the layers in one
     hold of the sequencer lock and works from that copy; edits go through the
-    engine's operations, which lock by themselves. */
+    engine's operations, which lock by themselves. In a window that repaints
+    in parts (PartialRepaints), a frame is taken by `refresh`, which repaints
+    only what changed since the last one, and a paint draws the frame taken
+    last; elsewhere `refresh` repaints the whole canvas and each paint takes
+    its own frame. */
 class PolygonCanvas : public juce::Component
 {
 public:
@@ -40,6 +45,10 @@ public:
     /** A layer's display colour, read under the sequencer lock. */
     juce::Colour getLayerColour (int layer) const;
 
+    /** Takes a new frame from the engine and repaints what changed: the
+        owner's tick, and every gesture that changes what the canvas shows. */
+    void refresh();
+
     /** Milliseconds at which each layer's velocity, gate and probability
         scatter amount last changed; the owner ends every preview at once by
         setting each entry to -100000. */
@@ -57,7 +66,9 @@ public:
 private:
     //==============================================================================
     // The cached picture and what it was drawn from.
-    juce::Image cachedImage;
+    RingPicture cachedImage;
+    RingShapes nextShapes;                     // the list the next update draws from
+    juce::RectangleList<int> pictureChanges;   // where the picture changed since the last frame
     bool dirty = true;
     int cachedRevision = -1;
     juce::Colour pictureColours[numLayers];
@@ -110,6 +121,7 @@ private:
 
     struct Overlays
     {
+        RingGeometry geo;
         float playheadAngle = 0.0f;
         bool playing = false;
         bool polymeter = false;
@@ -122,14 +134,19 @@ private:
         ScatterTick ticks[maxOverlayEntries];
         bool hasCurveMarker = false;
         float curveMarkerRadius = 0.0f;
+        juce::Colour curveMarkerColour;
         bool hasHoveredPoint = false;
         juce::Point<float> hoveredAt;
         float hoveredTension = 0.0f;
         bool hasSelectedVertex = false;
         juce::Point<float> selectedVertexAt;
     };
-    Overlays overlays;
+    // The frame shown, and the one being taken.
+    Overlays overlays, gathered;
+    juce::uint8 tickAlphas[numLayers][3] {};   // the scatter ticks' alpha per layer and kind, 0 = hidden
+    bool ticksShown = false;
     juce::Image frameImage;   // the picture with the scatter ticks, while they show
+    bool frameTaken = false;  // the shown frame is current; false until a paint or refresh takes one
 
     //==============================================================================
     RingGeometry geometry() const noexcept;
@@ -160,14 +177,21 @@ private:
     bool needsRender (int revision) const noexcept;
     void renderLayers (int revision);
     void refreshPicture();
-    void drawCurvePicture (juce::Graphics&, const RingGeometry&);
-    void drawPolygonPicture (juce::Graphics&, const RingGeometry&);
+    void listCurveShapes (const RingGeometry&);
+    void listPolygonShapes (const RingGeometry&);
 
-    // The overlays.
-    void gatherOverlays();
-    void noteScatterChanges (int64_t now);
-    bool composeScatterTicks (int64_t now);
-    void drawOverlays (juce::Graphics&);
+    // A frame: the picture brought up to date and the overlays gathered,
+    // with the areas that changed repainted when asked to.
+    void takeFrame (bool repaintChanges);
+    /** A whole repaint, after which the next paint takes its own frame. */
+    void repaintWhole();
+    void gatherOverlays (Overlays&);
+    void noteScatterChanges (const Overlays&, int64_t now);
+    /** The scatter ticks' alphas now; false when none shows. */
+    bool tickAlphasAt (const Overlays&, int64_t now, juce::uint8 (&alphas)[numLayers][3]) const;
+    void composeScatterTicks (const Overlays&, const juce::uint8 (&alphas)[numLayers][3]);
+    static void addOverlayAreas (const Overlays&, juce::RectangleList<int>& areas, bool lit, bool playheads, bool markers);
+    void drawOverlays (juce::Graphics&) const;
 
     friend struct PolygonCanvasAccess;   // test access to the gesture and picture state
 

@@ -32,7 +32,7 @@ void PolygonCanvas::selectAndNotify (int layer, int vertex)
     selectedLayer = layer;
     selectedVertex = vertex;
     dirty = true;
-    repaint();
+    refresh();
 
     // A copy, so the call stays valid even if the owner deletes this canvas in it.
     if (auto callback = onSelectionChanged)
@@ -56,7 +56,7 @@ void PolygonCanvas::mouseMove (const juce::MouseEvent& e)
         if (hovered != hoveredCurvePoint)
         {
             hoveredCurvePoint = hovered;
-            repaint();
+            refresh();
         }
         return;
     }
@@ -134,7 +134,7 @@ void PolygonCanvas::curvePress (const juce::MouseEvent& e)
             processor.removeCurvePoint (layer, hit);
             hoveredCurvePoint = -1;
             dirty = true;
-            repaint();
+            refresh();
         }
         return;
     }
@@ -166,7 +166,7 @@ void PolygonCanvas::curvePress (const juce::MouseEvent& e)
     curveDragLinked = false;
     dragging = true;
     dirty = true;
-    repaint();
+    refresh();
 }
 
 //==============================================================================
@@ -196,7 +196,7 @@ void PolygonCanvas::dragVertex (juce::Point<float> p)
     const float offset = intoHalfTurn (geometry().phaseAt (p) - base - polygon.rotation);
     processor.setStepOffset (selectedLayer, selectedVertex, offset);
     dirty = true;
-    repaint();
+    refresh();
 }
 
 void PolygonCanvas::dragRing (juce::Point<float> p)
@@ -209,7 +209,7 @@ void PolygonCanvas::dragRing (juce::Point<float> p)
 
     processor.setLayerRotation (selectedLayer, intoHalfTurn (dragStartRotation + delta));
     dirty = true;
-    repaint();
+    refresh();
 }
 
 void PolygonCanvas::dragCurvePoint (juce::Point<float> p)
@@ -236,7 +236,7 @@ void PolygonCanvas::dragCurvePoint (juce::Point<float> p)
     }
 
     dirty = true;
-    repaint();
+    refresh();
 }
 
 void PolygonCanvas::endCurveDrag()
@@ -284,7 +284,7 @@ void PolygonCanvas::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWh
                 const float tension = curve.points[hoveredCurvePoint].tension;
                 processor.setCurvePointTension (selectedLayer, hoveredCurvePoint, tension + tensionPerWheelUnit * wheel.deltaY);
                 dirty = true;
-                repaint();
+                refresh();
             }
             return;
         }
@@ -298,7 +298,7 @@ void PolygonCanvas::changeZoom (float deltaY)
 {
     zoom = juce::jlimit (minZoom, maxZoom, zoom * (deltaY > 0.0f ? zoomIn : zoomOut));
     refreshPicture();
-    repaint();
+    repaintWhole();
 }
 
 } // namespace Kstr

@@ -2,16 +2,19 @@
 
 #include "engine/KstrProcessor.h"
 #include "engine/ScatterValues.h"
+#include "nodes/ui/PartialRepaints.h"
 #include "views/CircleDrawing.h"
 #include "views/ScatterColours.h"
 #include "views/StrokeBlending.h"
 
 #include <cstring>
 
-// A paint: the cached picture (rebuilt when it is stale), then what moves over
-// it: the scatter preview, the lit steps, the playheads and the markers. The
-// layers are copied in one hold of the sequencer lock and everything is drawn
-// from that copy, with the lock free.
+// A frame and its paint. A frame brings the cached picture up to date (drawn
+// anew where the layers changed) and gathers what moves over it: the scatter
+// preview, the lit steps, the playheads and the markers. The layers are
+// copied in one hold of the sequencer lock and everything is gathered from
+// that copy, with the lock free. A paint draws the frame: the picture (or its
+// copy with the scatter ticks blended in), then the rest over it.
 namespace Kstr
 {
 
@@ -39,6 +42,40 @@ namespace
     {
         return wrapPhase (p.layerPhases[layer].load());
     }
+
+    /** The pixels a mark can touch: its outline grown by half its stroke and
+        the soft edge. */
+    juce::Rectangle<int> boxOf (juce::Rectangle<float> outline, float thickness = 0.0f)
+    {
+        return outline.expanded (thickness * 0.5f + 2.0f).getSmallestIntegerContainer();
+    }
+
+    juce::Rectangle<int> circleBox (juce::Point<float> centre, float diameter, float thickness = 0.0f)
+    {
+        return boxOf (juce::Rectangle<float> (diameter, diameter).withCentre (centre), thickness);
+    }
+
+    juce::Rectangle<int> lineBox (juce::Line<float> line, float thickness)
+    {
+        return boxOf ({ line.getStart(), line.getEnd() }, thickness);
+    }
+
+    constexpr float longestTick = 4.0f + 18.0f;
+    constexpr float tickThickness = 1.5f;
+}
+
+void PolygonCanvas::refresh()
+{
+    if (PartialRepaints::inEffectFor (*this))
+        takeFrame (true);
+    else
+        repaintWhole();
+}
+
+void PolygonCanvas::repaintWhole()
+{
+    frameTaken = false;
+    repaint();
 }
 
 void PolygonCanvas::paint (juce::Graphics& g)
@@ -46,27 +83,143 @@ void PolygonCanvas::paint (juce::Graphics& g)
     if (getWidth() <= 0 || getHeight() <= 0)
         return;
 
-    // The revision and the transport first, then the paint's one hold of the lock.
+    // Where the window repaints in parts, a paint draws the frame the last
+    // refresh took, which repainted where it differs from the one before;
+    // elsewhere, and before any frame, the paint takes its own.
+    if (! frameTaken || ! PartialRepaints::inEffectFor (*this))
+        takeFrame (false);
+
+    g.drawImageAt (ticksShown ? frameImage : cachedImage.getImage(), 0, 0);
+    drawOverlays (g);
+}
+
+//==============================================================================
+namespace
+{
+    template <typename Entry, typename Same>
+    bool sameLists (const Entry* a, int numA, const Entry* b, int numB, Same same) noexcept
+    {
+        if (numA != numB)
+            return false;
+        for (int n = 0; n < numA; ++n)
+            if (! same (a[n], b[n]))
+                return false;
+        return true;
+    }
+}
+
+void PolygonCanvas::takeFrame (bool repaintChanges)
+{
+    if (getWidth() <= 0 || getHeight() <= 0)
+        return;
+
+    // The revision and the transport first, then the frame's one hold of the lock.
+    auto& next = gathered;
     const int revision = processor.stateRevision.load();
-    overlays.playing = processor.transport.playing.load();
-    overlays.playheadAngle = RingGeometry::angleOf (wrapPhase (processor.transport.warpedPhase.load()));
+    next.playing = processor.transport.playing.load();
+    next.playheadAngle = RingGeometry::angleOf (wrapPhase (processor.transport.warpedPhase.load()));
     processor.copyLayers (layersCopy);
 
     if (needsRender (revision))
         renderLayers (revision);
 
     const auto now = juce::Time::currentTimeMillis();
-    gatherOverlays();
-    noteScatterChanges (now);
-    g.drawImageAt (composeScatterTicks (now) ? frameImage : cachedImage, 0, 0);
-    drawOverlays (g);
+    gatherOverlays (next);
+    noteScatterChanges (next, now);
+
+    juce::uint8 alphas[numLayers][3];
+    const bool ticks = tickAlphasAt (next, now, alphas);
+    const auto& shown = overlays;
+    const bool sameTicks = sameLists (shown.ticks, shown.numTicks, next.ticks, next.numTicks,
+                                      [] (const ScatterTick& a, const ScatterTick& b)
+                                      {
+                                          return a.at == b.at && a.angle == b.angle && a.layer == b.layer
+                                              && std::memcmp (a.value, b.value, sizeof (a.value)) == 0;
+                                      });
+    const bool ticksChanged = ticks != ticksShown
+                           || (ticks && (std::memcmp (alphas, tickAlphas, sizeof (alphas)) != 0 || ! sameTicks));
+    if (ticks && (ticksChanged || ! pictureChanges.isEmpty() || ! frameImage.isValid()))
+        composeScatterTicks (next, alphas);
+
+    if (repaintChanges)
+    {
+        juce::RectangleList<int> areas (pictureChanges);
+
+        if (ticksChanged)
+            for (const Overlays* o : { &shown, static_cast<const Overlays*> (&next) })
+                for (int n = 0; n < o->numTicks; ++n)
+                    areas.add (boxOf (juce::Rectangle<float> (2.0f * longestTick, 2.0f * longestTick).withCentre (o->ticks[n].at),
+                                      tickThickness));
+
+        const bool litChanged = ! sameLists (shown.lit, shown.numLit, next.lit, next.numLit,
+                                             [] (const LitStep& a, const LitStep& b)
+                                             { return a.at == b.at && a.intensity == b.intensity && a.colour == b.colour; });
+        const bool sameGeometry = shown.geo.centre == next.geo.centre && shown.geo.zoom == next.geo.zoom;
+        const bool playheadsChanged = ! sameGeometry || shown.playing != next.playing || shown.polymeter != next.polymeter
+                                   || shown.playheadAngle != next.playheadAngle
+                                   || std::memcmp (shown.layerAngles, next.layerAngles, sizeof (next.layerAngles)) != 0
+                                   || ! std::equal (std::begin (shown.colours), std::end (shown.colours), std::begin (next.colours));
+        const bool markersChanged = ! sameGeometry || shown.playheadAngle != next.playheadAngle
+                                 || shown.hasCurveMarker != next.hasCurveMarker || shown.curveMarkerRadius != next.curveMarkerRadius
+                                 || shown.curveMarkerColour != next.curveMarkerColour
+                                 || shown.hasHoveredPoint != next.hasHoveredPoint || shown.hoveredAt != next.hoveredAt
+                                 || shown.hoveredTension != next.hoveredTension
+                                 || shown.hasSelectedVertex != next.hasSelectedVertex || shown.selectedVertexAt != next.selectedVertexAt;
+
+        addOverlayAreas (shown, areas, litChanged, playheadsChanged, markersChanged);
+        addOverlayAreas (next, areas, litChanged, playheadsChanged, markersChanged);
+        areas.clipTo (getLocalBounds());
+        PartialRepaints::repaint (*this, areas);
+    }
+
+    pictureChanges.clear();
+    std::swap (overlays, gathered);
+    std::memcpy (tickAlphas, alphas, sizeof (alphas));
+    ticksShown = ticks;
+    frameTaken = true;
+}
+
+void PolygonCanvas::addOverlayAreas (const Overlays& o, juce::RectangleList<int>& areas, bool lit, bool playheads, bool markers)
+{
+    const auto& geo = o.geo;
+
+    if (lit)
+        for (int n = 0; n < o.numLit; ++n)
+            areas.add (circleBox (o.lit[n].at, 22.0f));
+
+    if (playheads)
+    {
+        if (! o.polymeter)
+            areas.add (lineBox ({ geo.centre, geo.atAngle (o.playheadAngle, geo.outerRadius() + 22.0f) }, 20.0f));
+        else if (o.playing)
+            for (int i = 0; i < numLayers; ++i)
+            {
+                const float radius = geo.ringRadius (i), halfLength = 0.38f * 28.0f * geo.zoom;
+                areas.add (lineBox ({ geo.atAngle (o.layerAngles[i], radius - halfLength),
+                                      geo.atAngle (o.layerAngles[i], radius + halfLength) }, 8.0f));
+            }
+    }
+
+    if (markers)
+    {
+        if (o.hasCurveMarker)
+            areas.add (circleBox (geo.atAngle (o.playheadAngle, o.curveMarkerRadius), 9.0f, 1.2f));
+        if (o.hasHoveredPoint)
+        {
+            const float radius = 10.0f + 4.0f * std::abs (o.hoveredTension);
+            areas.add (circleBox (o.hoveredAt, 2.0f * radius, 1.5f));
+            areas.add (juce::Rectangle<int> ((int) o.hoveredAt.x - 20, (int) o.hoveredAt.y + (int) radius + 2, 40, 12).expanded (2));
+        }
+        if (o.hasSelectedVertex)
+            areas.add (circleBox (o.selectedVertexAt, 14.3f, 2.0f));
+    }
 }
 
 //==============================================================================
-void PolygonCanvas::gatherOverlays()
+void PolygonCanvas::gatherOverlays (Overlays& o)
 {
-    auto& o = overlays;
     const auto geo = geometry();
+    o.geo = geo;
     const bool anySolo = layersCopy.anySolo();
     o.polymeter = processor.seqMode.load() == 1;
 
@@ -135,7 +288,10 @@ void PolygonCanvas::gatherOverlays()
 
     o.hasCurveMarker = curveMode && curve.enabled != 0 && points >= 2;
     if (o.hasCurveMarker)
+    {
         o.curveMarkerRadius = geo.outerRadius() * processor.curveOutputs[selectedLayer].load();
+        o.curveMarkerColour = o.colours[selectedLayer].brighter (0.4f).withAlpha ((juce::uint8) 0xf2);
+    }
 
     o.hasHoveredPoint = curveMode && curve.enabled != 0 && hoveredCurvePoint >= 0 && hoveredCurvePoint < points;
     if (o.hasHoveredPoint)
@@ -151,22 +307,21 @@ void PolygonCanvas::gatherOverlays()
         o.selectedVertexAt = geo.vertexAt (selected.polygon, selectedLayer, selectedVertex);
 }
 
-void PolygonCanvas::noteScatterChanges (int64_t now)
+void PolygonCanvas::noteScatterChanges (const Overlays& o, int64_t now)
 {
     for (int i = 0; i < numLayers; ++i)
         for (int kind = 0; kind < numScatterKinds; ++kind)
-            if (std::abs (overlays.scatterAmounts[i][kind] - scatterSeen[i][kind]) > scatterChangeStep)
+            if (std::abs (o.scatterAmounts[i][kind] - scatterSeen[i][kind]) > scatterChangeStep)
             {
-                scatterSeen[i][kind] = overlays.scatterAmounts[i][kind];
+                scatterSeen[i][kind] = o.scatterAmounts[i][kind];
                 scatterChangedAt[i][kind] = now;
             }
 }
 
 //==============================================================================
-bool PolygonCanvas::composeScatterTicks (int64_t now)
+bool PolygonCanvas::tickAlphasAt (const Overlays& o, int64_t now, juce::uint8 (&alphas)[numLayers][3]) const
 {
     // A changed scatter amount shows its per-step values for two seconds, fading out.
-    juce::uint8 alphas[numLayers][numScatterKinds];
     bool any = false;
     for (int i = 0; i < numLayers; ++i)
         for (int kind = 0; kind < numScatterKinds; ++kind)
@@ -174,27 +329,30 @@ bool PolygonCanvas::composeScatterTicks (int64_t now)
             const float fade = (float) (1.0 - (double) (now - scatterChangedAt[i][kind]) / scatterFadeMs);
             const bool shown = fade >= 0.01f;
             alphas[i][kind] = shown ? juce::Colours::black.withAlpha (0.75f * std::min (fade, 1.0f)).getAlpha() : (juce::uint8) 0;
-            any = any || (shown && overlays.scatterAmounts[i][kind] > scatterShown);
+            any = any || (shown && o.scatterAmounts[i][kind] > scatterShown);
         }
 
-    if (! any || overlays.numTicks == 0 || ! cachedImage.isValid())
-        return false;
+    return any && o.numTicks > 0 && cachedImage.getImage().isValid();
+}
 
+void PolygonCanvas::composeScatterTicks (const Overlays& o, const juce::uint8 (&alphas)[numLayers][3])
+{
     // The ticks are many short strokes: blended straight into a copy of the
     // picture, which costs a fraction of filling a path for each.
-    const int w = cachedImage.getWidth(), h = cachedImage.getHeight();
+    const auto& pictureImage = cachedImage.getImage();
+    const int w = pictureImage.getWidth(), h = pictureImage.getHeight();
     if (! frameImage.isValid() || frameImage.getWidth() != w || frameImage.getHeight() != h)
         frameImage = juce::Image (juce::Image::RGB, w, h, false, juce::SoftwareImageType());
 
-    const juce::Image::BitmapData picture (cachedImage, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData picture (pictureImage, juce::Image::BitmapData::readOnly);
     juce::Image::BitmapData frame (frameImage, juce::Image::BitmapData::readWrite);
     for (int y = 0; y < h; ++y)
         std::memcpy (frame.getLinePointer (y), picture.getLinePointer (y), (size_t) (w * frame.pixelStride));
 
     // A vertex's three ticks share its place and direction: one bundle, velocity first.
-    for (int n = 0; n < overlays.numTicks; ++n)
+    for (int n = 0; n < o.numTicks; ++n)
     {
-        const auto& tick = overlays.ticks[n];
+        const auto& tick = o.ticks[n];
         StrokePart parts[numScatterKinds];
         int numParts = 0;
         for (int kind = 0; kind < numScatterKinds; ++kind)
@@ -203,15 +361,14 @@ bool PolygonCanvas::composeScatterTicks (int64_t now)
             if (tick.value[kind] >= 0.0f && alpha != 0)
                 parts[numParts++] = { 4.0f + 18.0f * tick.value[kind], juce::Colour (scatterKindColours[kind]).withAlpha (alpha) };
         }
-        blendStrokes (frame, tick.at, { std::cos (tick.angle), std::sin (tick.angle) }, 1.5f, parts, numParts);
+        blendStrokes (frame, tick.at, { std::cos (tick.angle), std::sin (tick.angle) }, tickThickness, parts, numParts);
     }
-    return true;
 }
 
-void PolygonCanvas::drawOverlays (juce::Graphics& g)
+void PolygonCanvas::drawOverlays (juce::Graphics& g) const
 {
     const auto& o = overlays;
-    const auto geo = geometry();
+    const auto& geo = o.geo;
 
     for (int n = 0; n < o.numLit; ++n)
     {
@@ -227,7 +384,7 @@ void PolygonCanvas::drawOverlays (juce::Graphics& g)
         // Each layer's own playhead across its ring, only while playing.
         if (o.playing)
         {
-            const float halfLength = 0.38f * 28.0f * zoom;
+            const float halfLength = 0.38f * 28.0f * geo.zoom;
             for (int i = 0; i < numLayers; ++i)
             {
                 const float radius = geo.ringRadius (i);
@@ -254,7 +411,7 @@ void PolygonCanvas::drawOverlays (juce::Graphics& g)
     if (o.hasCurveMarker)
     {
         const auto at = geo.atAngle (o.playheadAngle, o.curveMarkerRadius);
-        g.setColour (o.colours[selectedLayer].brighter (0.4f).withAlpha ((juce::uint8) 0xf2));
+        g.setColour (o.curveMarkerColour);
         fillCircle (g, at, 9.0f);
         g.setColour (white.withAlpha ((juce::uint8) 0xcc));
         drawCircle (g, at, 9.0f, 1.2f);

@@ -1,12 +1,12 @@
 #include "views/PolygonCanvas.h"
 
 #include "engine/KstrProcessor.h"
-#include "views/CircleDrawing.h"
 #include "views/ViewColours.h"
 
 // The cached picture: the rings, polygons and vertices (or, in curve mode, the
-// selected layer's curve), drawn from the layers' copy and kept until the
-// layers, their colours or their step probabilities change.
+// selected layer's curve), listed as shapes from the layers' copy and drawn
+// anew, where they changed, when the layers, their colours or their step
+// probabilities change.
 namespace Kstr
 {
 
@@ -43,7 +43,9 @@ bool PolygonCanvas::needsRender (int revision) const noexcept
 
 void PolygonCanvas::resized()
 {
+    // The framework repaints a resized component whole; that paint takes the frame.
     refreshPicture();
+    frameTaken = false;
 }
 
 void PolygonCanvas::refreshPicture()
@@ -60,22 +62,20 @@ void PolygonCanvas::renderLayers (int revision)
     if (w <= 0 || h <= 0)
         return;
 
+    // The shapes as the picture shows them, in the order they are drawn:
+    // the centre dot, then a group per layer (or the curve's group).
+    const auto geo = geometry();
+    nextShapes.clear();
+    nextShapes.beginGroup();
+    nextShapes.disc (geo.centre, 6.0f, centreDot);
+
+    if (curveMode)
+        listCurveShapes (geo);
+    else
+        listPolygonShapes (geo);
+
     // The picture is opaque: kept without alpha, a paint copies it rather than blending it.
-    if (! cachedImage.isValid() || cachedImage.getWidth() != w || cachedImage.getHeight() != h)
-        cachedImage = juce::Image (juce::Image::RGB, w, h, false, juce::SoftwareImageType());
-
-    {
-        juce::Graphics g (cachedImage);
-        g.fillAll (background);
-        const auto geo = geometry();
-        g.setColour (centreDot);
-        fillCircle (g, geo.centre, 6.0f);
-
-        if (curveMode)
-            drawCurvePicture (g, geo);
-        else
-            drawPolygonPicture (g, geo);
-    }
+    pictureChanges.add (cachedImage.update (w, h, background, nextShapes));
 
     for (int i = 0; i < numLayers; ++i)
     {
@@ -87,13 +87,16 @@ void PolygonCanvas::renderLayers (int revision)
             drawn.prob[k] = polygon.steps[k].prob;
     }
 
-    // The revision was read before the copy, so an edit made since shows at the next paint.
+    // The revision was read before the copy, so an edit made since shows at the next frame.
     cachedRevision = revision;
     dirty = false;
 }
 
-void PolygonCanvas::drawCurvePicture (juce::Graphics& g, const RingGeometry& geo)
+void PolygonCanvas::listCurveShapes (const RingGeometry& geo)
 {
+    auto& shapes = nextShapes;
+    shapes.beginGroup();
+
     const int layer = selectedLayer;
     const auto& polygon = layersCopy.layers[layer].polygon;
     const auto& curve = layersCopy.layers[layer].curve;
@@ -105,16 +108,13 @@ void PolygonCanvas::drawCurvePicture (juce::Graphics& g, const RingGeometry& geo
     if (curve.enabled == 0 || count < 1)
     {
         // No curve to show: the vertices' places on the outer circle.
-        g.setColour (colour.withAlpha (0.3f * fade));
-        drawCircle (g, geo.centre, 2.0f * outer, 1.5f);
-        g.setColour (colour.withAlpha (0.45f * fade));
+        shapes.outline (geo.centre, 2.0f * outer, 1.5f, colour.withAlpha (0.3f * fade));
         for (int k = 0; k < juce::jlimit (0, maxSteps, polygon.count); ++k)
-            drawCircle (g, geo.atPhase (polygon.effectivePhase (k), outer), 11.0f, 1.5f);
+            shapes.outline (geo.atPhase (polygon.effectivePhase (k), outer), 11.0f, 1.5f, colour.withAlpha (0.45f * fade));
         return;
     }
 
-    g.setColour (colour.withAlpha (0.18f * fade));
-    drawCircle (g, geo.centre, 2.0f * outer, 1.0f);
+    shapes.outline (geo.centre, 2.0f * outer, 1.0f, colour.withAlpha (0.18f * fade));
 
     // The line follows the curve's output: smooth loop, inversion and range applied.
     juce::Path line;
@@ -127,8 +127,7 @@ void PolygonCanvas::drawCurvePicture (juce::Graphics& g, const RingGeometry& geo
         else
             line.lineTo (at);
     }
-    g.setColour (colour.withAlpha (0.9f * fade));
-    g.strokePath (line, juce::PathStrokeType (2.2f));
+    shapes.stroke (line, 2.2f, colour.withAlpha (0.9f * fade));
 
     // The points sit at their own level, neither range-mapped nor inverted.
     for (int i = 0; i < count; ++i)
@@ -138,22 +137,23 @@ void PolygonCanvas::drawCurvePicture (juce::Graphics& g, const RingGeometry& geo
         const float size = linked ? 5.5f : 4.5f;
         const auto at = geo.atPhase (point.x, outer * point.y);
 
-        g.setColour (colour.withAlpha (0.2f * fade));
-        g.drawLine ({ geo.atPhase (point.x, outer), at }, 1.0f);
-        g.setColour (colour.withAlpha (0.25f * fade));
-        fillCircle (g, at, 2.0f * 2.2f * size);
-        g.setColour (linked ? colour.withAlpha (fade) : white.withAlpha (0.85f * fade));
-        fillCircle (g, at, 2.0f * size);
+        shapes.line ({ geo.atPhase (point.x, outer), at }, 1.0f, colour.withAlpha (0.2f * fade));
+        shapes.disc (at, 2.0f * 2.2f * size, colour.withAlpha (0.25f * fade));
+        shapes.disc (at, 2.0f * size, linked ? colour.withAlpha (fade) : white.withAlpha (0.85f * fade));
     }
 }
 
-void PolygonCanvas::drawPolygonPicture (juce::Graphics& g, const RingGeometry& geo)
+void PolygonCanvas::listPolygonShapes (const RingGeometry& geo)
 {
+    auto& shapes = nextShapes;
     const bool anySolo = layersCopy.anySolo();
     juce::Point<float> at[maxSteps];
 
     for (int i = 0; i < numLayers; ++i)
     {
+        // Every layer has its group, so that one layer's count moves no other's shapes.
+        shapes.beginGroup();
+
         const auto& polygon = layersCopy.layers[i].polygon;
         const int count = juce::jlimit (0, maxSteps, polygon.count);
         if (count < 1)
@@ -164,17 +164,16 @@ void PolygonCanvas::drawPolygonPicture (juce::Graphics& g, const RingGeometry& g
         const auto colour = copiedColour (i);
         const float radius = geo.ringRadius (i);
 
-        g.setColour (colour.withAlpha ((selected ? 0.35f : 0.12f) * fade));
-        drawCircle (g, geo.centre, 2.0f * radius, selected ? 1.2f : 0.6f);
+        shapes.outline (geo.centre, 2.0f * radius, selected ? 1.2f : 0.6f, colour.withAlpha ((selected ? 0.35f : 0.12f) * fade));
 
         for (int k = 0; k < count; ++k)
             at[k] = geo.vertexAt (polygon, i, k);
 
         if (count >= 2)
         {
-            g.setColour (colour.withAlpha ((selected ? 0.9f : 0.55f) * fade));
+            const auto edgeColour = colour.withAlpha ((selected ? 0.9f : 0.55f) * fade);
             for (int k = 0; k < count; ++k)
-                g.drawLine ({ at[k], at[(k + 1) % count] }, selected ? 2.0f : 1.2f);
+                shapes.line ({ at[k], at[(k + 1) % count] }, selected ? 2.0f : 1.2f, edgeColour);
         }
 
         for (int k = 0; k < count; ++k)
@@ -182,18 +181,13 @@ void PolygonCanvas::drawPolygonPicture (juce::Graphics& g, const RingGeometry& g
             const auto& step = polygon.steps[k];
             if (step.active != 0)
             {
-                g.setColour (colour.withAlpha (0.55f * fade));
-                drawCircle (g, at[k], 11.0f, 1.5f);
+                shapes.outline (at[k], 11.0f, 1.5f, colour.withAlpha (0.55f * fade));
                 if (step.prob > 0.005f)
-                {
-                    g.setColour (colour.withAlpha (fade));
-                    fillCircle (g, at[k], 2.0f * 5.5f * step.prob);
-                }
+                    shapes.disc (at[k], 2.0f * 5.5f * step.prob, colour.withAlpha (fade));
             }
             else
             {
-                g.setColour (colour.withAlpha (0.18f * fade));
-                drawCircle (g, at[k], 6.05f, 0.8f);
+                shapes.outline (at[k], 6.05f, 0.8f, colour.withAlpha (0.18f * fade));
             }
         }
     }

@@ -437,7 +437,7 @@ void PolygonNodeDisplay::layoutContent (juce::Rectangle<int> area)
 void PolygonNodeDisplay::timerCallback()
 {
     refreshFromModel();
-    canvas.repaint();
+    canvas.refresh();
 
     if (variant != 0)
         return;

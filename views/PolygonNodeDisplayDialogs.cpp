@@ -76,7 +76,7 @@ void PolygonNodeDisplay::applyColourMenuResult (int layer, int result)
     else
         return;
 
-    canvas.repaint();
+    canvas.refresh();
     repaint();
 }
 

@@ -18,6 +18,8 @@ struct PolygonCanvasAccess
     static bool dirty (const PolygonCanvas& c)            { return c.dirty; }
     static int cachedRevision (const PolygonCanvas& c)    { return c.cachedRevision; }
     static float pointToPhase (float dx, float dy)        { return PolygonCanvas::pointToPhase (dx, dy); }
+    static const RingPicture& picture (const PolygonCanvas& c) { return c.cachedImage; }
+    static void drawPictureAnew (PolygonCanvas& c)        { c.cachedImage.invalidate(); c.dirty = true; }
 };
 
 } // namespace Kstr

@@ -1,0 +1,109 @@
+// The canvas's cached picture, drawn anew only where the layers changed, each
+// shape clipped to its own box: after any run of edits it is, pixel for pixel,
+// the picture of every shape drawn unclipped over the whole image, as the
+// canvas has always drawn it.
+#include "tests/views/BusyPatch.h"
+#include "tests/views/PolygonCanvasFixture.h"
+
+namespace Kstr
+{
+namespace
+{
+
+using Access = PolygonCanvasAccess;
+
+const juce::Colour ground (0xff111111);
+
+/** The picture's shapes drawn one after another over the whole image. */
+juce::Image drawnWhole (const RingPicture& picture)
+{
+    const auto& shown = picture.getImage();
+    juce::Image image (juce::Image::RGB, shown.getWidth(), shown.getHeight(), false, juce::SoftwareImageType());
+    juce::Graphics g (image);
+    g.fillAll (ground);
+    picture.getShapes().drawAll (g);
+    return image;
+}
+
+class CanvasPicture : public TestTools::PolygonCanvasFixture
+{
+protected:
+    /** A paint (which brings the picture up to date), then the comparison. */
+    int differingAfterPaint()
+    {
+        paintCanvas();
+        return TestTools::differingPixels (Access::picture (canvas).getImage(), drawnWhole (Access::picture (canvas)));
+    }
+};
+
+TEST_F (CanvasPicture, AfterAnyRunOfEditsThePictureIsTheOneDrawnWhole)
+{
+    TestTools::makeBusiestPatch (processor);
+    for (const auto size : { juce::Point<int> (392, 344), juce::Point<int> (600, 600) })
+    {
+        SCOPED_TRACE (size.toString());
+        canvas.setSize (size.x, size.y);
+        ASSERT_EQ (differingAfterPaint(), 0);
+
+        juce::Random random (11);
+        const std::function<void()> edits[] = {
+            [&] { processor.setStepOffset (random.nextInt (8), random.nextInt (64), random.nextFloat() * 0.2f - 0.1f); },
+            [&] { processor.setStepProbability (random.nextInt (8), random.nextInt (64), random.nextFloat()); },
+            [&] { const int l = random.nextInt (8), k = random.nextInt (64);
+                  processor.setStepActive (l, k, processor.getLayerPolygon (l).steps[k].active == 0); },
+            [&] { processor.setLayerStepCount (random.nextInt (8), 1 + random.nextInt (64)); },
+            [&] { const int l = random.nextInt (8); processor.setLayerMute (l, processor.getLayerPolygon (l).mute == 0); },
+            [&] { const int l = random.nextInt (8); processor.setLayerSolo (l, ! processor.isLayerSolo (l)); },
+            [&] { processor.setLayerColour (random.nextInt (8), random.nextBool() ? 0 : (int) 0xff40ffff); },
+            [&] { processor.setLayerRotation (random.nextInt (8), random.nextFloat() - 0.5f); },
+            [&] { canvas.setSelectedLayer (random.nextInt (8)); },
+            [&] { processor.setProbabilityScatter (random.nextInt (8), random.nextFloat());
+                  processor.applyProbabilityScatter (random.nextInt (8)); },
+        };
+
+        for (int n = 0; n < 60; ++n)
+        {
+            const int which = random.nextInt ((int) std::size (edits));
+            edits[which]();
+            ASSERT_EQ (differingAfterPaint(), 0) << "edit " << n << " (kind " << which << ")";
+        }
+
+        // Across modes and zooms, which draw everything anew.
+        canvas.setCurveMode (true);
+        EXPECT_EQ (differingAfterPaint(), 0);
+        canvas.setCurveMode (false);
+        mouse.wheel ({ 10.0f, 10.0f }, 1.0f);
+        EXPECT_EQ (differingAfterPaint(), 0);
+        mouse.wheel ({ 10.0f, 10.0f }, -1.0f);
+    }
+}
+
+TEST (RingPictureTest, AMovedDotRedrawsTheRowsItTouchesOnly)
+{
+    const auto listWith = [] (float x)
+    {
+        RingShapes shapes;
+        shapes.beginGroup();
+        shapes.outline ({ 100.0f, 100.0f }, 150.0f, 1.2f, juce::Colours::green.withAlpha (0.4f));
+        shapes.beginGroup();
+        shapes.disc ({ x, 60.0f }, 9.0f, juce::Colours::white);
+        shapes.line ({ 20.0f, 140.0f, 180.0f, 150.0f }, 2.0f, juce::Colours::orange);
+        return shapes;
+    };
+
+    RingPicture picture;
+    auto first = listWith (50.0f);
+    EXPECT_EQ (picture.update (200, 200, ground, first).getBounds(), juce::Rectangle<int> (0, 0, 200, 200));
+
+    auto moved = listWith (53.5f);
+    const auto changed = picture.update (200, 200, ground, moved);
+    // Only the dot's old and new places: neither the ring nor the line it lies on.
+    EXPECT_EQ (changed.getBounds(), listWith (50.0f).shapes[1].box.getUnion (listWith (53.5f).shapes[1].box));
+    EXPECT_EQ (TestTools::differingPixels (picture.getImage(), drawnWhole (picture)), 0);
+
+    auto same = listWith (53.5f);
+    EXPECT_TRUE (picture.update (200, 200, ground, same).isEmpty());
+}
+
+} // namespace
+} // namespace Kstr

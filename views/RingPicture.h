@@ -1,0 +1,96 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace Kstr
+{
+
+/** The shapes of the ring canvas's cached picture, in drawing order, each
+    with the box of pixels it can touch, grouped (the centre, then one group
+    per layer) so that two lists compare group by group. */
+class RingShapes
+{
+public:
+    struct Shape
+    {
+        enum class Kind : uint8_t { outline, disc, line, stroke };
+
+        Kind kind = Kind::disc;
+        juce::Point<float> a, b;   // the centre (outline, disc) or the ends (line)
+        float size = 0.0f;         // diameter (outline, disc)
+        float thickness = 0.0f;    // outline, line, stroke
+        juce::Colour colour;
+        int path = -1;             // stroke: index into the list's paths
+        juce::Rectangle<int> box;  // every pixel the shape can touch
+
+        bool sameAs (const Shape& o) const noexcept;
+    };
+
+    void clear();
+    /** Starts the next group; shapes added from now on belong to it. */
+    void beginGroup();
+
+    /** A circle of a diameter around a point, outlined. */
+    void outline (juce::Point<float> centre, float diameter, float thickness, juce::Colour colour);
+    /** A circle of a diameter around a point, filled. */
+    void disc (juce::Point<float> centre, float diameter, juce::Colour colour);
+    /** A straight line of a thickness, square-ended. */
+    void line (juce::Line<float> line, float thickness, juce::Colour colour);
+    /** A path stroked at a thickness. */
+    void stroke (const juce::Path& path, float thickness, juce::Colour colour);
+
+    /** Draws one shape into a context, as the canvas draws it. */
+    void draw (juce::Graphics& g, const Shape& shape) const;
+    /** Draws every shape in order over the whole of a context, unclipped:
+        the picture the canvas has always drawn. */
+    void drawAll (juce::Graphics& g) const;
+
+    int numGroups() const noexcept { return (int) groupStarts.size(); }
+    /** The shapes of a group: [begin, end) of `shapes`. */
+    int groupBegin (int group) const noexcept { return groupStarts[(size_t) group]; }
+    int groupEnd (int group) const noexcept;
+    bool hasStrokes() const noexcept { return ! paths.empty(); }
+
+    std::vector<Shape> shapes;
+
+private:
+    void add (Shape shape, juce::Rectangle<float> extent);
+
+    std::vector<int> groupStarts;
+    std::vector<juce::Path> paths;
+};
+
+/** The ring canvas's cached picture: a ground colour and a list of shapes,
+    kept as an opaque image. Given the next list, it draws anew only the rows
+    of the image that a changed shape touches, and there only the shapes that
+    reach those rows, each clipped to its own box; so it comes out, pixel for
+    pixel, as drawing every shape over the whole image would. (Whole rows: the
+    framework's renderer blends the first pixel of a run it has cut by other
+    arithmetic than the inner ones, and cuts a row only at the ends of a clip.) */
+class RingPicture
+{
+public:
+    /** Shows the shapes on the ground at a size, taking the list over (the
+        previous one comes back in `next`); returns the boxes of the shapes
+        that changed, or the whole image when everything was drawn anew. */
+    juce::RectangleList<int> update (int width, int height, juce::Colour ground, RingShapes& next);
+
+    /** Draws everything anew at the next update. */
+    void invalidate() noexcept { valid = false; }
+
+    const juce::Image& getImage() const noexcept { return image; }
+    const RingShapes& getShapes() const noexcept { return shown; }
+
+private:
+    void redraw (const juce::RectangleList<int>& rows);
+
+    juce::Image image;
+    juce::Colour ground;
+    RingShapes shown;
+    bool valid = false;
+};
+
+} // namespace Kstr
