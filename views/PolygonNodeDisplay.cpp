@@ -134,7 +134,7 @@ void PolygonNodeDisplay::buildHeaderControls()
             seqModeToggle.setToggleState (false, juce::dontSendNotification);
             onSeqModeToggled();
         }
-        repaint();
+        repaintWhole();
     };
     polyrhythmButton.setTooltip (utf8 ("POLYRHYTHM — All layers share one cycle. N vertices = exactly N notes per "
                                        "cycle. Rhythm from polygon geometry."));
@@ -146,7 +146,7 @@ void PolygonNodeDisplay::buildHeaderControls()
             seqModeToggle.setToggleState (true, juce::dontSendNotification);
             onSeqModeToggled();
         }
-        repaint();
+        repaintWhole();
     };
     polymeterButton.setTooltip (utf8 ("POLYMETER — Each layer has its own 16th-note grid. Euclidean pattern "
                                       "(K pulses distributed across N steps)."));
@@ -373,7 +373,7 @@ void PolygonNodeDisplay::setCurveMode (bool on)
 {
     curveButton.setToggleState (on, juce::dontSendNotification);
     canvas.setCurveMode (on);
-    repaint();
+    repaintWhole();
 }
 
 void PolygonNodeDisplay::layoutHeaderControls (juce::Rectangle<int> area)
@@ -450,7 +450,7 @@ void PolygonNodeDisplay::timerCallback()
     }
 
     blinkTick = (blinkTick + 1) % 10;
-    repaint();
+    refreshPainting();
 }
 
 void PolygonNodeDisplay::refreshFromModel()
@@ -528,6 +528,7 @@ void PolygonNodeDisplay::selectLayer (int layer)
     setLayerTabsLit (layer);
     if (isValidLayer (layer) && layer != canvas.getSelectedLayer())
         canvas.setSelectedLayer (layer);
+    refreshPainting();
     if (selectionChanged)
         selectionChanged (layer, -1);
 }

@@ -190,12 +190,27 @@ private:
     /** The cycle-length host parameter, or null when the engine has none. */
     juce::AudioParameterChoice* cycleParameter = nullptr;
 
-    /** What a refresh or a paint reads of the layers, filled in one hold of
-        the sequencer lock; a member so that neither allocates. */
+    /** What a refresh reads of the layers, filled in one hold of the
+        sequencer lock; a member so that it allocates nothing. */
     LayersCopy layersCopy;
-    /** Set while layersCopy holds the copy the current paint took, so that the
-        painting over the children reads the layers of the painting under them. */
-    bool layersCopiedForPaint = false;
+
+    /** What the display's own painting shows (the strip's art, the column
+        frames, the curve badges, the SEQ switch). Where the window repaints in
+        parts the tick takes it and repaints where it changed, and a paint
+        draws what the tick took; elsewhere each paint takes its own, in one
+        hold of the lock that the painting under the children and the painting
+        over them share. */
+    struct Painting
+    {
+        LayersCopy layers;
+        bool locked[numLayers] {};
+        bool polymeter = false;
+        bool sequencerShown = false;
+        int currentLayer = 0;
+        bool badgesShown = false;
+    };
+    Painting painting, nextPainting;
+    bool paintingTaken = false;   // `painting` is what the screen shows, or this paint took it
     /** The picture of the strip's art, painted anew only when what it shows changes. */
     StripArt stripArt;
 
@@ -210,8 +225,17 @@ private:
     void refreshKnobs();
     void refreshCycleButtons();
     void refreshLayerButtons();
-    /** The current paint's layer copy; taken now when the paint has none yet. */
-    const LayersCopy& layersForPaint();
+    /** Fills a painting from the engine; `layers` is a copy taken this tick, or null. */
+    void takePainting (Painting& into, const LayersCopy* layers);
+    /** What this paint draws: the painting shown, taken now when there is none. */
+    const Painting& paintingForPaint();
+    /** The tick's repaint of the display's own painting: where it changed,
+        or all of it where the window repaints only whole. */
+    void refreshPainting();
+    /** A whole repaint, which reads the engine afresh. */
+    void repaintWhole();
+    /** Where a layer's curve badge sits. */
+    juce::Rectangle<int> curveBadgeBox (int layer) const;
     /** The knob row's and the layer columns' art, from its picture where the scale allows. */
     void paintStripArt (juce::Graphics& g);
 

@@ -48,7 +48,7 @@ void PolygonNodeDisplay::handleTabMenuResult (int layer, bool wasLocked, int res
         case LayerMenuIds::toggleLock:
             // The opposite of what the menu showed, whatever happened meanwhile.
             processor.setLayerLocked (layer, ! wasLocked);
-            repaint();
+            repaintWhole();
             break;
         case LayerMenuIds::colour: showColourMenu (layer); break;
         case LayerMenuIds::rename: showRenameDialog (layer); break;
@@ -77,7 +77,7 @@ void PolygonNodeDisplay::applyColourMenuResult (int layer, int result)
         return;
 
     canvas.refresh();
-    repaint();
+    repaintWhole();
 }
 
 void PolygonNodeDisplay::showRenameDialog (int layer)

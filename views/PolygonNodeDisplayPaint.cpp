@@ -1,6 +1,7 @@
 #include "views/PolygonNodeDisplay.h"
 
 #include "engine/KstrProcessor.h"
+#include "nodes/ui/PartialRepaints.h"
 #include "nodes/ui/SharedColours.h"
 #include "views/LayerPalette.h"
 #include "views/ViewColours.h"
@@ -11,8 +12,9 @@
 // separators, the strip painters and the blinking curve badges.
 //
 // A paint reads the layers from one copy, taken in one hold of the sequencer
-// lock by the painting under the children and used again by the painting over
-// them; nothing is drawn while the lock is held.
+// lock (by the tick where the window repaints in parts, else by the paint)
+// and shared by the painting under the children and the painting over them;
+// nothing is drawn while the lock is held.
 namespace Kstr
 {
 
@@ -58,11 +60,83 @@ namespace
 }
 
 //==============================================================================
-const LayersCopy& PolygonNodeDisplay::layersForPaint()
+void PolygonNodeDisplay::takePainting (Painting& into, const LayersCopy* layers)
 {
-    if (! layersCopiedForPaint)
-        processor.copyLayers (layersCopy);
-    return layersCopy;
+    if (layers != nullptr)
+        into.layers = *layers;
+    else
+        processor.copyLayers (into.layers);
+
+    for (int i = 0; i < numLayers; ++i)
+        into.locked[i] = processor.isLayerLocked (i);
+    into.polymeter = seqModeToggle.getToggleState();
+    into.sequencerShown = isSequencerWindowShown (seqWindow);
+    into.currentLayer = currentLayer;
+    into.badgesShown = blinkTick < 5;
+}
+
+const PolygonNodeDisplay::Painting& PolygonNodeDisplay::paintingForPaint()
+{
+    if (! paintingTaken)
+    {
+        takePainting (painting, nullptr);
+        paintingTaken = true;
+    }
+    return painting;
+}
+
+void PolygonNodeDisplay::repaintWhole()
+{
+    paintingTaken = false;
+    repaint();
+}
+
+juce::Rectangle<int> PolygonNodeDisplay::curveBadgeBox (int layer) const
+{
+    const int d = getWidth() / numLayers;
+    return { d * (layer + 1) - 12, getHeight() - stripHeight + knobRowHeight + 3, 10, 10 };
+}
+
+void PolygonNodeDisplay::refreshPainting()
+{
+    if (! paintingTaken || ! PartialRepaints::inEffectFor (*this))
+    {
+        repaintWhole();
+        return;
+    }
+
+    takePainting (nextPainting, &layersCopy);
+    const auto& shown = painting;
+    const auto& next = nextPainting;
+
+    const int w = getWidth(), top = getHeight() - stripHeight, d = w / numLayers;
+    juce::RectangleList<int> areas;
+    if (shown.sequencerShown != next.sequencerShown)
+        areas.add (seqButton.getBoundsInParent());
+    if (shown.polymeter != next.polymeter)
+        areas.add ({ 0, top, w, knobRowHeight });
+
+    for (int i = 0; i < numLayers; ++i)
+    {
+        const auto& before = shown.layers.layers[i];
+        const auto& after = next.layers.layers[i];
+
+        // A column's frame and its art: the tab pill, the readouts, the padlock.
+        const bool column = (shown.currentLayer == i) != (next.currentLayer == i) || shown.locked[i] != next.locked[i]
+                         || before.polygon.mute != after.polygon.mute || before.label.colour != after.label.colour
+                         || before.label.name != after.label.name || before.polygon.count != after.polygon.count
+                         || before.polygon.pulses != after.polygon.pulses;
+        if (column)
+            areas.add ({ d * i, top + knobRowHeight - 2, d, layerColumnsHeight + 2 });
+
+        const bool badgeBefore = shown.badgesShown && before.curve.enabled != 0;
+        const bool badgeAfter = next.badgesShown && after.curve.enabled != 0;
+        if (badgeBefore != badgeAfter || (badgeAfter && before.label.colour != after.label.colour))
+            areas.add (curveBadgeBox (i).expanded (1));
+    }
+
+    std::swap (painting, nextPainting);
+    PartialRepaints::repaint (*this, areas);
 }
 
 void PolygonNodeDisplay::paint (juce::Graphics& g)
@@ -81,8 +155,7 @@ void PolygonNodeDisplay::paint (juce::Graphics& g)
     if (! g.clipRegionIntersects ({ 0, h - stripHeight, w, stripHeight }))
         return;
 
-    processor.copyLayers (layersCopy);
-    layersCopiedForPaint = true;
+    const auto& shown = paintingForPaint();
 
     const int d = w / numLayers;
     if (d <= 2)
@@ -90,9 +163,9 @@ void PolygonNodeDisplay::paint (juce::Graphics& g)
 
     for (int i = 0; i < numLayers; ++i)
     {
-        const bool current = i == currentLayer;
-        const bool locked = processor.isLayerLocked (i);
-        const bool muted = layersCopy.layers[i].polygon.mute != 0;
+        const bool current = i == shown.currentLayer;
+        const bool locked = shown.locked[i];
+        const bool muted = shown.layers.layers[i].polygon.mute != 0;
 
         const auto colour = current ? amber : locked ? lockedFrame : idleFrame;
         g.setColour (colour.withAlpha (muted ? (juce::uint8) 0x59 : (juce::uint8) 0xff));
@@ -103,19 +176,12 @@ void PolygonNodeDisplay::paint (juce::Graphics& g)
 
 void PolygonNodeDisplay::paintOverContent (juce::Graphics& g)
 {
-    if (getControlStripHeight() == 0)
-        return;
-
     const int w = getWidth();
     const int top = getHeight() - stripHeight;
 
-    if (g.clipRegionIntersects ({ 0, top, w, stripHeight }))
+    if (getControlStripHeight() != 0 && g.clipRegionIntersects ({ 0, top, w, stripHeight }))
     {
-        if (! layersCopiedForPaint)
-        {
-            processor.copyLayers (layersCopy);
-            layersCopiedForPaint = true;
-        }
+        const auto& shown = paintingForPaint();
 
         if (w > 0)
         {
@@ -127,17 +193,16 @@ void PolygonNodeDisplay::paintOverContent (juce::Graphics& g)
         paintStripArt (g);
 
         // Shown for five ticks, hidden for five.
-        if (blinkTick < 5)
+        if (shown.badgesShown)
         {
-            const int d = w / numLayers;
             g.setFont (juce::Font (7.0f, juce::Font::bold));
             for (int i = 0; i < numLayers; ++i)
             {
-                const auto& layer = layersCopy.layers[i];
+                const auto& layer = shown.layers.layers[i];
                 if (layer.curve.enabled == 0)
                     continue;
 
-                const juce::Rectangle<int> box (d * (i + 1) - 12, top + knobRowHeight + 3, 10, 10);
+                const auto box = curveBadgeBox (i);
                 g.setColour (background);
                 g.fillEllipse (box.toFloat());
                 g.setColour (layerHighlight (layerDisplayColour (i, layer.label.colour)));
@@ -146,7 +211,9 @@ void PolygonNodeDisplay::paintOverContent (juce::Graphics& g)
         }
     }
 
-    layersCopiedForPaint = false;
+    // Elsewhere than in a window that repaints in parts the next paint takes its own.
+    if (! PartialRepaints::inEffectFor (*this))
+        paintingTaken = false;
 }
 
 void PolygonNodeDisplay::paintHeaderControls (juce::Graphics& g, juce::Rectangle<int>)
@@ -186,7 +253,7 @@ void PolygonNodeDisplay::paintHeaderControls (juce::Graphics& g, juce::Rectangle
         paintHeaderSwitch (g, curveButton.getBoundsInParent(), "CTRL",
                            juce::Colours::transparentBlack, switchOffOutline, switchOffText);
 
-    if (isSequencerWindowShown (seqWindow))
+    if (paintingForPaint().sequencerShown)
         paintHeaderSwitch (g, seqButton.getBoundsInParent(), "SEQ", seqShownFill, seqShownOutline, seqShownText);
     else
         paintHeaderSwitch (g, seqButton.getBoundsInParent(), "SEQ",

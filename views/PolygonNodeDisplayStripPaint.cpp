@@ -81,12 +81,13 @@ void PolygonNodeDisplay::paintStripArt (juce::Graphics& g)
 
     // Nothing here moves while the transport runs: the picture is painted
     // anew only when one of the things it shows changes.
-    const auto& copy = layersForPaint();
+    const auto& shown = paintingForPaint();
+    const auto& copy = shown.layers;
     StripArtKey key;
     key.width = getWidth();
     key.height = getHeight();
     key.scale = scale;
-    key.polymeter = seqModeToggle.getToggleState();
+    key.polymeter = shown.polymeter;
     key.controls = { swingKnob.getBoundsInParent(), phaseScatterKnob.getBoundsInParent(),
                      velocityScatterKnob.getBoundsInParent(), gateScatterKnob.getBoundsInParent(),
                      probabilityScatterKnob.getBoundsInParent(), polyrhythmButton.getBoundsInParent(),
@@ -98,7 +99,7 @@ void PolygonNodeDisplay::paintStripArt (juce::Graphics& g)
         column.colour = layerDisplayColour (i, layer.label.colour).getARGB();
         column.name = layer.label.name;
         column.muted = layer.polygon.mute != 0;
-        column.locked = processor.isLayerLocked (i);
+        column.locked = shown.locked[i];
         column.count = layer.polygon.count;
         column.pulses = layer.polygon.pulses;
     }
@@ -153,7 +154,7 @@ void PolygonNodeDisplay::paintKnobRow (juce::Graphics& g)
         g.drawText (c.caption, b.getX(), b.getBottom() + 2, b.getWidth(), 8, juce::Justification::centred, false);
     }
 
-    const bool polymeter = seqModeToggle.getToggleState();
+    const bool polymeter = paintingForPaint().polymeter;
     const struct { const juce::Button& button; juce::Colour accent; const char* label; bool pentagon; bool active; } modes[] = {
         { polyrhythmButton, polyrhythmAccent, "POLYRHYTHM", true,  ! polymeter },
         { polymeterButton,  pulseColour,      "POLYMETER",  false, polymeter },
@@ -189,7 +190,8 @@ void PolygonNodeDisplay::paintKnobRow (juce::Graphics& g)
 
 void PolygonNodeDisplay::paintLayerColumns (juce::Graphics& g)
 {
-    const auto& copy = layersForPaint();
+    const auto& shown = paintingForPaint();
+    const auto& copy = shown.layers;
 
     const int w = getWidth();
     const int l = w / numLayers;
@@ -240,7 +242,7 @@ void PolygonNodeDisplay::paintLayerColumns (juce::Graphics& g)
         g.drawText (juce::String (layer.polygon.pulses), countBox.withY (m + 66), juce::Justification::centred, false);
 
         // At the pill's upper right corner, reaching above it; never dimmed.
-        if (processor.isLayerLocked (i))
+        if (shown.locked[i])
         {
             const float cx = (float) (x0 + 5) + (float) (l - 10) / 2.0f;
             const float cy = (float) (m + 16);
