@@ -63,6 +63,21 @@ private:
     void layOutVertexView (int w);
     void paintReadouts (juce::Graphics&, juce::Colour layerColour, int w);
 
+    /** What the panel's own painting shows of the layer and its live values. */
+    struct Readouts
+    {
+        juce::Colour colour;
+        bool fired = false;
+        bool shown = false;   // the layer view's readouts are drawn
+        int top = 0;
+        float nextHit = 0.0f;
+        float phase = 0.0f;
+    };
+    Readouts paintedReadouts() const;
+    /** After a refresh: repaints what of the panel's own painting changed
+        since `before` (all of it where the window repaints only whole). */
+    void repaintReadouts (const Readouts& before);
+
     // Outlives every button that points at it.
     juce::SharedResourcePointer<KstrLookAndFeel> look;
 

@@ -1,5 +1,6 @@
 #include "views/PolyEditor.h"
 
+#include "nodes/ui/PartialRepaints.h"
 #include "views/LayerPalette.h"
 #include "views/PolyEditorColours.h"
 
@@ -37,6 +38,39 @@ void PolyEditor::paint (juce::Graphics& g)
 
     if (vertexIndex < 0 && infoTop > 0)
         paintReadouts (g, c, w);
+}
+
+PolyEditor::Readouts PolyEditor::paintedReadouts() const
+{
+    return { layerDisplayColour (layerIndex, shown.label.colour), firedLamp, vertexIndex < 0 && infoTop > 0, infoTop,
+             nextHitDistance, shownPhase };
+}
+
+void PolyEditor::repaintReadouts (const Readouts& before)
+{
+    const auto after = paintedReadouts();
+    if (after.colour != before.colour || after.shown != before.shown || after.top != before.top)
+    {
+        repaint();
+        return;
+    }
+
+    // The lamps and the bars, each with its soft edge.
+    const int w = getWidth(), t = after.top;
+    juce::RectangleList<int> areas;
+    if (after.fired != before.fired)
+    {
+        areas.add ({ w - 21, 2, 14, 14 });
+        if (after.shown)
+            areas.add ({ w - 18, t - 1, 14, 14 });
+    }
+    if (after.shown && after.nextHit != before.nextHit)
+        areas.add ({ 4, t + 16, w - 8, 12 });
+    if (after.shown && after.phase != before.phase)
+        areas.add ({ 4, t + 36, w - 8, 12 });
+
+    if (! areas.isEmpty())
+        PartialRepaints::repaint (*this, areas);
 }
 
 /** TRIGGER lamp, PHASE bar (how near the next hit is) and ANGLE bar (the

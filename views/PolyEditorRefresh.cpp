@@ -12,6 +12,7 @@ namespace Kstr
 
 void PolyEditor::refreshTexts()
 {
+    const auto before = paintedReadouts();
     processor.copyLayer (layerIndex, shown);
 
     const bool valid = isValidLayer (layerIndex);
@@ -37,7 +38,7 @@ void PolyEditor::refreshTexts()
             break;
     }
 
-    repaint();
+    repaintReadouts (before);
 }
 
 void PolyEditor::refreshCurveView()
