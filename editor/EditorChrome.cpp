@@ -40,7 +40,9 @@ namespace
 
 void KstrEditor::paintOverChildren (juce::Graphics& g)
 {
-    paintTitleBar (g);
+    // The bars only where the clip reaches them: most repaints are of a part.
+    if (g.clipRegionIntersects ({ 0, 0, getWidth(), titleBarHeight + 1 }))
+        paintTitleBar (g);
 
     // Below the title bar only once the columns have been laid out.
     if (leftW <= 0)
@@ -48,7 +50,8 @@ void KstrEditor::paintOverChildren (juce::Graphics& g)
 
     paintColumnHeaders (g);
     paintColumnFrames (g);
-    paintStatusBar (g);
+    if (g.clipRegionIntersects ({ 0, getHeight() - statusBarHeight, getWidth(), statusBarHeight }))
+        paintStatusBar (g);
     paintHelpBox (g);
 }
 

@@ -2,6 +2,7 @@
 
 #include "editor/ColumnLayout.h"
 #include "editor/HoverHelp.h"
+#include "nodes/ui/PartialRepaints.h"
 
 namespace Kstr
 {
@@ -15,9 +16,19 @@ void KstrEditor::mouseMove (const juce::MouseEvent& e)
     if (! infoMode)
         return;
 
+    const auto before = helpBoxArea();
+    const auto textBefore = helpText;
     hoverPosition = e.getEventRelativeTo (this).getPosition();
     helpText = getHelpTextAt (hoverPosition);
-    repaint();
+    const auto after = helpBoxArea();
+
+    // The box where it was and where it is now.
+    if (after != before || helpText != textBefore)
+    {
+        juce::RectangleList<int> areas (before);
+        areas.add (after);
+        PartialRepaints::repaint (*this, areas);
+    }
 }
 
 juce::String KstrEditor::getHelpTextAt (juce::Point<int> position)

@@ -17,7 +17,7 @@ using namespace EditorColours;
 void KstrEditor::paintStatusBar (juce::Graphics& g)
 {
     const int w = getWidth(), h = getHeight(), top = h - statusBarHeight;
-    const auto readout = TransportReadout::read (processor.transport);
+    const auto& readout = readoutForPaint();
     const bool playing = readout.playing;
 
     g.setGradientFill (juce::ColourGradient::vertical (windowBackground, (float) top, juce::Colour (0xff101820), (float) h));

@@ -207,7 +207,7 @@ void KstrEditor::paintTitleBar (juce::Graphics& g)
     const bool patchEdit = viewMode == ViewMode::patchEdit;
     juce::Graphics::ScopedSaveState layerClip (g);
     g.reduceClipRegion (529, 0, 82, titleBarHeight);
-    g.beginTransparencyLayer (processor.isPlaying() ? 0.35f : 1.0f);
+    g.beginTransparencyLayer (readoutForPaint().playing ? 0.35f : 1.0f);
     g.setColour (patchEdit ? juce::Colour (0xff2a1000) : idleBoxFill);
     g.fillRoundedRectangle (530.0f, 12.0f, 80.0f, 32.0f, 5.0f);
     g.setColour (patchEdit ? amber : idleBoxOutline);

@@ -2,8 +2,10 @@
 
 #include "editor/ColumnLayout.h"
 #include "editor/EditorColours.h"
+#include "editor/HoverHelp.h"
 #include "editor/NodeUIProviders.h"
 #include "engine/KstrProcessor.h"
+#include "nodes/ui/PartialRepaints.h"
 
 namespace Kstr
 {
@@ -24,6 +26,9 @@ KstrEditor::KstrEditor (KstrProcessor& p)
 {
     patchCanvas.setOpaque (true);
     patchCanvas.setMouseCursor (juce::MouseCursor::NormalCursor);
+
+    // On screen the window repaints what changes, and only that.
+    PartialRepaints::install (*this).spanFor = [this] (juce::Rectangle<int> area) { return repaintSpanFor (area); };
 
     // The host may resize the window; the requested width is below the
     // minimum, so the window opens at 1000 x 640.
@@ -217,18 +222,89 @@ void KstrEditor::timerCallback()
             patchEditButton.setToggleState (false, juce::dontSendNotification);
             setViewMode (ViewMode::normal);
         }
+        readoutTaken = false;   // the whole repaint reads the new state
         repaint();
     }
 
     if (nodeInspector != nullptr)
         nodeInspector->refreshFromNode();
 
+    // The hosted parts repaint what changes in them themselves.
     switch (viewMode)
     {
         case ViewMode::patchEdit: patchCanvas.repaint(); break;
-        case ViewMode::overview:  patchCanvas.repaint(); repaint(); break;
-        case ViewMode::normal:    repaint(); break;
+        case ViewMode::overview:  patchCanvas.repaint(); refreshChrome(); break;
+        case ViewMode::normal:    refreshChrome(); break;
     }
+}
+
+void KstrEditor::refreshChrome()
+{
+    if (! PartialRepaints::inEffectFor (*this))
+    {
+        readoutTaken = false;
+        repaint();
+        return;
+    }
+
+    // The rest of the window's own painting changes only with what repaints it whole.
+    const auto readout = TransportReadout::read (processor.transport);
+    if (readoutTaken && readout == shownReadout)
+        return;
+
+    shownReadout = readout;
+    readoutTaken = true;
+    repaint (0, getHeight() - statusBarHeight, getWidth(), statusBarHeight);
+}
+
+const TransportReadout& KstrEditor::readoutForPaint()
+{
+    // Where the window repaints in parts, what the last tick read is on
+    // screen; a paint elsewhere, or before any tick, reads the transport.
+    if (! readoutTaken || ! PartialRepaints::inEffectFor (*this))
+    {
+        shownReadout = TransportReadout::read (processor.transport);
+        readoutTaken = PartialRepaints::inEffectFor (*this);
+    }
+    return shownReadout;
+}
+
+//==============================================================================
+juce::Rectangle<int> KstrEditor::helpBoxArea() const
+{
+    if (! infoMode || helpText.isEmpty())
+        return {};
+
+    const juce::Font font (HoverHelp::fontHeight);
+    const auto box = HoverHelp::boxBounds (font.getStringWidthFloat (helpText), hoverPosition, getWidth(), getHeight());
+    return box.getUnion (box.translated (2.0f, 2.0f)).getSmallestIntegerContainer().expanded (2);
+}
+
+juce::Range<int> KstrEditor::repaintSpanFor (juce::Rectangle<int> area) const
+{
+    const juce::Range<int> whole (0, getWidth());
+
+    // The help box lies over everything, text and soft edges: rows it reaches
+    // are repainted across the window.
+    if (helpBoxArea().intersects (area))
+        return whole;
+
+    // Over a column the window paints only the upright edges of its frames,
+    // which a cut at the column's edges leaves alike; a divider lying over
+    // the column's edge is taken in whole.
+    const juce::Component* columns[] = { nodeDisplay.get(), secondDisplay.get(), nodeInspector.get(), &patchCanvas };
+    for (const auto* column : columns)
+    {
+        if (column == nullptr || ! column->isVisible() || ! column->getBounds().contains (area))
+            continue;
+
+        auto span = column->getBounds().getHorizontalRange();
+        for (const auto* divider : { &divider1, &divider2 })
+            if (divider->isVisible() && divider->getBounds().intersects (column->getBounds()))
+                span = span.getUnionWith (divider->getBounds().getHorizontalRange());
+        return span;
+    }
+    return whole;
 }
 
 } // namespace Kstr

@@ -3,6 +3,7 @@
 #include "editor/DividerBar.h"
 #include "editor/NodeEditorWindow.h"
 #include "editor/TransparentButtonLF.h"
+#include "editor/TransportReadout.h"
 #include "editor/ViewMode.h"
 #include "nodes/ui/NodeDisplayBase.h"
 #include "nodes/ui/NodeInspectorBase.h"
@@ -135,6 +136,11 @@ private:
     std::unique_ptr<juce::FileChooser> fileChooser;   // the open preset chooser, if any
     juce::Component::SafePointer<juce::DialogWindow> welcomeDialog;   // closed with the editor
 
+    // Repainting in parts (PartialRepaints): the status bar shows what the
+    // last tick read of the transport, and a tick repaints it when that changed.
+    TransportReadout shownReadout;
+    bool readoutTaken = false;
+
     friend struct KstrEditorAccess;   // test access to the window's state
 
     void setUpTitleButton (juce::TextButton& button, bool toggles);
@@ -163,6 +169,16 @@ private:
     void showMessage (juce::MessageBoxIconType icon, const juce::String& title, const juce::String& message);
 
     void dismissWelcome (bool dontShowAgain);
+
+    /** The columns a repaint of an area of the window widens to (PartialRepaints). */
+    juce::Range<int> repaintSpanFor (juce::Rectangle<int> area) const;
+    /** Where the hover-help box and its shadow lie; empty while none shows. */
+    juce::Rectangle<int> helpBoxArea() const;
+    /** The tick's repaint of the window's own painting: the status bar where
+        it changed, or everything where the window repaints only whole. */
+    void refreshChrome();
+    /** The transport as the status bar and the title bar show it. */
+    const TransportReadout& readoutForPaint();
 
     void paintTitleBar (juce::Graphics& g);
     void paintColumnHeaders (juce::Graphics& g);

@@ -25,6 +25,13 @@ struct TransportReadout
 
     /** The texts for the values the engine publishes, each read once. */
     static TransportReadout read (const TransportState& transport);
+
+    bool operator== (const TransportReadout& o) const noexcept
+    {
+        return playing == o.playing && position == o.position && tempo == o.tempo && signature == o.signature
+            && playState == o.playState;
+    }
+    bool operator!= (const TransportReadout& o) const noexcept { return ! operator== (o); }
 };
 
 } // namespace Kstr
