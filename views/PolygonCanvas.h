@@ -2,6 +2,7 @@
 
 #include "engine/LayerCopy.h"
 #include "views/RingGeometry.h"
+#include "views/DirtyRows.h"
 #include "views/RingPicture.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -147,6 +148,7 @@ private:
     bool ticksShown = false;
     juce::Image frameImage;   // the picture with the scatter ticks, while they show
     bool frameTaken = false;  // the shown frame is current; false until a paint or refresh takes one
+    DirtyRows frameRows;      // where a frame differs from the one before
 
     //==============================================================================
     RingGeometry geometry() const noexcept;
@@ -190,7 +192,7 @@ private:
     /** The scatter ticks' alphas now; false when none shows. */
     bool tickAlphasAt (const Overlays&, int64_t now, juce::uint8 (&alphas)[numLayers][3]) const;
     void composeScatterTicks (const Overlays&, const juce::uint8 (&alphas)[numLayers][3]);
-    static void addOverlayAreas (const Overlays&, juce::RectangleList<int>& areas, bool lit, bool playheads, bool markers);
+    static void markOverlays (const Overlays&, DirtyRows& rows, bool lit, bool playheads, bool markers);
     void drawOverlays (juce::Graphics&) const;
 
     friend struct PolygonCanvasAccess;   // test access to the gesture and picture state

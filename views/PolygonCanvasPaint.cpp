@@ -143,12 +143,14 @@ void PolygonCanvas::takeFrame (bool repaintChanges)
 
     if (repaintChanges)
     {
-        juce::RectangleList<int> areas (pictureChanges);
+        auto& rows = frameRows;
+        rows.reset (getHeight());
+        rows.mark (pictureChanges);
 
         if (ticksChanged)
             for (const Overlays* o : { &shown, static_cast<const Overlays*> (&next) })
                 for (int n = 0; n < o->numTicks; ++n)
-                    areas.add (boxOf (juce::Rectangle<float> (2.0f * longestTick, 2.0f * longestTick).withCentre (o->ticks[n].at),
+                    rows.mark (boxOf (juce::Rectangle<float> (2.0f * longestTick, 2.0f * longestTick).withCentre (o->ticks[n].at),
                                       tickThickness));
 
         const bool litChanged = ! sameLists (shown.lit, shown.numLit, next.lit, next.numLit,
@@ -166,10 +168,12 @@ void PolygonCanvas::takeFrame (bool repaintChanges)
                                  || shown.hoveredTension != next.hoveredTension
                                  || shown.hasSelectedVertex != next.hasSelectedVertex || shown.selectedVertexAt != next.selectedVertexAt;
 
-        addOverlayAreas (shown, areas, litChanged, playheadsChanged, markersChanged);
-        addOverlayAreas (next, areas, litChanged, playheadsChanged, markersChanged);
-        areas.clipTo (getLocalBounds());
-        PartialRepaints::repaint (*this, areas);
+        markOverlays (shown, rows, litChanged, playheadsChanged, markersChanged);
+        markOverlays (next, rows, litChanged, playheadsChanged, markersChanged);
+
+        // Whole rows: a window that repaints in parts repaints whole rows anyway.
+        if (! rows.isEmpty())
+            PartialRepaints::repaint (*this, rows.bands (getWidth()));
     }
 
     pictureChanges.clear();
@@ -179,23 +183,23 @@ void PolygonCanvas::takeFrame (bool repaintChanges)
     frameTaken = true;
 }
 
-void PolygonCanvas::addOverlayAreas (const Overlays& o, juce::RectangleList<int>& areas, bool lit, bool playheads, bool markers)
+void PolygonCanvas::markOverlays (const Overlays& o, DirtyRows& rows, bool lit, bool playheads, bool markers)
 {
     const auto& geo = o.geo;
 
     if (lit)
         for (int n = 0; n < o.numLit; ++n)
-            areas.add (circleBox (o.lit[n].at, 22.0f));
+            rows.mark (circleBox (o.lit[n].at, 22.0f));
 
     if (playheads)
     {
         if (! o.polymeter)
-            areas.add (lineBox ({ geo.centre, geo.atAngle (o.playheadAngle, geo.outerRadius() + 22.0f) }, 20.0f));
+            rows.mark (lineBox ({ geo.centre, geo.atAngle (o.playheadAngle, geo.outerRadius() + 22.0f) }, 20.0f));
         else if (o.playing)
             for (int i = 0; i < numLayers; ++i)
             {
                 const float radius = geo.ringRadius (i), halfLength = 0.38f * 28.0f * geo.zoom;
-                areas.add (lineBox ({ geo.atAngle (o.layerAngles[i], radius - halfLength),
+                rows.mark (lineBox ({ geo.atAngle (o.layerAngles[i], radius - halfLength),
                                       geo.atAngle (o.layerAngles[i], radius + halfLength) }, 8.0f));
             }
     }
@@ -203,15 +207,15 @@ void PolygonCanvas::addOverlayAreas (const Overlays& o, juce::RectangleList<int>
     if (markers)
     {
         if (o.hasCurveMarker)
-            areas.add (circleBox (geo.atAngle (o.playheadAngle, o.curveMarkerRadius), 9.0f, 1.2f));
+            rows.mark (circleBox (geo.atAngle (o.playheadAngle, o.curveMarkerRadius), 9.0f, 1.2f));
         if (o.hasHoveredPoint)
         {
             const float radius = 10.0f + 4.0f * std::abs (o.hoveredTension);
-            areas.add (circleBox (o.hoveredAt, 2.0f * radius, 1.5f));
-            areas.add (juce::Rectangle<int> ((int) o.hoveredAt.x - 20, (int) o.hoveredAt.y + (int) radius + 2, 40, 12).expanded (2));
+            rows.mark (circleBox (o.hoveredAt, 2.0f * radius, 1.5f));
+            rows.mark (juce::Rectangle<int> ((int) o.hoveredAt.x - 20, (int) o.hoveredAt.y + (int) radius + 2, 40, 12).expanded (2));
         }
         if (o.hasSelectedVertex)
-            areas.add (circleBox (o.selectedVertexAt, 14.3f, 2.0f));
+            rows.mark (circleBox (o.selectedVertexAt, 14.3f, 2.0f));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "views/RingPicture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Kstr
 {
@@ -25,6 +26,7 @@ void RingShapes::clear()
     shapes.clear();
     groupStarts.clear();
     paths.clear();
+    parts.clear();
 }
 
 void RingShapes::beginGroup()
@@ -42,6 +44,30 @@ void RingShapes::add (Shape shape, juce::Rectangle<float> extent)
     if (groupStarts.empty())
         beginGroup();
     shape.box = extent.getSmallestIntegerContainer().expanded (boxMargin);
+    shape.firstPart = (int) parts.size();
+
+    // A large ring touches only a band along its outline: the boxes of its arcs.
+    constexpr float arcLength = 32.0f;
+    const float radius = shape.size * 0.5f;
+    const int arcs = shape.kind == Shape::Kind::outline ? (int) std::ceil (6.2831855f * radius / arcLength) : 1;
+    if (arcs >= 8)
+    {
+        const float step = 6.2831855f / (float) arcs;
+        const float sagitta = radius * (1.0f - std::cos (step * 0.5f));
+        for (int i = 0; i < arcs; ++i)
+        {
+            const juce::Point<float> from (shape.a.x + radius * std::cos ((float) i * step), shape.a.y + radius * std::sin ((float) i * step));
+            const juce::Point<float> to (shape.a.x + radius * std::cos ((float) (i + 1) * step),
+                                         shape.a.y + radius * std::sin ((float) (i + 1) * step));
+            parts.push_back (juce::Rectangle<float> (from, to).expanded (sagitta + shape.thickness * 0.5f + 1.0f)
+                                 .getSmallestIntegerContainer().expanded (boxMargin));
+        }
+    }
+    else
+    {
+        parts.push_back (shape.box);
+    }
+    shape.numParts = (int) parts.size() - shape.firstPart;
     shapes.push_back (shape);
 }
 
@@ -74,6 +100,7 @@ void RingShapes::line (juce::Line<float> l, float thickness, juce::Colour colour
     s.b = l.getEnd();
     s.thickness = thickness;
     s.colour = colour;
+    s.flat = std::abs (s.b.y - s.a.y) * 255.0f <= std::abs (s.b.x - s.a.x);
     add (s, juce::Rectangle<float> (s.a, s.b).expanded (thickness * 0.5f));
 }
 
@@ -125,66 +152,133 @@ juce::RectangleList<int> RingPicture::update (int width, int height, juce::Colou
     const bool whole = resized || ! valid || newGround != ground || next.hasStrokes() || shown.hasStrokes()
                     || next.numGroups() != shown.numGroups();
 
+    if (whole)
+    {
+        std::swap (shown, next);
+        ground = newGround;
+        valid = true;
+        redrawAll();
+        return juce::RectangleList<int> (bounds);
+    }
+
     // Shape by shape within each group, so that a layer with more or fewer
     // vertices leaves the others' shapes where they were.
-    juce::RectangleList<int> changed;
-    if (! whole)
+    changed.reset (width, height);
+    const auto markParts = [this] (const RingShapes& list, const RingShapes::Shape& s)
     {
-        for (int group = 0; group < next.numGroups(); ++group)
+        const auto* p = list.partsOf (s);
+        for (int i = 0; i < s.numParts; ++i)
+            changed.mark (p[i]);
+    };
+    for (int group = 0; group < next.numGroups(); ++group)
+    {
+        const int oldBegin = shown.groupBegin (group), oldCount = shown.groupEnd (group) - oldBegin;
+        const int newBegin = next.groupBegin (group), newCount = next.groupEnd (group) - newBegin;
+        for (int i = 0; i < std::max (oldCount, newCount); ++i)
         {
-            const int oldBegin = shown.groupBegin (group), oldCount = shown.groupEnd (group) - oldBegin;
-            const int newBegin = next.groupBegin (group), newCount = next.groupEnd (group) - newBegin;
-            for (int i = 0; i < std::max (oldCount, newCount); ++i)
-            {
-                const auto* before = i < oldCount ? &shown.shapes[(size_t) (oldBegin + i)] : nullptr;
-                const auto* after = i < newCount ? &next.shapes[(size_t) (newBegin + i)] : nullptr;
-                if (before != nullptr && after != nullptr && before->sameAs (*after))
-                    continue;
-                if (before != nullptr)
-                    changed.add (before->box);
-                if (after != nullptr)
-                    changed.add (after->box);
-            }
+            const auto* before = i < oldCount ? &shown.shapes[(size_t) (oldBegin + i)] : nullptr;
+            const auto* after = i < newCount ? &next.shapes[(size_t) (newBegin + i)] : nullptr;
+            if (before != nullptr && after != nullptr && before->sameAs (*after))
+                continue;
+            if (before != nullptr)
+                markParts (shown, *before);
+            if (after != nullptr)
+                markParts (next, *after);
         }
-        changed.clipTo (bounds);
     }
 
     std::swap (shown, next);
     ground = newGround;
     valid = true;
 
-    if (whole)
+    if (changed.isEmpty())
+        return {};
+
+    // What the area reaches that a clip to it would draw otherwise than the
+    // whole image does: a flat line is drawn anew whole; a shape reaching past
+    // the image's right edge, whose edges there the whole image moves onto its
+    // last column, gets a pixel of that column into the area. Each may reach
+    // further shapes.
+    for (bool grown = true; grown;)
     {
-        redraw (juce::RectangleList<int> (bounds));
-        return juce::RectangleList<int> (bounds);
+        grown = false;
+        for (const auto& s : shown.shapes)
+        {
+            if (! reaches (s))
+                continue;
+            if (s.flat && ! changed.covers (s.box))
+            {
+                changed.mark (s.box);
+                grown = true;
+            }
+            if (s.box.getRight() > width)
+            {
+                const juce::Rectangle<int> edge (width - 1, juce::jlimit (0, height - 1, s.box.getY()), 1, 1);
+                if (! changed.covers (edge))
+                {
+                    changed.mark (edge);
+                    grown = true;
+                }
+            }
+        }
     }
 
-    if (! changed.isEmpty())
-    {
-        juce::RectangleList<int> rows;
-        for (const auto& r : changed)
-            rows.add ({ 0, r.getY(), width, r.getHeight() });
-        redraw (rows);
-    }
-    return changed;
+    const auto area = changed.area();
+    redraw (area);
+    return area;
 }
 
-void RingPicture::redraw (const juce::RectangleList<int>& rows)
+bool RingPicture::reaches (const RingShapes::Shape& s) const noexcept
+{
+    const auto* p = shown.partsOf (s);
+    for (int i = 0; i < s.numParts; ++i)
+        if (changed.reaches (p[i]))
+            return true;
+    return false;
+}
+
+void RingPicture::redrawAll()
 {
     juce::Graphics g (image);
-    g.reduceClipRegion (rows);
     g.fillAll (ground);
 
-    const bool all = rows.getNumRectangles() == 1 && rows.getRectangle (0) == image.getBounds();
     for (const auto& s : shown.shapes)
     {
-        if (! all && ! rows.intersectsRectangle (s.box))
-            continue;
-
         // Each shape clipped to its own box: the renderer then builds its
         // edges over those rows alone, not over the whole image.
         juce::Graphics::ScopedSaveState saved (g);
         g.reduceClipRegion (s.box);
+        shown.draw (g, s);
+    }
+}
+
+void RingPicture::redraw (const juce::RectangleList<int>& area)
+{
+    {
+        juce::Graphics g (image);
+        g.reduceClipRegion (area);
+        g.fillAll (ground);
+    }
+
+    for (const auto& s : shown.shapes)
+    {
+        if (! reaches (s))
+            continue;
+
+        // The area within the shape's box, and where that stops short of the
+        // box's right edge, a pixel of the box's last column, which the shape
+        // leaves untouched: the clip then reaches past the shape's right edge.
+        // (A shape reaching past the image's has a pixel of its last column in the area.)
+        juce::RectangleList<int> clip (area);
+        clip.clipTo (s.box);
+        if (clip.isEmpty())
+            continue;
+        const auto reach = clip.getBounds();
+        if (reach.getRight() < s.box.getRight() && s.box.getRight() <= image.getWidth())
+            clip.add ({ s.box.getRight() - 1, reach.getY(), 1, 1 });
+
+        juce::LowLevelGraphicsSoftwareRenderer context (image, {}, clip);
+        juce::Graphics g (context);
         shown.draw (g, s);
     }
 }

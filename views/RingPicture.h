@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/DirtyTiles.h"
+
 #include <juce_graphics/juce_graphics.h>
 
 #include <cstdint>
@@ -25,6 +27,10 @@ public:
         juce::Colour colour;
         int path = -1;             // stroke: index into the list's paths
         juce::Rectangle<int> box;  // every pixel the shape can touch
+        int firstPart = 0, numParts = 0;   // the boxes along its outline, in `parts`
+        /** A line within a 255th of level: the renderer draws its soft edge
+            as long runs, which a clip must not cut. */
+        bool flat = false;
 
         bool sameAs (const Shape& o) const noexcept;
     };
@@ -48,6 +54,10 @@ public:
         the picture the canvas has always drawn. */
     void drawAll (juce::Graphics& g) const;
 
+    /** The boxes that together hold every pixel a shape touches: its box,
+        or for a large ring the boxes of the arcs it is made of. */
+    const juce::Rectangle<int>* partsOf (const Shape& s) const noexcept { return parts.data() + s.firstPart; }
+
     int numGroups() const noexcept { return (int) groupStarts.size(); }
     /** The shapes of a group: [begin, end) of `shapes`. */
     int groupBegin (int group) const noexcept { return groupStarts[(size_t) group]; }
@@ -61,21 +71,25 @@ private:
 
     std::vector<int> groupStarts;
     std::vector<juce::Path> paths;
+    std::vector<juce::Rectangle<int>> parts;
 };
 
 /** The ring canvas's cached picture: a ground colour and a list of shapes,
-    kept as an opaque image. Given the next list, it draws anew only the rows
-    of the image that a changed shape touches, and there only the shapes that
-    reach those rows, each clipped to its own box; so it comes out, pixel for
-    pixel, as drawing every shape over the whole image would. (Whole rows: the
-    framework's renderer blends the first pixel of a run it has cut by other
-    arithmetic than the inner ones, and cuts a row only at the ends of a clip.) */
+    kept as an opaque image. Given the next list, it draws anew only where a
+    changed shape was or is, and there only the shapes that reach it; so it
+    comes out, pixel for pixel, as drawing every shape over the whole image
+    would. Two habits of the framework's renderer are kept clear of: it moves
+    a shape's edges beyond the clip's right edge onto the clip's last column
+    (so each shape is drawn with a clip reaching past its own right edge), and
+    it blends the first pixel of a run it has cut by other arithmetic than the
+    inner ones, which matters only for the long soft runs of a flat line (so
+    a flat line the area reaches is drawn anew whole). */
 class RingPicture
 {
 public:
     /** Shows the shapes on the ground at a size, taking the list over (the
-        previous one comes back in `next`); returns the boxes of the shapes
-        that changed, or the whole image when everything was drawn anew. */
+        previous one comes back in `next`); returns the area drawn anew (all
+        of the image when everything was). */
     juce::RectangleList<int> update (int width, int height, juce::Colour ground, RingShapes& next);
 
     /** Draws everything anew at the next update. */
@@ -85,12 +99,16 @@ public:
     const RingShapes& getShapes() const noexcept { return shown; }
 
 private:
-    void redraw (const juce::RectangleList<int>& rows);
+    /** Whether the changed area reaches a shape of the list shown. */
+    bool reaches (const RingShapes::Shape& s) const noexcept;
+    void redrawAll();
+    void redraw (const juce::RectangleList<int>& area);
 
     juce::Image image;
     juce::Colour ground;
     RingShapes shown;
     bool valid = false;
+    DirtyTiles changed;
 };
 
 } // namespace Kstr

@@ -68,6 +68,17 @@ TEST_F (CanvasPicture, AfterAnyRunOfEditsThePictureIsTheOneDrawnWhole)
             ASSERT_EQ (differingAfterPaint(), 0) << "edit " << n << " (kind " << which << ")";
         }
 
+        // Flat edges (a polygon turned by half a step has two, at the top and
+        // the bottom), with what lies around them changing.
+        processor.setLayerRotation (5, 0.5f / 64.0f);
+        ASSERT_EQ (differingAfterPaint(), 0);
+        for (int k : { 63, 0, 1, 31, 32, 33, 62, 2 })
+        {
+            processor.setStepProbability (5, k, 0.3f);
+            processor.setStepActive (4, k, processor.getLayerPolygon (4).steps[k].active == 0);
+            ASSERT_EQ (differingAfterPaint(), 0) << "vertex " << k;
+        }
+
         // Across modes and zooms, which draw everything anew.
         canvas.setCurveMode (true);
         EXPECT_EQ (differingAfterPaint(), 0);
@@ -78,7 +89,7 @@ TEST_F (CanvasPicture, AfterAnyRunOfEditsThePictureIsTheOneDrawnWhole)
     }
 }
 
-TEST (RingPictureTest, AMovedDotRedrawsTheRowsItTouchesOnly)
+TEST (RingPictureTest, AMovedDotRedrawsWhereItWasAndIsOnly)
 {
     const auto listWith = [] (float x)
     {
@@ -97,12 +108,52 @@ TEST (RingPictureTest, AMovedDotRedrawsTheRowsItTouchesOnly)
 
     auto moved = listWith (53.5f);
     const auto changed = picture.update (200, 200, ground, moved);
-    // Only the dot's old and new places: neither the ring nor the line it lies on.
-    EXPECT_EQ (changed.getBounds(), listWith (50.0f).shapes[1].box.getUnion (listWith (53.5f).shapes[1].box));
+    // Where the dot was and is, and nothing far from it: not the ring, not the line.
+    const auto dot = listWith (50.0f).shapes[1].box.getUnion (listWith (53.5f).shapes[1].box);
+    EXPECT_TRUE (changed.containsRectangle (dot));
+    EXPECT_TRUE (dot.expanded (DirtyTiles::tileSize).contains (changed.getBounds()));
     EXPECT_EQ (TestTools::differingPixels (picture.getImage(), drawnWhole (picture)), 0);
 
     auto same = listWith (53.5f);
     EXPECT_TRUE (picture.update (200, 200, ground, same).isEmpty());
+}
+
+TEST (RingPictureTest, WhatTheAreaCutsIsDrawnAsTheWholeImageDrawsIt)
+{
+    // A flat line the area cuts, and a large ring the area cuts near the
+    // image's right edge (203 wide, not a whole number of tiles), each with a
+    // dot moving beside it.
+    struct Case { const char* what; juce::Point<float> dot; std::function<void (RingShapes&)> add; };
+    const Case cases[] = {
+        { "flat line", { 100.0f, 51.0f },
+          [] (RingShapes& s) { s.line ({ 10.0f, 50.4f, 190.0f, 50.4f }, 1.3f, juce::Colours::orange.withAlpha (0.8f)); } },
+        { "ring past the right edge", { 194.0f, 46.0f },
+          [] (RingShapes& s) { s.outline ({ 150.0f, 300.0f }, 520.0f, 3.0f, juce::Colours::white); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto listWith = [&c] (float dx)
+        {
+            RingShapes shapes;
+            shapes.beginGroup();
+            c.add (shapes);
+            shapes.beginGroup();
+            shapes.disc (c.dot + juce::Point<float> (dx, 0.0f), 5.0f, juce::Colours::white);
+            return shapes;
+        };
+
+        RingPicture picture;
+        auto first = listWith (0.0f);
+        picture.update (203, 120, ground, first);
+        for (int step = 1; step <= 6; ++step)
+        {
+            auto next = listWith (0.7f * (float) step);
+            picture.update (203, 120, ground, next);
+            ASSERT_EQ (TestTools::differingPixels (picture.getImage(), drawnWhole (picture)), 0) << "step " << step;
+        }
+    }
 }
 
 } // namespace
