@@ -138,8 +138,12 @@ void PolygonCanvas::takeFrame (bool repaintChanges)
                                       });
     const bool ticksChanged = ticks != ticksShown
                            || (ticks && (std::memcmp (alphas, tickAlphas, sizeof (alphas)) != 0 || ! sameTicks));
-    if (ticks && (ticksChanged || ! pictureChanges.isEmpty() || ! frameImage.isValid()))
-        composeScatterTicks (next, alphas);
+    const auto& pictureImage = cachedImage.getImage();
+    const bool frameImageFits = frameImage.isValid() && frameImage.getBounds() == pictureImage.getBounds();
+    if (ticks && (ticksChanged || ! frameImageFits))
+        composeScatterTicks (next, alphas, nullptr);
+    else if (ticks && ! pictureChanges.isEmpty())
+        composeScatterTicks (next, alphas, &pictureChanges);
 
     if (repaintChanges)
     {
@@ -339,33 +343,51 @@ bool PolygonCanvas::tickAlphasAt (const Overlays& o, int64_t now, juce::uint8 (&
     return any && o.numTicks > 0 && cachedImage.getImage().isValid();
 }
 
-void PolygonCanvas::composeScatterTicks (const Overlays& o, const juce::uint8 (&alphas)[numLayers][3])
+void PolygonCanvas::composeScatterTicks (const Overlays& o, const juce::uint8 (&alphas)[numLayers][3],
+                                        const juce::RectangleList<int>* within)
 {
     // The ticks are many short strokes: blended straight into a copy of the
-    // picture, which costs a fraction of filling a path for each.
+    // picture, which costs a fraction of filling a path for each. Where only
+    // part of the picture changed, only its rows are copied and blended anew.
     const auto& pictureImage = cachedImage.getImage();
     const int w = pictureImage.getWidth(), h = pictureImage.getHeight();
     if (! frameImage.isValid() || frameImage.getWidth() != w || frameImage.getHeight() != h)
+    {
         frameImage = juce::Image (juce::Image::RGB, w, h, false, juce::SoftwareImageType());
+        within = nullptr;
+    }
+
+    tickRows.reset (h);
+    if (within != nullptr)
+        tickRows.mark (*within);
+    else
+        tickRows.markAll();
 
     const juce::Image::BitmapData picture (pictureImage, juce::Image::BitmapData::readOnly);
     juce::Image::BitmapData frame (frameImage, juce::Image::BitmapData::readWrite);
-    for (int y = 0; y < h; ++y)
-        std::memcpy (frame.getLinePointer (y), picture.getLinePointer (y), (size_t) (w * frame.pixelStride));
-
-    // A vertex's three ticks share its place and direction: one bundle, velocity first.
-    for (int n = 0; n < o.numTicks; ++n)
+    for (const auto& band : tickRows.bands (w))
     {
-        const auto& tick = o.ticks[n];
-        StrokePart parts[numScatterKinds];
-        int numParts = 0;
-        for (int kind = 0; kind < numScatterKinds; ++kind)
+        for (int y = band.getY(); y < band.getBottom(); ++y)
+            std::memcpy (frame.getLinePointer (y), picture.getLinePointer (y), (size_t) (w * frame.pixelStride));
+
+        // A vertex's three ticks share its place and direction: one bundle, velocity first.
+        for (int n = 0; n < o.numTicks; ++n)
         {
-            const auto alpha = alphas[tick.layer][kind];
-            if (tick.value[kind] >= 0.0f && alpha != 0)
-                parts[numParts++] = { 4.0f + 18.0f * tick.value[kind], juce::Colour (scatterKindColours[kind]).withAlpha (alpha) };
+            const auto& tick = o.ticks[n];
+            if (tick.at.y + longestTick + 2.0f < (float) band.getY() || tick.at.y - longestTick - 2.0f > (float) band.getBottom())
+                continue;
+
+            StrokePart parts[numScatterKinds];
+            int numParts = 0;
+            for (int kind = 0; kind < numScatterKinds; ++kind)
+            {
+                const auto alpha = alphas[tick.layer][kind];
+                if (tick.value[kind] >= 0.0f && alpha != 0)
+                    parts[numParts++] = { 4.0f + 18.0f * tick.value[kind], juce::Colour (scatterKindColours[kind]).withAlpha (alpha) };
+            }
+            blendStrokes (frame, tick.at, { std::cos (tick.angle), std::sin (tick.angle) }, tickThickness, parts, numParts,
+                          band.getY(), band.getBottom());
         }
-        blendStrokes (frame, tick.at, { std::cos (tick.angle), std::sin (tick.angle) }, tickThickness, parts, numParts);
     }
 }
 

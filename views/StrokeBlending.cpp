@@ -45,7 +45,7 @@ namespace
 
     template <typename Pixel>
     void blendInto (juce::Image::BitmapData& pixels, juce::Point<float> start, juce::Point<float> direction,
-                    float thickness, const StrokePart* parts, int numParts) noexcept
+                    float thickness, const StrokePart* parts, int numParts, int firstRow, int endRow) noexcept
     {
         const float half = thickness * 0.5f;
         const float ux = direction.x, uy = direction.y;
@@ -75,8 +75,8 @@ namespace
 
         // Rows whose pixel centres can lie within half a pixel of the longest stroke's rectangle.
         const float reach = half + 1.0f;
-        const int top = std::max (0, floorToInt (std::min (start.y, end.y) - reach));
-        const int bottom = std::min (pixels.height - 1, floorToInt (std::max (start.y, end.y) + reach) + 1);
+        const int top = std::max (std::max (0, firstRow), floorToInt (std::min (start.y, end.y) - reach));
+        const int bottom = std::min (std::min (pixels.height, endRow) - 1, floorToInt (std::max (start.y, end.y) + reach) + 1);
 
         for (int y = top; y <= bottom; ++y)
         {
@@ -117,12 +117,12 @@ namespace
 }
 
 void blendStrokes (juce::Image::BitmapData& pixels, juce::Point<float> start, juce::Point<float> direction,
-                   float thickness, const StrokePart* parts, int numParts) noexcept
+                   float thickness, const StrokePart* parts, int numParts, int firstRow, int endRow) noexcept
 {
     if (pixels.pixelFormat == juce::Image::RGB)
-        blendInto<juce::PixelRGB> (pixels, start, direction, thickness, parts, numParts);
+        blendInto<juce::PixelRGB> (pixels, start, direction, thickness, parts, numParts, firstRow, endRow);
     else if (pixels.pixelFormat == juce::Image::ARGB)
-        blendInto<juce::PixelARGB> (pixels, start, direction, thickness, parts, numParts);
+        blendInto<juce::PixelARGB> (pixels, start, direction, thickness, parts, numParts, firstRow, endRow);
 }
 
 } // namespace Kstr

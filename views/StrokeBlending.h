@@ -2,6 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <limits>
+
 namespace Kstr
 {
 
@@ -18,9 +20,10 @@ struct StrokePart
     in order: a pixel takes each colour at its alpha times the share of the
     pixel that stroke covers (the product of its coverage across and along
     the stroke). Meant for many short strokes, where it is several times
-    cheaper than filling a path for each; pixels outside the image are left
-    alone. */
+    cheaper than filling a path for each; pixels outside the image, and
+    outside rows [firstRow, endRow), are left alone. */
 void blendStrokes (juce::Image::BitmapData& pixels, juce::Point<float> start, juce::Point<float> direction,
-                   float thickness, const StrokePart* parts, int numParts) noexcept;
+                   float thickness, const StrokePart* parts, int numParts,
+                   int firstRow = 0, int endRow = std::numeric_limits<int>::max()) noexcept;
 
 } // namespace Kstr

@@ -20,6 +20,18 @@ struct PolygonCanvasAccess
     static float pointToPhase (float dx, float dy)        { return PolygonCanvas::pointToPhase (dx, dy); }
     static const RingPicture& picture (const PolygonCanvas& c) { return c.cachedImage; }
     static void drawPictureAnew (PolygonCanvas& c)        { c.cachedImage.invalidate(); c.dirty = true; }
+
+    /** The picture with the scatter ticks as the canvas shows it, and as it
+        comes out blended whole from the frame shown. */
+    static const juce::Image& ticksBlended (const PolygonCanvas& c) { return c.frameImage; }
+    static juce::Image ticksBlendedWhole (PolygonCanvas& c)
+    {
+        const auto kept = c.frameImage.createCopy();
+        c.composeScatterTicks (c.overlays, c.tickAlphas, nullptr);
+        auto whole = c.frameImage.createCopy();
+        c.frameImage = kept;
+        return whole;
+    }
 };
 
 } // namespace Kstr

@@ -89,6 +89,28 @@ TEST_F (CanvasPicture, AfterAnyRunOfEditsThePictureIsTheOneDrawnWhole)
     }
 }
 
+TEST_F (CanvasPicture, TicksBlendedAnewWhereThePictureChangedAreThoseBlendedWhole)
+{
+    TestTools::makeBusiestPatch (processor);
+    canvas.setSize (392, 344);
+    for (auto& layer : canvas.scatterChangedAt)   // shown at full strength for a while
+        for (auto& at : layer)
+            at = juce::Time::currentTimeMillis() + 60000;
+    paintCanvas();
+    ASSERT_TRUE (Access::ticksBlended (canvas).isValid());
+
+    juce::Random random (5);
+    for (int n = 0; n < 12; ++n)
+    {
+        // Edits that leave the ticks where they are.
+        processor.setStepProbability (random.nextInt (8), random.nextInt (64), random.nextFloat());
+        const int layer = random.nextInt (8), k = random.nextInt (64);
+        processor.setStepActive (layer, k, processor.getLayerPolygon (layer).steps[k].active == 0);
+        paintCanvas();
+        ASSERT_EQ (TestTools::differingPixels (Access::ticksBlended (canvas), Access::ticksBlendedWhole (canvas)), 0) << "edit " << n;
+    }
+}
+
 TEST (RingPictureTest, AMovedDotRedrawsWhereItWasAndIsOnly)
 {
     const auto listWith = [] (float x)
