@@ -298,9 +298,18 @@ juce::Range<int> KstrEditor::repaintSpanFor (juce::Rectangle<int> area) const
         if (column == nullptr || ! column->isVisible() || ! column->getBounds().contains (area))
             continue;
 
+        // A column that paints in columns of its own is asked, away from the
+        // rows where the frames run across and round their corners.
         auto span = column->getBounds().getHorizontalRange();
+        const int frameBottom = getHeight() - statusBarHeight;
+        const juce::Range<int> frameRows[] = { { titleBarHeight - 6, titleBarHeight + 14 }, { frameBottom - 16, frameBottom + 6 } };
+        if (auto* inner = dynamic_cast<const PartialRepaints::Columns*> (column);
+            inner != nullptr && ! frameRows[0].intersects (area.getVerticalRange()) && ! frameRows[1].intersects (area.getVerticalRange()))
+            span = inner->repaintSpanFor (area - column->getPosition()) + column->getX();
+
         for (const auto* divider : { &divider1, &divider2 })
-            if (divider->isVisible() && divider->getBounds().intersects (column->getBounds()))
+            if (divider->isVisible() && divider->getBounds().getHorizontalRange().intersects (span)
+                && divider->getBounds().intersects (column->getBounds()))
                 span = span.getUnionWith (divider->getBounds().getHorizontalRange());
         return span;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/LayerCopy.h"
 #include "nodes/ui/NodeDisplayBase.h"
+#include "nodes/ui/PartialRepaints.h"
 #include "views/DialogHandle.h"
 #include "views/KstrLookAndFeel.h"
 #include "views/PolygonCanvas.h"
@@ -36,7 +37,8 @@ class KstrProcessor;
 
     Variant 0 is the full display; any other variant shows the canvas alone. */
 class PolygonNodeDisplay : public NodeDisplayBase,
-                           public juce::Timer
+                           public juce::Timer,
+                           public PartialRepaints::Columns
 {
 public:
     PolygonNodeDisplay (KstrProcessor& processor, int variant);
@@ -61,6 +63,9 @@ public:
 
     void paint (juce::Graphics& g) override;
     void timerCallback() override;
+
+    /** Below the knob row, each layer's column is repainted on its own. */
+    juce::Range<int> repaintSpanFor (juce::Rectangle<int> area) const override;
 
     /** Makes a layer the current one here and the engine's selected layer. */
     void selectLayer (int layer);

@@ -97,6 +97,21 @@ juce::Rectangle<int> PolygonNodeDisplay::curveBadgeBox (int layer) const
     return { d * (layer + 1) - 12, getHeight() - stripHeight + knobRowHeight + 3, 10, 10 };
 }
 
+juce::Range<int> PolygonNodeDisplay::repaintSpanFor (juce::Rectangle<int> area) const
+{
+    // Over the layer columns the strip paints each column's art, frame and
+    // controls within it, and across them only its art's pictures and lines.
+    const int w = getWidth(), d = w / numLayers;
+    const int columnsTop = getHeight() - layerColumnsHeight - 2;
+    if (variant == 0 && d > 0 && area.getY() >= columnsTop && area.getRight() <= d * numLayers)
+    {
+        const int column = area.getX() / d;
+        if (area.getRight() <= d * (column + 1))
+            return { d * column, d * (column + 1) };
+    }
+    return { 0, w };
+}
+
 void PolygonNodeDisplay::refreshPainting()
 {
     if (! paintingTaken || ! PartialRepaints::inEffectFor (*this))

@@ -51,6 +51,17 @@ public:
         the window's whole width. */
     std::function<juce::Range<int> (juce::Rectangle<int> area)> spanFor;
 
+    /** A component that can say the same of areas within it, for a window
+        whose `spanFor` asks it: its painting, and its children's, cross the
+        ends of the range it gives only upright or not at all. */
+    struct Columns
+    {
+        virtual ~Columns() = default;
+        /** For an area of the component (its coordinates), the columns of it
+            that the area's rows are repainted across. */
+        virtual juce::Range<int> repaintSpanFor (juce::Rectangle<int> area) const = 0;
+    };
+
     //==============================================================================
     // juce::CachedComponentImage: the helper keeps no picture; painted inside
     // a parent, its component paints as it would without it.
