@@ -41,8 +41,12 @@ namespace
 void KstrEditor::paintOverChildren (juce::Graphics& g)
 {
     // The bars only where the clip reaches them: most repaints are of a part.
-    if (g.clipRegionIntersects ({ 0, 0, getWidth(), titleBarHeight + 1 }))
+    // Every one holds the window's top row (PartialRepaints), where the title
+    // bar shows only its ground.
+    if (g.clipRegionIntersects ({ 0, 1, getWidth(), titleBarHeight }))
         paintTitleBar (g);
+    else if (g.clipRegionIntersects ({ 0, 0, getWidth(), 1 }))
+        paintTitleBarGround (g);
 
     // Below the title bar only once the columns have been laid out.
     if (leftW <= 0)

@@ -158,11 +158,16 @@ namespace
     }
 }
 
+void KstrEditor::paintTitleBarGround (juce::Graphics& g)
+{
+    g.setGradientFill (juce::ColourGradient::vertical (windowBackground, 0.0f, juce::Colour (0xff131c26), (float) titleBarHeight));
+    g.fillRect (0, 0, getWidth(), titleBarHeight);
+}
+
 void KstrEditor::paintTitleBar (juce::Graphics& g)
 {
     const int w = getWidth();
-    g.setGradientFill (juce::ColourGradient::vertical (windowBackground, 0.0f, juce::Colour (0xff131c26), (float) titleBarHeight));
-    g.fillRect (0, 0, w, titleBarHeight);
+    paintTitleBarGround (g);
     g.setColour (juce::Colour (0xff1e2d3e));
     g.fillRect (0, titleBarHeight, w, 1);
 

@@ -175,6 +175,11 @@ void KstrEditor::resized()
     const int colH = h - columnContentTop;
     const bool patchEdit = viewMode == ViewMode::patchEdit;
 
+    // Where the columns' frames run across, with their corners' reach.
+    frameRowBreaks = { titleBarHeight - 6, titleBarHeight + 14, h - statusBarHeight - 16, h - statusBarHeight + 6 };
+    if (auto* helper = dynamic_cast<PartialRepaints*> (getCachedComponentImage()))
+        helper->rowBreaks.assign (frameRowBreaks.begin(), frameRowBreaks.end());
+
     divider1.setBounds (leftW + 3, titleBarHeight, 6, colH);
     divider2.setBounds (midX + midW - 3, titleBarHeight, 6, colH);
     divider1.setVisible (! patchEdit);
@@ -301,10 +306,8 @@ juce::Range<int> KstrEditor::repaintSpanFor (juce::Rectangle<int> area) const
         // A column that paints in columns of its own is asked, away from the
         // rows where the frames run across and round their corners.
         auto span = column->getBounds().getHorizontalRange();
-        const int frameBottom = getHeight() - statusBarHeight;
-        const juce::Range<int> frameRows[] = { { titleBarHeight - 6, titleBarHeight + 14 }, { frameBottom - 16, frameBottom + 6 } };
-        if (auto* inner = dynamic_cast<const PartialRepaints::Columns*> (column);
-            inner != nullptr && ! frameRows[0].intersects (area.getVerticalRange()) && ! frameRows[1].intersects (area.getVerticalRange()))
+        const auto frameRow = [this] (int y) { return y < frameRowBreaks[1] || (y >= frameRowBreaks[2] && y < frameRowBreaks[3]); };
+        if (auto* inner = dynamic_cast<const PartialRepaints::Columns*> (column); inner != nullptr && ! frameRow (area.getY()))
             span = inner->repaintSpanFor (area - column->getPosition()) + column->getX();
 
         for (const auto* divider : { &divider1, &divider2 })

@@ -11,6 +11,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <array>
 #include <map>
 #include <memory>
 
@@ -140,6 +141,7 @@ private:
     // last tick read of the transport, and a tick repaints it when that changed.
     TransportReadout shownReadout;
     bool readoutTaken = false;
+    std::array<int, 4> frameRowBreaks {};   // the rows where the frames run across: [0, 1) and [2, 3)
 
     friend struct KstrEditorAccess;   // test access to the window's state
 
@@ -181,6 +183,8 @@ private:
     const TransportReadout& readoutForPaint();
 
     void paintTitleBar (juce::Graphics& g);
+    /** The title bar's gradient, all it paints in the window's top row. */
+    void paintTitleBarGround (juce::Graphics& g);
     void paintColumnHeaders (juce::Graphics& g);
     void paintColumnFrames (juce::Graphics& g);
     void paintStatusBar (juce::Graphics& g);

@@ -254,21 +254,29 @@ void RingPicture::redrawAll()
 
 void RingPicture::redraw (const juce::RectangleList<int>& area)
 {
-    {
-        juce::Graphics g (image);
-        g.reduceClipRegion (area);
-        g.fillAll (ground);
-    }
+    juce::Graphics within (image);
+    within.reduceClipRegion (area);
+    within.fillAll (ground);
 
     for (const auto& s : shown.shapes)
     {
         if (! reaches (s))
             continue;
 
-        // The area within the shape's box, and where that stops short of the
-        // box's right edge, a pixel of the box's last column, which the shape
-        // leaves untouched: the clip then reaches past the shape's right edge.
-        // (A shape reaching past the image's has a pixel of its last column in the area.)
+        // A shape wholly inside the area: clipped to its own box.
+        if (changed.covers (s.box))
+        {
+            juce::Graphics::ScopedSaveState saved (within);
+            within.reduceClipRegion (s.box);
+            shown.draw (within, s);
+            continue;
+        }
+
+        // Else the area within the shape's box, and where that stops short of
+        // the box's right edge, a pixel of the box's last column, which the
+        // shape leaves untouched: the clip then reaches past the shape's right
+        // edge. (A shape reaching past the image's has a pixel of its last
+        // column in the area.)
         juce::RectangleList<int> clip (area);
         clip.clipTo (s.box);
         if (clip.isEmpty())

@@ -50,15 +50,33 @@ bool PartialRepaints::invalidate (const juce::Rectangle<int>& area)
         return true;
 
     const int width = owner.getWidth();
-    const auto span = spanFor ? spanFor (area) : juce::Range<int> (0, width);
-    const auto rows = juce::Rectangle<int>::leftTopRightBottom (juce::jmin (span.getStart(), area.getX()), area.getY(),
-                                                                juce::jmax (span.getEnd(), area.getRight()),
-                                                                area.getBottom());
-
     const juce::ScopedValueSetter<bool> asking (widening, true);
-    owner.repaint (rows);
-    if (rows.getRight() < width)
-        owner.repaint (width - 1, rows.getY(), 1, 1);
+
+    for (auto piece = area; ! piece.isEmpty();)
+    {
+        // The piece up to the next row break below its top.
+        int bottom = piece.getBottom();
+        for (const int y : rowBreaks)
+            if (y > piece.getY() && y < bottom)
+                bottom = y;
+        const auto part = piece.withBottom (bottom);
+        piece = piece.withTop (bottom);
+
+        const auto span = spanFor ? spanFor (part) : juce::Range<int> (0, width);
+        const auto rows = juce::Rectangle<int>::leftTopRightBottom (juce::jmin (span.getStart(), part.getX()), part.getY(),
+                                                                    juce::jmax (span.getEnd(), part.getRight()),
+                                                                    part.getBottom());
+
+        owner.repaint (rows);
+    }
+
+    // And the window's top row: every repaint then spans the window from its
+    // top left corner to its right edge. So the window's own painting is
+    // clipped at its own right edge, and the window's picture of the areas,
+    // which the framework gives the areas' bounds, starts at the window's
+    // corner, as a whole repaint's does; else every shape would be moved onto
+    // the picture's corner, in float arithmetic that rounds.
+    owner.repaint (0, 0, width, 1);
 
     // The area itself is not passed on: the widened one holds it.
     return false;

@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <vector>
 
 namespace Kstr
 {
@@ -17,13 +18,18 @@ namespace Kstr
     inner pixels; and the edges of a shape beyond the clip's right edge are
     moved onto its last column. Either leaves a pixel a level or two off.
     Rows are safe: a shape's rows are drawn alike whatever rows the clip
-    holds. So the helper, installed on the outermost component of a window
-    (the plug-in window, a node editor window), widens every area that
-    component or its children ask to have repainted to whole rows: rows of
-    the whole window, or rows of one of its columns where the window's own
-    painting crosses the column's edges only upright (`spanFor` says which).
-    Then it asks for one pixel in the window's last column, so that the
-    window's own painting is clipped at its own right edge.
+    holds. And the framework's window paints a repaint's areas into a
+    picture of their bounds, moving every shape onto that picture's corner
+    in float arithmetic that rounds. So the helper, installed on the
+    outermost component of a window (the plug-in window, a node editor
+    window), widens every area that component or its children ask to have
+    repainted to whole rows: rows of the whole window, or rows of one of its
+    columns where the window's own painting crosses the column's edges only
+    upright (`spanFor` says which). Then it asks for the window's top row, so
+    that every repaint spans the window from its top left corner to its right
+    edge: the window's own painting is clipped at its right edge and its
+    picture starts at its corner, as in a whole repaint. (The window paints
+    its top row alike at every clip: the window should keep it so.)
 
     Views ask `inEffectFor` whether they stand in such a window on screen:
     there their ticks repaint only what changed, and their paint draws what
@@ -50,6 +56,11 @@ public:
         a cut at the range's ends could alter. Unset, every area is widened to
         the window's whole width. */
     std::function<juce::Range<int> (juce::Rectangle<int> area)> spanFor;
+
+    /** Rows at which what the window paints across its columns changes (where
+        its frames run across, say): an area is cut at them, and each piece is
+        widened on its own. */
+    std::vector<int> rowBreaks;
 
     /** A component that can say the same of areas within it, for a window
         whose `spanFor` asks it: its painting, and its children's, cross the

@@ -2,18 +2,21 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <cstring>
+
 namespace Kstr::TestTools
 {
 
 /** A window on the desktop holding a component, as a host's window holds a
     plug-in's editor. It records every area that the component and its
     children ask to have repainted, as the window's repaint machinery
-    receives them, and paints them the way the framework's software renderer
-    does on this platform: the areas cleared, then the window painted with
-    its clip set to exactly those areas. So a test sees what the screen shows
-    after the repaints of a run of ticks and edits, and a benchmark pays what
-    the window pays for a frame. Needs an X display; the held component must
-    outlive the recorder's use of it. */
+    receives them, and paints them the way the framework's window does on
+    this platform: into a picture of the areas' bounds, the areas cleared,
+    with the window's origin moved to the picture's corner and the clip set to
+    exactly those areas, then copied onto the screen. So a test sees what the
+    screen shows after the repaints of a run of ticks and edits, and a
+    benchmark pays what the window pays for a frame. Needs an X display; the
+    held component must outlive the recorder's use of it. */
 class RepaintRecorder : public juce::Component
 {
 public:
@@ -47,14 +50,30 @@ public:
         asked.clear();
         areas.clipTo (getLocalBounds());
 
-        if (! areas.isEmpty())
+        const auto total = areas.getBounds();
+        if (! total.isEmpty())
         {
-            for (const auto& r : areas)
-                screen.clear (r);
+            // As the window does: its picture kept while large enough, and
+            // only the areas cleared.
+            if (picture.getWidth() < total.getWidth() || picture.getHeight() < total.getHeight())
+                picture = juce::Image (juce::Image::ARGB, total.getWidth(), total.getHeight(), true, juce::SoftwareImageType());
 
-            juce::LowLevelGraphicsSoftwareRenderer context (screen, {}, areas);
-            juce::Graphics g (context);
-            paintEntireComponent (g, true);
+            auto inPicture = areas;
+            inPicture.offsetAll (-total.getX(), -total.getY());
+            for (const auto& r : inPicture)
+                picture.clear (r);
+            {
+                juce::LowLevelGraphicsSoftwareRenderer context (picture, -total.getPosition(), inPicture);
+                juce::Graphics g (context);
+                paintEntireComponent (g, true);
+            }
+
+            const juce::Image::BitmapData from (picture, juce::Image::BitmapData::readOnly);
+            juce::Image::BitmapData to (screen, juce::Image::BitmapData::writeOnly);
+            for (const auto& r : areas)
+                for (int y = r.getY(); y < r.getBottom(); ++y)
+                    std::memcpy (to.getPixelPointer (r.getX(), y), from.getPixelPointer (r.getX() - total.getX(), y - total.getY()),
+                                 (size_t) (r.getWidth() * to.pixelStride));
         }
         return areas;
     }
@@ -87,6 +106,7 @@ private:
     };
 
     juce::RectangleList<int> asked;
+    juce::Image picture;   // what the window paints the areas into
 };
 
 } // namespace Kstr::TestTools
