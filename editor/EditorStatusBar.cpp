@@ -14,6 +14,18 @@ namespace Kstr
 using namespace EditorGeometry;
 using namespace EditorColours;
 
+juce::Rectangle<int> KstrEditor::statusTextBox (StatusText text) const
+{
+    const int top = getHeight() - statusBarHeight;
+    switch (text)
+    {
+        case StatusText::tempo:     return { 102, top, 46, statusBarHeight };
+        case StatusText::signature: return { 188, top, 34, statusBarHeight };
+        case StatusText::position:  return { 262, top, 64, statusBarHeight };
+    }
+    return {};
+}
+
 void KstrEditor::paintStatusBar (juce::Graphics& g)
 {
     const int w = getWidth(), h = getHeight(), top = h - statusBarHeight;
@@ -43,9 +55,9 @@ void KstrEditor::paintStatusBar (juce::Graphics& g)
 
     g.setColour (valueText);
     g.setFont (juce::Font (juce::Font::getDefaultMonospacedFontName(), 12.0f, juce::Font::plain));
-    g.drawText (readout.tempo, 102, top, 46, statusBarHeight, juce::Justification::centredLeft, false);
-    g.drawText (readout.signature, 188, top, 34, statusBarHeight, juce::Justification::centredLeft, false);
-    g.drawText (readout.position, 262, top, 64, statusBarHeight, juce::Justification::centredLeft, false);
+    g.drawText (readout.tempo, statusTextBox (StatusText::tempo), juce::Justification::centredLeft, false);
+    g.drawText (readout.signature, statusTextBox (StatusText::signature), juce::Justification::centredLeft, false);
+    g.drawText (readout.position, statusTextBox (StatusText::position), juce::Justification::centredLeft, false);
 
     const auto stateColour = playing ? green : juce::Colour (0xffcc3333);
     g.setColour (playing ? juce::Colour (0xff0a2010) : juce::Colour (0xff200a0a));

@@ -257,9 +257,21 @@ void KstrEditor::refreshChrome()
     if (readoutTaken && readout == shownReadout)
         return;
 
+    // The texts that changed, each in its place in the status bar.
+    const int top = getHeight() - statusBarHeight;
+    juce::RectangleList<int> areas;
+    if (! readoutTaken || readout.playing != shownReadout.playing || readout.playState != shownReadout.playState)
+        areas.add ({ 0, top, getWidth(), statusBarHeight });
+    if (readout.tempo != shownReadout.tempo)
+        areas.add (statusTextBox (StatusText::tempo));
+    if (readout.signature != shownReadout.signature)
+        areas.add (statusTextBox (StatusText::signature));
+    if (readout.position != shownReadout.position)
+        areas.add (statusTextBox (StatusText::position));
+
     shownReadout = readout;
     readoutTaken = true;
-    repaint (0, getHeight() - statusBarHeight, getWidth(), statusBarHeight);
+    PartialRepaints::repaint (*this, areas);
 }
 
 const TransportReadout& KstrEditor::readoutForPaint()
@@ -293,6 +305,11 @@ juce::Range<int> KstrEditor::repaintSpanFor (juce::Rectangle<int> area) const
     // are repainted across the window.
     if (helpBoxArea().intersects (area))
         return whole;
+
+    // The status bar lays its opaque ground over all there is in its rows and
+    // sets each of its marks in a place of its own: an area of it stays itself.
+    if (area.getY() >= getHeight() - statusBarHeight)
+        return area.getHorizontalRange();
 
     // Over a column the window paints only the upright edges of its frames,
     // which a cut at the column's edges leaves alike; a divider lying over

@@ -181,6 +181,9 @@ private:
     void refreshChrome();
     /** The transport as the status bar and the title bar show it. */
     const TransportReadout& readoutForPaint();
+    /** Where a text of the status bar is drawn, and the area a change of it repaints. */
+    enum class StatusText { tempo, signature, position };
+    juce::Rectangle<int> statusTextBox (StatusText text) const;
 
     void paintTitleBar (juce::Graphics& g);
     /** The title bar's gradient, all it paints in the window's top row. */
