@@ -149,9 +149,37 @@ private:
     };
     juce::Image gridPicture, gridScratch;
     GridKey gridPictureKey;          // the view the picture shows
-    bool gridPictureExact = false;   // false while a drag of the view moves the picture by whole pixels
+    bool gridPictureExact = false;   // false while the picture is moved by a drag, or a likeness
+
+    /** Where the dots are too many to draw within a frame, the picture stands
+        as a likeness (or moved by a drag) while the view moves, and the exact
+        grid is drawn once the view rests, a few milliseconds at a time. */
+    class GridSettler : public juce::Timer
+    {
+    public:
+        explicit GridSettler (PatchCanvas& c) : canvas (c) {}
+        void timerCallback() override;
+
+    private:
+        PatchCanvas& canvas;
+    };
+    GridSettler gridSettler { *this };
+    bool gridSettling = false;       // the settler draws the exact grid of gridPictureKey
+    int gridSettledRows = 0;         // rows of it drawn so far, into gridScratch
+    juce::uint32 gridMovedAt = 0;    // when the view last moved
+    static constexpr int restMs = 150;          // a view still this long has come to rest
+    static constexpr int settleTickMs = 10;
+    static constexpr double settleSliceMs = 4.0; // the most the settler works at a time
+    static constexpr int settleBandRows = 32;
 
     void paintBackground (juce::Graphics& g);
+    void paintGridView (juce::Graphics& target, const GridKey& view);
+    void plotGridLikeness (const GridKey& view);
+    void startSettling();
+    void stopSettling();
+    /** Draws the exact grid of the picture's view: the next few bands, or
+        all that are left; once done it takes the picture's place. */
+    void settleGrid (bool atOnce);
     void visibilityChanged() override;
 
     juce::Point<float> toCanvas (juce::Point<float> pixel) const noexcept;

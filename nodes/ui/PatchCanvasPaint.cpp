@@ -40,13 +40,22 @@ namespace
         juce::Path dots;
         g.setColour (gridDotColour);
 
+        // Each block is clipped to its own box, with a margin its dots leave
+        // untouched: the renderer then builds the block's edges over the
+        // block's rows alone, not over every row of the view.
+        const float margin = 2.0f / zoom;
         for (float blockY = yStart; blockY < yEnd; blockY += blockSpan)
             for (float blockX = xStart; blockX < xEnd; blockX += blockSpan)
             {
                 dots.clear();
-                for (float y = blockY; y < juce::jmin (yEnd, blockY + blockSpan); y += gridSpacing)
-                    for (float x = blockX; x < juce::jmin (xEnd, blockX + blockSpan); x += gridSpacing)
+                const float blockRight = juce::jmin (xEnd, blockX + blockSpan), blockBottom = juce::jmin (yEnd, blockY + blockSpan);
+                for (float y = blockY; y < blockBottom; y += gridSpacing)
+                    for (float x = blockX; x < blockRight; x += gridSpacing)
                         dots.addEllipse (x - 0.7f, y - 0.7f, 1.4f, 1.4f);
+
+                juce::Graphics::ScopedSaveState saved (g);
+                g.reduceClipRegion (juce::Rectangle<float>::leftTopRightBottom (blockX - 0.7f, blockY - 0.7f, blockRight + 0.7f, blockBottom + 0.7f)
+                                        .expanded (margin).getSmallestIntegerContainer());
                 g.fillPath (dots);
             }
     }
@@ -90,40 +99,55 @@ namespace
     }
 }
 
+void PatchCanvas::paintGridView (juce::Graphics& target, const GridKey& view)
+{
+    // The background and grid for a view, into a context without the canvas transform.
+    target.fillAll (juce::Colour (0xff0d0d0d));
+    juce::Graphics::ScopedSaveState saved (target);
+    target.addTransform (juce::AffineTransform::scale (view.zoom).translated (view.offsetX, view.offsetY));
+    paintGrid (target, view.zoom, view.offsetX, view.offsetY, view.width, view.height);
+}
+
 void PatchCanvas::paintBackground (juce::Graphics& g)
 {
-    // The background and grid for a view at the given pan, into a context
-    // without the canvas transform.
-    const auto paintView = [this] (juce::Graphics& target, float panX, float panY)
-    {
-        target.fillAll (juce::Colour (0xff0d0d0d));
-        juce::Graphics::ScopedSaveState saved (target);
-        target.addTransform (juce::AffineTransform::scale (zoom).translated (panX, panY));
-        paintGrid (target, zoom, panX, panY, getWidth(), getHeight());
-    };
-
     // A picture at the context's own pixel size is copied exactly; at any
     // other scale the grid is drawn as it stands. So it is when the grid has
     // so few dots that drawing them costs less than copying a picture.
     const float dotsAcross = (float) getWidth() / (zoom * gridSpacing) + 2.0f;
     const float dotsDown = (float) getHeight() / (zoom * gridSpacing) + 2.0f;
     constexpr float fewDots = 4000.0f;
+    // Beyond this many the dots take longer to draw than a frame allows.
+    constexpr float manyDots = 8000.0f;
 
+    const GridKey key { zoom, offsetX, offsetY, getWidth(), getHeight() };
     if (g.getInternalContext().getPhysicalPixelScaleFactor() != 1.0f || getWidth() <= 0 || getHeight() <= 0
         || dotsAcross * dotsDown < fewDots)
     {
         gridPicture = gridScratch = {};
-        paintView (g, offsetX, offsetY);
+        stopSettling();
+        paintGridView (g, key);
         return;
     }
 
-    const GridKey key { zoom, offsetX, offsetY, getWidth(), getHeight() };
     const bool panning = dragMode == dragPan;
+    const bool cheap = dotsAcross * dotsDown <= manyDots;
 
-    if (gridPicture.isValid() && key == gridPictureKey && (gridPictureExact || panning))
+    if (gridPicture.isValid() && key == gridPictureKey)
     {
-        g.drawImageAt (gridPicture, 0, 0);
-        return;
+        if (gridPictureExact || panning || gridSettling)
+        {
+            g.drawImageAt (gridPicture, 0, 0);
+            return;
+        }
+
+        // A drag of the view has ended: where the dots are many, the moved
+        // picture stands until the exact one has been drawn.
+        if (! cheap)
+        {
+            startSettling();
+            g.drawImageAt (gridPicture, 0, 0);
+            return;
+        }
     }
 
     const int w = key.width, h = key.height;
@@ -137,10 +161,11 @@ void PatchCanvas::paintBackground (juce::Graphics& g)
         // While the view is dragged, the picture moves by whole pixels and
         // only the strips it uncovers are drawn; the dots stand within half a
         // pixel of their place until the drag ends and the grid is drawn anew.
+        stopSettling();
         if (gridScratch.getWidth() != w || gridScratch.getHeight() != h)
             gridScratch = juce::Image (juce::Image::ARGB, w, h, false);
 
-        const float panX = gridPictureKey.offsetX + (float) dx, panY = gridPictureKey.offsetY + (float) dy;
+        const GridKey moved { zoom, gridPictureKey.offsetX + (float) dx, gridPictureKey.offsetY + (float) dy, w, h };
         {
             juce::Graphics scratch (gridScratch);
             scratch.drawImageAt (gridPicture, dx, dy);
@@ -151,21 +176,29 @@ void PatchCanvas::paintBackground (juce::Graphics& g)
             {
                 juce::Graphics::ScopedSaveState saved (scratch);
                 scratch.reduceClipRegion (strip);
-                paintView (scratch, panX, panY);
+                paintGridView (scratch, moved);
             }
         }
 
         std::swap (gridPicture, gridScratch);
-        gridPictureKey = { zoom, panX, panY, w, h };
+        gridPictureKey = moved;
         gridPictureExact = false;
+    }
+    else if (! cheap)
+    {
+        // Too many dots to draw within a frame (after a wheel step, say): a
+        // likeness of the grid now, the exact grid once the view rests.
+        plotGridLikeness (key);
+        startSettling();
     }
     else
     {
+        stopSettling();
         if (gridPicture.getWidth() != w || gridPicture.getHeight() != h)
             gridPicture = juce::Image (juce::Image::ARGB, w, h, false);
 
         juce::Graphics picture (gridPicture);
-        paintView (picture, offsetX, offsetY);
+        paintGridView (picture, key);
         gridPictureKey = key;
         gridPictureExact = true;
     }
@@ -173,11 +206,111 @@ void PatchCanvas::paintBackground (juce::Graphics& g)
     g.drawImageAt (gridPicture, 0, 0);
 }
 
+void PatchCanvas::plotGridLikeness (const GridKey& view)
+{
+    const int w = view.width, h = view.height;
+    if (gridPicture.getWidth() != w || gridPicture.getHeight() != h)
+        gridPicture = juce::Image (juce::Image::ARGB, w, h, false);
+    gridPicture.clear (gridPicture.getBounds(), juce::Colour (0xff0d0d0d));
+
+    // Each dot as one pixel in the colour the dot's area gives it, where the
+    // dots are smaller than a pixel.
+    const float z = view.zoom;
+    const float area = juce::MathConstants<float>::pi * (0.7f * z) * (0.7f * z);
+    const auto dot = gridDotColour.withAlpha (juce::jmin (1.0f, area)).getPixelARGB();
+    const float s = 1.0f / z;
+    const float x0 = std::floor ((-view.offsetX * s) / gridSpacing) * gridSpacing;
+    const float y0 = std::floor ((-view.offsetY * s) / gridSpacing) * gridSpacing;
+
+    juce::Image::BitmapData pixels (gridPicture, juce::Image::BitmapData::readWrite);
+    for (float y = y0; y < (float) h * s + y0 + 40.0f; y += gridSpacing)
+    {
+        const int py = (int) std::floor (y * z + view.offsetY);
+        if (py < 0 || py >= h)
+            continue;
+        for (float x = x0; x < (float) w * s + x0 + 40.0f; x += gridSpacing)
+        {
+            const int px = (int) std::floor (x * z + view.offsetX);
+            if (px >= 0 && px < w)
+                reinterpret_cast<juce::PixelARGB*> (pixels.getPixelPointer (px, py))->blend (dot);
+        }
+    }
+
+    gridPictureKey = view;
+    gridPictureExact = false;
+}
+
+void PatchCanvas::startSettling()
+{
+    gridSettling = true;
+    gridSettledRows = 0;
+    gridMovedAt = juce::Time::getMillisecondCounter();
+    if (! gridSettler.isTimerRunning())
+        gridSettler.startTimer (settleTickMs);
+}
+
+void PatchCanvas::stopSettling()
+{
+    gridSettling = false;
+    gridSettledRows = 0;
+    gridSettler.stopTimer();
+}
+
+void PatchCanvas::settleGrid (bool atOnce)
+{
+    if (! gridSettling || ! gridPicture.isValid())
+    {
+        stopSettling();
+        return;
+    }
+
+    // Not while the view still moves (a burst of wheel steps, say).
+    if (! atOnce && juce::Time::getMillisecondCounter() - gridMovedAt < restMs)
+        return;
+
+    // Band by band, whole rows each: the rows of a grid come out alike
+    // whatever else the clip holds, so the bands make the exact grid.
+    const int w = gridPictureKey.width, h = gridPictureKey.height;
+    if (gridScratch.getWidth() != w || gridScratch.getHeight() != h)
+    {
+        gridScratch = juce::Image (juce::Image::ARGB, w, h, false);
+        gridSettledRows = 0;
+    }
+
+    const auto started = juce::Time::getMillisecondCounterHiRes();
+    while (gridSettledRows < h)
+    {
+        const int rows = juce::jmin (settleBandRows, h - gridSettledRows);
+        {
+            juce::Graphics band (gridScratch);
+            band.reduceClipRegion (0, gridSettledRows, w, rows);
+            paintGridView (band, gridPictureKey);
+        }
+        gridSettledRows += rows;
+
+        if (! atOnce && gridSettledRows < h && juce::Time::getMillisecondCounterHiRes() - started > settleSliceMs)
+            return;
+    }
+
+    std::swap (gridPicture, gridScratch);
+    gridPictureExact = true;
+    stopSettling();
+    repaint();
+}
+
+void PatchCanvas::GridSettler::timerCallback()
+{
+    canvas.settleGrid (false);
+}
+
 void PatchCanvas::visibilityChanged()
 {
     // A hidden canvas keeps no picture.
     if (! isVisible())
+    {
+        stopSettling();
         gridPicture = gridScratch = {};
+    }
 }
 
 void PatchCanvas::paint (juce::Graphics& g)

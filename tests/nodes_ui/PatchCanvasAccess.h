@@ -16,6 +16,14 @@ struct PatchCanvasAccess
     static int hoverCableIndex (const PatchCanvas& c) { return c.hoverCableIndex; }
     static int hoverPortNode (const PatchCanvas& c)   { return c.hoverPortNode; }
     static int hoverPortIndex (const PatchCanvas& c)  { return c.hoverPortIndex; }
+    static bool gridExact (const PatchCanvas& c)      { return c.gridPictureExact; }
+    static bool gridSettling (const PatchCanvas& c)   { return c.gridSettling; }
+    /** Draws the grid the view comes to rest at, without waiting for the rest. */
+    static void settleGrid (PatchCanvas& c)           { c.settleGrid (true); }
+    /** One turn of the settler, as its timer runs it. */
+    static void settleSlice (PatchCanvas& c)          { c.gridSettler.timerCallback(); }
+    /** Makes the view count as resting since long ago. */
+    static void letViewRest (PatchCanvas& c)          { c.gridMovedAt -= 10000; }
 };
 
 } // namespace Kstr

@@ -36,6 +36,15 @@ juce::Image dotsDrawnOneByOne (float zoom, juce::Point<float> offset)
 
 juce::Image snapshot (juce::Component& c, const char* name) { return TestTools::snapshotToPng (c, TestTools::pngFolder(), name); }
 
+/** The canvas as it shows once its view has come to rest: a paint, the exact
+    grid drawn as the view's rest has it drawn, and the paint after that. */
+juce::Image settled (PatchCanvas& canvas)
+{
+    canvas.createComponentSnapshot (canvas.getLocalBounds(), true, 1.0f);
+    Access::settleGrid (canvas);
+    return canvas.createComponentSnapshot (canvas.getLocalBounds(), true, 1.0f);
+}
+
 TEST_F (Painting, DefaultPatchShowsBoxesCablesAndGrid)
 {
     mouse.move ({ 213.0f, 65.0f });   // highlight the CLOCK IN -> POLYGON cable
@@ -115,8 +124,7 @@ TEST_F (Painting, GridDotsFillEveryMultipleOfTwentyAtAnyZoom)
         const auto offset = Access::offset (canvas);
         SCOPED_TRACE ("zoom " + juce::String (zoom) + ", pan " + offset.toString());
 
-        EXPECT_EQ (differingPixels (canvas.createComponentSnapshot (canvas.getLocalBounds(), true, 1.0f),
-                                    dotsDrawnOneByOne (zoom, offset)), 0);
+        EXPECT_EQ (differingPixels (settled (canvas), dotsDrawnOneByOne (zoom, offset)), 0);
     }
 }
 
@@ -164,8 +172,45 @@ TEST_F (Painting, GridFollowsADraggedViewAndIsExactOnceTheDragEnds)
         }
 
         mouse.release (at);
+        settled (canvas);
         EXPECT_EQ (differingPixels (snapshot (canvas, "canvas-after-drag"), dotsDrawnOneByOne (zoom, Access::offset (canvas))), 0);
     }
+}
+
+TEST_F (Painting, AfterAWheelStepALikenessOfTheGridShowsUntilTheViewRestsAndTheExactGridTakesItsPlace)
+{
+    // Zoomed far out the dots are too many to draw within a frame: each paint
+    // of a moving view shows each dot as one pixel of the colour its area
+    // gives it; once the view rests the settler draws the exact grid a few
+    // bands at a time, and then the paint shows it.
+    canvas.graph = NodeGraph();
+    for (int i = 0; i < 15; ++i)
+        mouse.wheel ({ 517.0f, 293.0f }, -1.0f);
+    const float zoom = Access::zoom (canvas);
+    const auto offset = Access::offset (canvas);
+    ASSERT_FLOAT_EQ (zoom, 0.2f);
+
+    const auto likeness = canvas.createComponentSnapshot (canvas.getLocalBounds(), true, 1.0f);
+    EXPECT_FALSE (Access::gridExact (canvas));
+    EXPECT_TRUE (Access::gridSettling (canvas));
+    const auto exact = dotsDrawnOneByOne (zoom, offset);
+    EXPECT_GT (differingPixels (likeness, exact), 0);
+
+    // A dot of the likeness lies where the exact grid has one.
+    const juce::Point<float> dot { 40.0f * zoom + offset.x, 60.0f * zoom + offset.y };
+    const auto inLikeness = likeness.getPixelAt ((int) std::floor (dot.x), (int) std::floor (dot.y));
+    EXPECT_NE (inLikeness, canvasBackground);
+
+    // The view still moves: the settler waits.
+    Access::settleSlice (canvas);
+    EXPECT_TRUE (Access::gridSettling (canvas));
+
+    juce::Thread::sleep (200);
+    for (int i = 0; i < 100 && Access::gridSettling (canvas); ++i)
+        Access::settleSlice (canvas);
+    EXPECT_FALSE (Access::gridSettling (canvas));
+    EXPECT_TRUE (Access::gridExact (canvas));
+    EXPECT_EQ (differingPixels (canvas.createComponentSnapshot (canvas.getLocalBounds(), true, 1.0f), exact), 0);
 }
 
 TEST_F (Painting, HeaderButtonsLookTheSameWhereverTheNodeStands)
