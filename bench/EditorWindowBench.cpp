@@ -9,7 +9,9 @@
 // timing, so the playheads move as they do in a host.
 //
 // playing: a frame while the transport plays; core_share is the frame's time
-// over the 33 ms it stands for, the window's share of one core.
+// over the 33 ms it stands for, the window's share of one core. Argument 0:
+// the ticks, then one paint; 1: a paint after each tick, as the window paints
+// when the timers run out of step.
 // afterEdit: a frame with an edit before its ticks, the edit included.
 // Argument 0: a vertex dragged a step along its ring; 1: the PROB scatter knob
 // turned; 2: a layer muted or unmuted; 3: another layer selected.
@@ -68,11 +70,17 @@ namespace
 
         bool ok() const { return display != nullptr && inspector != nullptr; }
 
-        void frame()
+        /** The three timers' ticks, then one paint; or, as timers that run
+            out of step do, a paint after each tick. */
+        void frame (bool paintEachTick = false)
         {
             keepScatterPreviewsShowing (display->canvas);
             editor.timerCallback();
+            if (paintEachTick)
+                recorder->paintPending();
             inspector->timerCallback();
+            if (paintEachTick)
+                recorder->paintPending();
             display->timerCallback();
             recorder->paintPending();
             benchmark::ClobberMemory();
@@ -100,7 +108,7 @@ namespace
             state.PauseTiming();
             w.transport.runBlock (blockSamples);
             state.ResumeTiming();
-            w.frame();
+            w.frame (state.range (0) != 0);
         }
 
         state.counters["core_share"] = benchmark::Counter (0.001 * KstrEditor::framePeriodPlayingMs,
@@ -154,7 +162,7 @@ namespace
     int ignoreXError (Display*, XErrorEvent*) { return 0; }
 }
 
-BENCHMARK (playing)->Unit (benchmark::kMillisecond);
+BENCHMARK (playing)->Arg (0)->Arg (1)->Unit (benchmark::kMillisecond);
 BENCHMARK (afterEdit)->Arg (vertexDrag)->Arg (knobTurn)->Arg (muteToggle)->Arg (layerSelect)->Unit (benchmark::kMillisecond);
 
 int main (int argc, char** argv)
