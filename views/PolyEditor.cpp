@@ -26,11 +26,15 @@ PolyEditor::~PolyEditor() = default;
 
 void PolyEditor::setSelection (int layer, int vertex)
 {
+    // Another view lays the panel out anew; within one, the refresh repaints
+    // what changed of the panel and its controls repaint themselves.
+    const auto viewBefore = shownView();
     layerIndex = layer;
     vertexIndex = vertex;
     refreshTexts();
     resized();
-    repaint();
+    if (shownView() != viewBefore)
+        repaint();
 }
 
 void PolyEditor::setCurveMode (bool on)

@@ -49,15 +49,22 @@ PolyEditor::Readouts PolyEditor::paintedReadouts() const
 void PolyEditor::repaintReadouts (const Readouts& before)
 {
     const auto after = paintedReadouts();
-    if (after.colour != before.colour || after.shown != before.shown || after.top != before.top)
+    if (after.shown != before.shown || after.top != before.top)
     {
         repaint();
         return;
     }
 
-    // The lamps and the bars, each with its soft edge.
+    // The colour band with the header lamp, and the readouts, where drawn in
+    // the layer's colour; else the lamps and the bars, each with its soft edge.
     const int w = getWidth(), t = after.top;
     juce::RectangleList<int> areas;
+    if (after.colour != before.colour)
+    {
+        areas.add ({ 0, 0, w, 16 });
+        if (after.shown)
+            areas.add ({ 0, t - 10, w, 58 });
+    }
     if (after.fired != before.fired)
     {
         areas.add ({ w - 21, 2, 14, 14 });
