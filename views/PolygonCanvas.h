@@ -149,7 +149,6 @@ private:
     juce::Image frameImage;   // the picture with the scatter ticks, while they show
     bool frameTaken = false;  // the shown frame is current; false until a paint or refresh takes one
     DirtyRows frameRows;      // where a frame differs from the one before
-    DirtyRows tickRows;       // the rows the ticks are blended into anew
 
     //==============================================================================
     RingGeometry geometry() const noexcept;
@@ -192,7 +191,7 @@ private:
     void noteScatterChanges (const Overlays&, int64_t now);
     /** The scatter ticks' alphas now; false when none shows. */
     bool tickAlphasAt (const Overlays&, int64_t now, juce::uint8 (&alphas)[numLayers][3]) const;
-    /** Blends the ticks into a copy of the picture: all of it, or the rows of an area. */
+    /** Blends the ticks into a copy of the picture: all of it, or an area of it. */
     void composeScatterTicks (const Overlays&, const juce::uint8 (&alphas)[numLayers][3], const juce::RectangleList<int>* within);
     static void markOverlays (const Overlays&, DirtyRows& rows, bool lit, bool playheads, bool markers);
     void drawOverlays (juce::Graphics&) const;

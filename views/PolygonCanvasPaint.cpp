@@ -348,7 +348,7 @@ void PolygonCanvas::composeScatterTicks (const Overlays& o, const juce::uint8 (&
 {
     // The ticks are many short strokes: blended straight into a copy of the
     // picture, which costs a fraction of filling a path for each. Where only
-    // part of the picture changed, only its rows are copied and blended anew.
+    // part of the picture changed, only that part is copied and blended anew.
     const auto& pictureImage = cachedImage.getImage();
     const int w = pictureImage.getWidth(), h = pictureImage.getHeight();
     if (! frameImage.isValid() || frameImage.getWidth() != w || frameImage.getHeight() != h)
@@ -357,24 +357,21 @@ void PolygonCanvas::composeScatterTicks (const Overlays& o, const juce::uint8 (&
         within = nullptr;
     }
 
-    tickRows.reset (h);
-    if (within != nullptr)
-        tickRows.mark (*within);
-    else
-        tickRows.markAll();
-
     const juce::Image::BitmapData picture (pictureImage, juce::Image::BitmapData::readOnly);
     juce::Image::BitmapData frame (frameImage, juce::Image::BitmapData::readWrite);
-    for (const auto& band : tickRows.bands (w))
+    const auto whole = juce::RectangleList<int> ({ 0, 0, w, h });
+    for (const auto& part : within != nullptr ? *within : whole)
     {
-        for (int y = band.getY(); y < band.getBottom(); ++y)
-            std::memcpy (frame.getLinePointer (y), picture.getLinePointer (y), (size_t) (w * frame.pixelStride));
+        for (int y = part.getY(); y < part.getBottom(); ++y)
+            std::memcpy (frame.getPixelPointer (part.getX(), y), picture.getPixelPointer (part.getX(), y),
+                         (size_t) (part.getWidth() * frame.pixelStride));
 
         // A vertex's three ticks share its place and direction: one bundle, velocity first.
+        const auto reach = part.toFloat().expanded (longestTick + 2.0f);
         for (int n = 0; n < o.numTicks; ++n)
         {
             const auto& tick = o.ticks[n];
-            if (tick.at.y + longestTick + 2.0f < (float) band.getY() || tick.at.y - longestTick - 2.0f > (float) band.getBottom())
+            if (! reach.contains (tick.at))
                 continue;
 
             StrokePart parts[numScatterKinds];
@@ -385,8 +382,7 @@ void PolygonCanvas::composeScatterTicks (const Overlays& o, const juce::uint8 (&
                 if (tick.value[kind] >= 0.0f && alpha != 0)
                     parts[numParts++] = { 4.0f + 18.0f * tick.value[kind], juce::Colour (scatterKindColours[kind]).withAlpha (alpha) };
             }
-            blendStrokes (frame, tick.at, { std::cos (tick.angle), std::sin (tick.angle) }, tickThickness, parts, numParts,
-                          band.getY(), band.getBottom());
+            blendStrokes (frame, tick.at, { std::cos (tick.angle), std::sin (tick.angle) }, tickThickness, parts, numParts, part);
         }
     }
 }

@@ -45,7 +45,7 @@ namespace
 
     template <typename Pixel>
     void blendInto (juce::Image::BitmapData& pixels, juce::Point<float> start, juce::Point<float> direction,
-                    float thickness, const StrokePart* parts, int numParts, int firstRow, int endRow) noexcept
+                    float thickness, const StrokePart* parts, int numParts, juce::Rectangle<int> within) noexcept
     {
         const float half = thickness * 0.5f;
         const float ux = direction.x, uy = direction.y;
@@ -75,8 +75,9 @@ namespace
 
         // Rows whose pixel centres can lie within half a pixel of the longest stroke's rectangle.
         const float reach = half + 1.0f;
-        const int top = std::max (std::max (0, firstRow), floorToInt (std::min (start.y, end.y) - reach));
-        const int bottom = std::min (std::min (pixels.height, endRow) - 1, floorToInt (std::max (start.y, end.y) + reach) + 1);
+        const int top = std::max (std::max (0, within.getY()), floorToInt (std::min (start.y, end.y) - reach));
+        const int bottom = std::min (std::min (pixels.height, within.getBottom()) - 1, floorToInt (std::max (start.y, end.y) + reach) + 1);
+        const int leftmost = std::max (0, within.getX()), rightmost = std::min (pixels.width, within.getRight()) - 1;
 
         for (int y = top; y <= bottom; ++y)
         {
@@ -92,16 +93,18 @@ namespace
 
             const int x0 = std::max (0, floorToInt (from - 0.5f) + 1);
             const int x1 = std::min (pixels.width - 1, floorToInt (to - 0.5f));
-            if (x0 > x1)
+            if (x0 > x1 || x0 > rightmost || x1 < leftmost)
                 continue;
 
             float d = dBase + ((float) x0 + 0.5f) * nx;
             float s = sBase + ((float) x0 + 0.5f) * ux;
             auto* pixel = pixels.getPixelPointer (x0, y);
+            // Outside `within` the sums still run, so each pixel's coverage is
+            // the same whichever of the row's pixels are blended.
             for (int x = x0; x <= x1; ++x, pixel += pixels.pixelStride, d += nx, s += ux)
             {
                 const float across = overlap (d, -half, half);
-                if (across <= 0.0f)
+                if (across <= 0.0f || x < leftmost || x > rightmost)
                     continue;
                 for (int k = 0; k < n; ++k)
                 {
@@ -117,12 +120,12 @@ namespace
 }
 
 void blendStrokes (juce::Image::BitmapData& pixels, juce::Point<float> start, juce::Point<float> direction,
-                   float thickness, const StrokePart* parts, int numParts, int firstRow, int endRow) noexcept
+                   float thickness, const StrokePart* parts, int numParts, juce::Rectangle<int> within) noexcept
 {
     if (pixels.pixelFormat == juce::Image::RGB)
-        blendInto<juce::PixelRGB> (pixels, start, direction, thickness, parts, numParts, firstRow, endRow);
+        blendInto<juce::PixelRGB> (pixels, start, direction, thickness, parts, numParts, within);
     else if (pixels.pixelFormat == juce::Image::ARGB)
-        blendInto<juce::PixelARGB> (pixels, start, direction, thickness, parts, numParts, firstRow, endRow);
+        blendInto<juce::PixelARGB> (pixels, start, direction, thickness, parts, numParts, within);
 }
 
 } // namespace Kstr

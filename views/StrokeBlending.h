@@ -21,9 +21,10 @@ struct StrokePart
     pixel that stroke covers (the product of its coverage across and along
     the stroke). Meant for many short strokes, where it is several times
     cheaper than filling a path for each; pixels outside the image, and
-    outside rows [firstRow, endRow), are left alone. */
+    outside `within` when one is given, are left alone. */
 void blendStrokes (juce::Image::BitmapData& pixels, juce::Point<float> start, juce::Point<float> direction,
                    float thickness, const StrokePart* parts, int numParts,
-                   int firstRow = 0, int endRow = std::numeric_limits<int>::max()) noexcept;
+                   juce::Rectangle<int> within = { std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2,
+                                                   std::numeric_limits<int>::max(), std::numeric_limits<int>::max() }) noexcept;
 
 } // namespace Kstr
