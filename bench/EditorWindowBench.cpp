@@ -15,6 +15,7 @@
 // afterEdit: a frame with an edit before its ticks, the edit included.
 // Argument 0: a vertex dragged a step along its ring; 1: the PROB scatter knob
 // turned; 2: a layer muted or unmuted; 3: another layer selected.
+#include "bench/DesktopProgram.h"
 #include "editor/KstrEditor.h"
 #include "engine/KstrProcessor.h"
 #include "tests/support/MouseDriver.h"
@@ -28,9 +29,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <X11/Xlib.h>
 
-#include <cstdlib>
 
 using namespace Kstr;
 
@@ -159,7 +158,6 @@ namespace
             mouse.release (vertexAt (phase));
     }
 
-    int ignoreXError (Display*, XErrorEvent*) { return 0; }
 }
 
 BENCHMARK (playing)->Arg (0)->Arg (1)->Unit (benchmark::kMillisecond);
@@ -167,14 +165,11 @@ BENCHMARK (afterEdit)->Arg (vertexDrag)->Arg (knobTurn)->Arg (muteToggle)->Arg (
 
 int main (int argc, char** argv)
 {
-    if (std::getenv ("DISPLAY") == nullptr)
-    {
-        std::fprintf (stderr, "kstr_window_bench opens a window: run it under tests/run-with-display.sh\n");
+    if (! Kstr::BenchTools::displayPresent ("kstr_window_bench"))
         return 1;
-    }
 
     juce::ScopedJuceInitialiser_GUI gui;
-    XSetErrorHandler (ignoreXError);
+    Kstr::BenchTools::ignoreXErrors();
     benchmark::Initialize (&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

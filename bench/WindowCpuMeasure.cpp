@@ -9,12 +9,12 @@
 // window: run it under tests/run-with-display.sh.
 //
 //     kstr_window_cpu [bundle.vst3] [seconds]
+#include "bench/DesktopProgram.h"
 #include "engine/KstrProcessor.h"
 #include "tests/views/BusyPatch.h"
 #include "tools/host/PluginLoader.h"
 #include "tools/host/TransportRunner.h"
 
-#include <X11/Xlib.h>
 
 #include <atomic>
 #include <chrono>
@@ -32,8 +32,6 @@ namespace
 {
     constexpr double sampleRate = 48000.0;
     constexpr int blockSize = 512;
-
-    int ignoreXError (Display*, XErrorEvent*) { return 0; }
 
     double processSeconds()
     {
@@ -88,14 +86,11 @@ namespace
 
 int main (int argc, char** argv)
 {
-    if (std::getenv ("DISPLAY") == nullptr)
-    {
-        std::fprintf (stderr, "kstr_window_cpu opens a window: run it under tests/run-with-display.sh\n");
+    if (! Kstr::BenchTools::displayPresent ("kstr_window_cpu"))
         return 1;
-    }
 
     juce::ScopedJuceInitialiser_GUI gui;
-    XSetErrorHandler (ignoreXError);
+    Kstr::BenchTools::ignoreXErrors();
 
     const auto bundle = juce::File::getCurrentWorkingDirectory().getChildFile (argc > 1 && argv[1][0] != 0 ? argv[1] : KSTR_BUNDLE);
     const double seconds = argc > 2 ? juce::String (argv[2]).getDoubleValue() : 10.0;
