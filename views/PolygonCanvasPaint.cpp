@@ -66,7 +66,8 @@ namespace
 
 void PolygonCanvas::refresh()
 {
-    if (PartialRepaints::inEffectFor (*this))
+    // A canvas out of sight takes no frame: shown again, it is repainted whole.
+    if (isShowing() && PartialRepaints::inEffectFor (*this))
         takeFrame (true);
     else
         repaintWhole();

@@ -209,7 +209,7 @@ TEST_F (WindowRepaintTest, EveryRunOfTicksAndEditsLeavesTheScreenAsAWholeRepaint
     ticksChecked (3, "started again");
 }
 
-TEST_F (WindowRepaintTest, TheOverviewAndBackRepaintAlike)
+TEST_F (WindowRepaintTest, TheOtherViewsAndBackRepaintAlike)
 {
     ticksChecked (2, "normal");
     endPreviews();
@@ -218,6 +218,19 @@ TEST_F (WindowRepaintTest, TheOverviewAndBackRepaintAlike)
     ticksChecked (3, "overview");
     MouseDriver (KstrEditorAccess::overviewButton (*editor)).click ({ 5.0f, 5.0f });
     ticksChecked (3, "normal again");
+
+    // Patch edit, with the displays out of sight while the layers change.
+    transport.playing = false;
+    ticksChecked (2, "stopped");
+    MouseDriver (KstrEditorAccess::patchEditButton (*editor)).click ({ 5.0f, 5.0f });
+    ASSERT_EQ (KstrEditorAccess::viewMode (*editor), ViewMode::patchEdit);
+    ticksChecked (2, "patch edit");
+    processor.setStepOffset (3, 7, 0.02f);
+    processor.setLayerMute (5, true);
+    ticksChecked (2, "patch edit, layers changed");
+    MouseDriver (KstrEditorAccess::patchEditButton (*editor)).click ({ 5.0f, 5.0f });
+    ASSERT_EQ (KstrEditorAccess::viewMode (*editor), ViewMode::normal);
+    ticksChecked (3, "back from patch edit");
 }
 
 } // namespace Kstr::TestTools
