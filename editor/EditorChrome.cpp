@@ -52,7 +52,11 @@ void KstrEditor::paintOverChildren (juce::Graphics& g)
     if (leftW <= 0)
         return;
 
-    paintColumnHeaders (g);
+    // The headers, and the empty middle column's words below its header.
+    const bool middleWords = secondDisplay == nullptr && viewMode == ViewMode::normal;
+    if (g.clipRegionIntersects ({ 0, titleBarHeight, getWidth(), statusBarHeight + 1 })
+        || (middleWords && g.clipRegionIntersects ({ midX, columnContentTop, midW, getHeight() - columnContentTop })))
+        paintColumnHeaders (g);
     paintColumnFrames (g);
     if (g.clipRegionIntersects ({ 0, getHeight() - statusBarHeight, getWidth(), statusBarHeight }))
         paintStatusBar (g);

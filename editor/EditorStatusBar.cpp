@@ -37,11 +37,16 @@ void KstrEditor::paintStatusBar (juce::Graphics& g)
     g.setColour (faintLine);
     g.fillRect (0, top, w, 1);
 
-    g.setColour (playing ? green : idleDot);
-    g.fillEllipse (14.0f, (float) top + 10.0f, 8.0f, 8.0f);
-    g.setColour (playing ? green : dimText);
-    g.setFont (juce::Font (8.5f, juce::Font::bold));
-    g.drawText ("SYNC", 25, top, 36, statusBarHeight, juce::Justification::centredLeft, false);
+    // The dots and the play-state box only where the clip reaches them: most
+    // repaints of the bar are of a text of it.
+    if (g.clipRegionIntersects ({ 12, top, 50, statusBarHeight }))
+    {
+        g.setColour (playing ? green : idleDot);
+        g.fillEllipse (14.0f, (float) top + 10.0f, 8.0f, 8.0f);
+        g.setColour (playing ? green : dimText);
+        g.setFont (juce::Font (8.5f, juce::Font::bold));
+        g.drawText ("SYNC", 25, top, 36, statusBarHeight, juce::Justification::centredLeft, false);
+    }
 
     g.setColour (separator);
     for (int x : { 66, 154, 228 })
@@ -58,6 +63,9 @@ void KstrEditor::paintStatusBar (juce::Graphics& g)
     g.drawText (readout.tempo, statusTextBox (StatusText::tempo), juce::Justification::centredLeft, false);
     g.drawText (readout.signature, statusTextBox (StatusText::signature), juce::Justification::centredLeft, false);
     g.drawText (readout.position, statusTextBox (StatusText::position), juce::Justification::centredLeft, false);
+
+    if (! g.clipRegionIntersects ({ w - 76, top, 68, statusBarHeight }))
+        return;
 
     const auto stateColour = playing ? green : juce::Colour (0xffcc3333);
     g.setColour (playing ? juce::Colour (0xff0a2010) : juce::Colour (0xff200a0a));

@@ -67,7 +67,7 @@ namespace
 void PolygonCanvas::refresh()
 {
     // A canvas out of sight takes no frame: shown again, it is repainted whole.
-    if (isShowing() && PartialRepaints::inEffectFor (*this))
+    if (PartialRepaints::inEffectFor (*this))
         takeFrame (true);
     else
         repaintWhole();
@@ -393,13 +393,27 @@ void PolygonCanvas::drawOverlays (juce::Graphics& g) const
     const auto& o = overlays;
     const auto& geo = o.geo;
 
+    // Each mark clipped to its own box (which holds it whole): the renderer
+    // then builds its edges over the box's rows alone, not over every row the
+    // repaint spans. A repaint of the canvas spans its whole width, so a box
+    // cuts nothing a mark draws.
+    const auto withinBox = [&g] (juce::Rectangle<int> box, auto&& draw)
+    {
+        juce::Graphics::ScopedSaveState saved (g);
+        g.reduceClipRegion (box);
+        draw();
+    };
+
     for (int n = 0; n < o.numLit; ++n)
     {
         const auto& lit = o.lit[n];
-        g.setColour (lit.colour.withAlpha (0.5f * lit.intensity));
-        fillCircle (g, lit.at, 22.0f);
-        g.setColour (white.withAlpha (0.95f * lit.intensity));
-        fillCircle (g, lit.at, 11.0f);
+        withinBox (circleBox (lit.at, 22.0f), [&]
+        {
+            g.setColour (lit.colour.withAlpha (0.5f * lit.intensity));
+            fillCircle (g, lit.at, 22.0f);
+            g.setColour (white.withAlpha (0.95f * lit.intensity));
+            fillCircle (g, lit.at, 11.0f);
+        });
     }
 
     if (o.polymeter)
@@ -413,38 +427,50 @@ void PolygonCanvas::drawOverlays (juce::Graphics& g) const
                 const float radius = geo.ringRadius (i);
                 const juce::Line<float> segment (geo.atAngle (o.layerAngles[i], radius - halfLength),
                                                  geo.atAngle (o.layerAngles[i], radius + halfLength));
-                g.setColour (o.colours[i].withAlpha ((juce::uint8) 0x2e));
-                g.drawLine (segment, 8.0f);
-                g.setColour (o.colours[i].withAlpha ((juce::uint8) 0xf2));
-                g.drawLine (segment, 2.2f);
+                withinBox (lineBox (segment, 8.0f), [&]
+                {
+                    g.setColour (o.colours[i].withAlpha ((juce::uint8) 0x2e));
+                    g.drawLine (segment, 8.0f);
+                    g.setColour (o.colours[i].withAlpha ((juce::uint8) 0xf2));
+                    g.drawLine (segment, 2.2f);
+                });
             }
         }
     }
     else
     {
         const juce::Line<float> hand (geo.centre, geo.atAngle (o.playheadAngle, geo.outerRadius() + 22.0f));
-        g.setColour (white.withAlpha ((juce::uint8) 0x12));
-        g.drawLine (hand, 20.0f);
-        g.setColour (white.withAlpha ((juce::uint8) 0x33));
-        g.drawLine (hand, 7.0f);
-        g.setColour (white.withAlpha ((juce::uint8) 0xff));
-        g.drawLine (hand, 2.8f);
+        withinBox (lineBox (hand, 20.0f), [&]
+        {
+            g.setColour (white.withAlpha ((juce::uint8) 0x12));
+            g.drawLine (hand, 20.0f);
+            g.setColour (white.withAlpha ((juce::uint8) 0x33));
+            g.drawLine (hand, 7.0f);
+            g.setColour (white.withAlpha ((juce::uint8) 0xff));
+            g.drawLine (hand, 2.8f);
+        });
     }
 
     if (o.hasCurveMarker)
     {
         const auto at = geo.atAngle (o.playheadAngle, o.curveMarkerRadius);
-        g.setColour (o.curveMarkerColour);
-        fillCircle (g, at, 9.0f);
-        g.setColour (white.withAlpha ((juce::uint8) 0xcc));
-        drawCircle (g, at, 9.0f, 1.2f);
+        withinBox (circleBox (at, 9.0f, 1.2f), [&]
+        {
+            g.setColour (o.curveMarkerColour);
+            fillCircle (g, at, 9.0f);
+            g.setColour (white.withAlpha ((juce::uint8) 0xcc));
+            drawCircle (g, at, 9.0f, 1.2f);
+        });
     }
 
     if (o.hasHoveredPoint)
     {
         const float radius = 10.0f + 4.0f * std::abs (o.hoveredTension);
-        g.setColour (white.withAlpha ((juce::uint8) 0x8c));
-        drawCircle (g, o.hoveredAt, 2.0f * radius, 1.5f);
+        withinBox (circleBox (o.hoveredAt, 2.0f * radius, 1.5f), [&]
+        {
+            g.setColour (white.withAlpha ((juce::uint8) 0x8c));
+            drawCircle (g, o.hoveredAt, 2.0f * radius, 1.5f);
+        });
         g.setColour (white.withAlpha ((juce::uint8) 0xb2));
         g.setFont (juce::Font (9.0f, juce::Font::plain));
         g.drawText (juce::String (o.hoveredTension, 1),
@@ -454,8 +480,11 @@ void PolygonCanvas::drawOverlays (juce::Graphics& g) const
 
     if (o.hasSelectedVertex)
     {
-        g.setColour (white.withAlpha ((juce::uint8) 0xe6));
-        drawCircle (g, o.selectedVertexAt, 14.3f, 2.0f);
+        withinBox (circleBox (o.selectedVertexAt, 14.3f, 2.0f), [&]
+        {
+            g.setColour (white.withAlpha ((juce::uint8) 0xe6));
+            drawCircle (g, o.selectedVertexAt, 14.3f, 2.0f);
+        });
     }
 }
 

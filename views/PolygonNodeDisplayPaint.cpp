@@ -114,7 +114,7 @@ juce::Range<int> PolygonNodeDisplay::repaintSpanFor (juce::Rectangle<int> area) 
 
 void PolygonNodeDisplay::refreshPainting()
 {
-    if (! paintingTaken || ! isShowing() || ! PartialRepaints::inEffectFor (*this))
+    if (! paintingTaken || ! PartialRepaints::inEffectFor (*this))
     {
         repaintWhole();
         return;

@@ -14,9 +14,15 @@ PartialRepaints& PartialRepaints::install (juce::Component& outermost)
 
 bool PartialRepaints::inEffectFor (const juce::Component& component)
 {
+    // Visible all the way up, without asking the window system (as
+    // Component::isShowing does, at a round trip a call).
     for (auto* c = &component; c != nullptr; c = c->getParentComponent())
+    {
+        if (! c->isVisible())
+            return false;
         if (dynamic_cast<const PartialRepaints*> (c->getCachedComponentImage()) != nullptr)
             return c->getPeer() != nullptr;
+    }
     return false;
 }
 

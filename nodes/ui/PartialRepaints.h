@@ -42,9 +42,10 @@ public:
     /** Installs the helper on a component, which owns it from then on. */
     static PartialRepaints& install (juce::Component& outermost);
 
-    /** Whether the component's window repaints in parts: the component or
-        one of its parents holds the helper, and the window is on the
-        desktop. */
+    /** Whether the component's window repaints in parts and the component
+        is in sight there: the component or one of its parents holds the
+        helper, the window is on the desktop, and each of them up to the one
+        with the helper is visible. */
     static bool inEffectFor (const juce::Component& component);
 
     /** Repaints areas of a component, in its coordinates, where partial
