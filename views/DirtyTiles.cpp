@@ -49,18 +49,6 @@ bool DirtyTiles::reaches (juce::Rectangle<int> box) const noexcept
     return false;
 }
 
-bool DirtyTiles::covers (juce::Rectangle<int> box) const noexcept
-{
-    int x0, y0, x1, y1;
-    if (! tilesOf (box, x0, y0, x1, y1))
-        return true;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            if (tiles[(size_t) (y * columns + x)] == 0)
-                return false;
-    return true;
-}
-
 juce::RectangleList<int> DirtyTiles::area() const
 {
     juce::RectangleList<int> result;

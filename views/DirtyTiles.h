@@ -24,8 +24,6 @@ public:
     bool isEmpty() const noexcept { return ! any; }
     /** Whether a box reaches a marked tile. */
     bool reaches (juce::Rectangle<int> box) const noexcept;
-    /** Whether every tile a box reaches (within the picture) is marked. */
-    bool covers (juce::Rectangle<int> box) const noexcept;
     /** The marked tiles as rectangles within the picture. */
     juce::RectangleList<int> area() const;
 

@@ -100,7 +100,6 @@ void RingShapes::line (juce::Line<float> l, float thickness, juce::Colour colour
     s.b = l.getEnd();
     s.thickness = thickness;
     s.colour = colour;
-    s.flat = std::abs (s.b.y - s.a.y) * 255.0f <= std::abs (s.b.x - s.a.x);
     add (s, juce::Rectangle<float> (s.a, s.b).expanded (thickness * 0.5f));
 }
 
@@ -194,35 +193,6 @@ juce::RectangleList<int> RingPicture::update (int width, int height, juce::Colou
     if (changed.isEmpty())
         return {};
 
-    // What the area reaches that a clip to it would draw otherwise than the
-    // whole image does: a flat line is drawn anew whole; a shape reaching past
-    // the image's right edge, whose edges there the whole image moves onto its
-    // last column, gets a pixel of that column into the area. Each may reach
-    // further shapes.
-    for (bool grown = true; grown;)
-    {
-        grown = false;
-        for (const auto& s : shown.shapes)
-        {
-            if (! reaches (s))
-                continue;
-            if (s.flat && ! changed.covers (s.box))
-            {
-                changed.mark (s.box);
-                grown = true;
-            }
-            if (s.box.getRight() > width)
-            {
-                const juce::Rectangle<int> edge (width - 1, juce::jlimit (0, height - 1, s.box.getY()), 1, 1);
-                if (! changed.covers (edge))
-                {
-                    changed.mark (edge);
-                    grown = true;
-                }
-            }
-        }
-    }
-
     const auto area = changed.area();
     redraw (area);
     return area;
@@ -254,41 +224,40 @@ void RingPicture::redrawAll()
 
 void RingPicture::redraw (const juce::RectangleList<int>& area)
 {
-    juce::Graphics within (image);
-    within.reduceClipRegion (area);
-    within.fillAll (ground);
+    // The area is drawn anew in a scratch image, each shape that reaches it
+    // clipped to one rectangle: its own box, within the rows where the area
+    // meets it. Only the rows are cut, which leaves the renderer's edges in
+    // them as they are when the shape is drawn whole; the pixels around the
+    // area that this also draws are not copied back.
+    if (! scratch.isValid() || scratch.getBounds() != image.getBounds())
+        scratch = juce::Image (juce::Image::RGB, image.getWidth(), image.getHeight(), false, juce::SoftwareImageType());
 
-    for (const auto& s : shown.shapes)
     {
-        if (! reaches (s))
-            continue;
-
-        // A shape wholly inside the area: clipped to its own box.
-        if (changed.covers (s.box))
+        juce::Graphics g (scratch);
         {
-            juce::Graphics::ScopedSaveState saved (within);
-            within.reduceClipRegion (s.box);
-            shown.draw (within, s);
-            continue;
+            juce::Graphics::ScopedSaveState saved (g);
+            g.reduceClipRegion (area);
+            g.fillAll (ground);
         }
 
-        // Else the area within the shape's box, and where that stops short of
-        // the box's right edge, a pixel of the box's last column, which the
-        // shape leaves untouched: the clip then reaches past the shape's right
-        // edge. (A shape reaching past the image's has a pixel of its last
-        // column in the area.)
-        juce::RectangleList<int> clip (area);
-        clip.clipTo (s.box);
-        if (clip.isEmpty())
-            continue;
-        const auto reach = clip.getBounds();
-        if (reach.getRight() < s.box.getRight() && s.box.getRight() <= image.getWidth())
-            clip.add ({ s.box.getRight() - 1, reach.getY(), 1, 1 });
-
-        juce::LowLevelGraphicsSoftwareRenderer context (image, {}, clip);
-        juce::Graphics g (context);
-        shown.draw (g, s);
+        for (const auto& s : shown.shapes)
+        {
+            if (! reaches (s))
+                continue;
+            juce::RectangleList<int> within (area);
+            within.clipTo (s.box);
+            if (within.isEmpty())
+                continue;
+            const auto rows = within.getBounds();
+            juce::Graphics::ScopedSaveState saved (g);
+            g.reduceClipRegion (s.box.withY (rows.getY()).withBottom (rows.getBottom()));
+            shown.draw (g, s);
+        }
     }
+
+    juce::Graphics g (image);
+    g.reduceClipRegion (area);
+    g.drawImageAt (scratch, 0, 0);
 }
 
 } // namespace Kstr

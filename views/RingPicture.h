@@ -28,9 +28,6 @@ public:
         int path = -1;             // stroke: index into the list's paths
         juce::Rectangle<int> box;  // every pixel the shape can touch
         int firstPart = 0, numParts = 0;   // the boxes along its outline, in `parts`
-        /** A line within a 255th of level: the renderer draws its soft edge
-            as long runs, which a clip must not cut. */
-        bool flat = false;
 
         bool sameAs (const Shape& o) const noexcept;
     };
@@ -78,12 +75,13 @@ private:
     kept as an opaque image. Given the next list, it draws anew only where a
     changed shape was or is, and there only the shapes that reach it; so it
     comes out, pixel for pixel, as drawing every shape over the whole image
-    would. Two habits of the framework's renderer are kept clear of: it moves
-    a shape's edges beyond the clip's right edge onto the clip's last column
-    (so each shape is drawn with a clip reaching past its own right edge), and
-    it blends the first pixel of a run it has cut by other arithmetic than the
-    inner ones, which matters only for the long soft runs of a flat line (so
-    a flat line the area reaches is drawn anew whole). */
+    would. The framework's renderer draws a shape clipped across its width
+    otherwise than whole: it moves the shape's edges beyond the clip's sides
+    onto the clip's edge columns, blends the first pixel of a run it has cut
+    by other arithmetic than the inner ones, and where the clip is more than
+    one rectangle it merges the runs of each row the clip cuts. So each shape
+    is drawn with a clip that cuts only its rows, in a scratch image, and the
+    area alone is copied back. */
 class RingPicture
 {
 public:
@@ -105,6 +103,7 @@ private:
     void redraw (const juce::RectangleList<int>& area);
 
     juce::Image image;
+    juce::Image scratch;   // where an area is drawn anew before it is copied in
     juce::Colour ground;
     RingShapes shown;
     bool valid = false;

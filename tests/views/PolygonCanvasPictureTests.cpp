@@ -39,10 +39,17 @@ protected:
 TEST_F (CanvasPicture, AfterAnyRunOfEditsThePictureIsTheOneDrawnWhole)
 {
     TestTools::makeBusiestPatch (processor);
-    for (const auto size : { juce::Point<int> (392, 344), juce::Point<int> (600, 600) })
+    // Each size at the zoom it opens at, zoomed out and zoomed in: the shapes
+    // then lie at fractions of a pixel of their own.
+    struct Case { juce::Point<int> size; int wheelSteps; };
+    for (const auto c : { Case { { 392, 344 }, 0 }, Case { { 600, 600 }, 0 },
+                          Case { { 600, 600 }, -4 }, Case { { 392, 344 }, 3 } })
     {
-        SCOPED_TRACE (size.toString());
+        const auto size = c.size;
+        SCOPED_TRACE (size.toString() + " " + juce::String (c.wheelSteps));
         canvas.setSize (size.x, size.y);
+        for (int w = 0; w < std::abs (c.wheelSteps); ++w)
+            mouse.wheel ({ 10.0f, 10.0f }, c.wheelSteps > 0 ? 1.0f : -1.0f);
         ASSERT_EQ (differingAfterPaint(), 0);
 
         juce::Random random (11);
@@ -86,6 +93,8 @@ TEST_F (CanvasPicture, AfterAnyRunOfEditsThePictureIsTheOneDrawnWhole)
         mouse.wheel ({ 10.0f, 10.0f }, 1.0f);
         EXPECT_EQ (differingAfterPaint(), 0);
         mouse.wheel ({ 10.0f, 10.0f }, -1.0f);
+        for (int w = 0; w < std::abs (c.wheelSteps); ++w)
+            mouse.wheel ({ 10.0f, 10.0f }, c.wheelSteps > 0 ? -1.0f : 1.0f);
     }
 }
 
@@ -175,6 +184,33 @@ TEST (RingPictureTest, WhatTheAreaCutsIsDrawnAsTheWholeImageDrawsIt)
             picture.update (203, 120, ground, next);
             ASSERT_EQ (TestTools::differingPixels (picture.getImage(), drawnWhole (picture)), 0) << "step " << step;
         }
+    }
+}
+
+TEST (RingPictureTest, ASmallRingTheAreaCutsIsDrawnAsTheWholeImageDrawsIt)
+{
+    // A vertex's ring as the canvas draws it at one zoom, whose lowest row the
+    // renderer draws as runs that a clip of more than one rectangle merges;
+    // a dot moving beside it gives an area that cuts the ring's box.
+    const juce::Point<float> centre (0x1.7cc098p+7f, 0x1.912318p+7f);
+    const auto listWith = [centre] (float dx)
+    {
+        RingShapes shapes;
+        shapes.beginGroup();
+        shapes.outline (centre, 0x1.833334p+2f, 0x1.99999ap-1f, juce::Colour (0x2e00cfcf));
+        shapes.beginGroup();
+        shapes.disc ({ 178.0f + dx, 205.0f }, 5.0f, juce::Colours::white);
+        return shapes;
+    };
+
+    RingPicture picture;
+    auto first = listWith (0.0f);
+    picture.update (240, 240, ground, first);
+    for (int step = 1; step <= 6; ++step)
+    {
+        auto next = listWith (0.7f * (float) step);
+        picture.update (240, 240, ground, next);
+        ASSERT_EQ (TestTools::differingPixels (picture.getImage(), drawnWhole (picture)), 0) << "step " << step;
     }
 }
 
