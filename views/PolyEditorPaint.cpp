@@ -68,8 +68,10 @@ void PolyEditor::repaintReadouts (const Readouts& before)
     if (after.fired != before.fired)
     {
         areas.add ({ w - 21, 2, 14, 14 });
+        // The readouts' lamp: the right end of the TRIGGER row, all of it
+        // between the rule above the row and the PHASE bar.
         if (after.shown)
-            areas.add ({ w - 18, t - 1, 14, 14 });
+            areas.add ({ w - 18, t - 7, 14, 24 });
     }
     if (after.shown && after.nextHit != before.nextHit)
         areas.add ({ 4, t + 16, w - 8, 12 });
