@@ -5,6 +5,16 @@
 namespace Kstr
 {
 
+namespace
+{
+    /** A display is marked while the inspector shows its node. */
+    void markActive (NodeDisplayBase* display, int displayedNodeId, int selectedNodeId)
+    {
+        if (display != nullptr)
+            display->setActive (selectedNodeId >= 0 && displayedNodeId == selectedNodeId);
+    }
+}
+
 void KstrEditor::setViewMode (ViewMode mode)
 {
     const bool leavingPatchEdit = viewMode == ViewMode::patchEdit && mode != ViewMode::patchEdit;
@@ -37,6 +47,8 @@ void KstrEditor::setViewMode (ViewMode mode)
             nodeInspector->setVisible (true);
         }
     }
+    markActive (nodeDisplay.get(), patchCanvas.display1NodeId, selectedNodeId);
+    markActive (secondDisplay.get(), patchCanvas.display2NodeId, selectedNodeId);
 
     if (mode == ViewMode::overview)
         patchCanvas.autoArrange();
