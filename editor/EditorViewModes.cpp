@@ -66,6 +66,10 @@ void KstrEditor::setViewMode (ViewMode mode)
     }
 
     resized();
+
+    // Laid out in its column, the overview's canvas shows the whole patch.
+    if (mode == ViewMode::overview)
+        patchCanvas.showAllNodes();
     repaint();
 }
 
