@@ -94,9 +94,12 @@ float SequencerGrid::curvePreviewValue (const LayerCurve& curve, float p) noexce
         return pa.y + (pb.y - pa.y) * raisedCosine (t);
     };
 
+    // The loop closes on the value the engine's curve has at phase 0, in the
+    // curve's own style, so the preview ends where the output starts again.
     float u = segmentValue (p);
     if (curve.smoothLoop != 0 && p > smoothLoopStart)
-        u += (segmentValue (0.0f) - u) * raisedCosine ((p - smoothLoopStart) / (1.0f - smoothLoopStart));
+        u += (LayerCurve::valueAt (curve.points, count, curve.style, 0.0f) - u)
+             * raisedCosine ((p - smoothLoopStart) / (1.0f - smoothLoopStart));
     return u;
 }
 

@@ -351,5 +351,34 @@ TEST (SequencerGridCurveLine, FollowsTheEnginesOutputAndBlendsIntoItsValueAtPhas
     EXPECT_GT (std::abs (SequencerGrid::curvePreviewValue (shifted, 1.0f) - shifted.points[0].y), 0.2f);
 }
 
+TEST (SequencerGridCurveLine, InEveryStyleTheLoopClosesOnTheEnginesOutputAtPhaseZero)
+{
+    // The preview draws its raised cosine whatever the style; its smooth loop
+    // blends into the engine's own output at phase 0 (range 0..1, not inverted),
+    // so at the loop's end the two agree in all five styles.
+    const char* styles[] = { "hold", "linear", "cosine", "peaks", "bezier" };
+    std::vector<float> valuesAtZero;
+    for (int style = 0; style < 5; ++style)
+    {
+        LayerCurve curve;
+        curve.enabled = 1;
+        curve.smoothLoop = 1;
+        curve.style = (uint8_t) style;
+        for (const auto& [x, y] : { std::pair { 0.05f, 1.0f }, { 0.4f, 0.3f }, { 0.65f, 1.0f }, { 0.9f, 0.1f } })
+            curve.addPoint (x, y);
+        curve.points[3].tension = 1.5f;   // the wrap segment's own shape, where the styles part ways
+
+        const float atZero = curve.getOutput (0.0f);
+        EXPECT_NEAR (SequencerGrid::curvePreviewValue (curve, 1.0f), atZero, 1e-5f) << styles[style];
+        EXPECT_NEAR (curve.getOutput (1.0f), atZero, 1e-6f) << styles[style];
+        valuesAtZero.push_back (atZero);
+    }
+
+    // The styles do part ways there: the preview's own line at phase 0 would miss most of them.
+    const int missed = (int) std::count_if (valuesAtZero.begin(), valuesAtZero.end(),
+                                            [&] (float v) { return std::abs (v - valuesAtZero[2]) > 0.05f; });
+    EXPECT_GE (missed, 3);
+}
+
 } // namespace
 } // namespace Kstr
