@@ -239,6 +239,22 @@ TEST_F (HarmonyUI, RootChoicesSetTheRootOrTheCentres)
     EXPECT_EQ (scaleNotes (params(), 4), (std::vector<int> { 74, 77, 80, 83 }));
 }
 
+TEST_F (HarmonyUI, InspectorTextsReadOnOneLineAtEveryColumnWidth)
+{
+    // "POLYGON MAPPING" and the other button texts stay on one line, whole.
+    for (const int model : { 0, 1 })
+        for (const int width : { 160, 196, 276 })
+        {
+            params().model = model;
+            HarmonyNodeInspector inspector (processor, harmonyId);
+            inspector.setBounds (0, 0, width, 468);
+            inspector.refreshFromNode();
+            inspector.resized();
+            const auto faults = layoutFaults (recordPaint (inspector));
+            EXPECT_TRUE (faults.isEmpty()) << width << " wide, model " << model << ":\n" << faults.joinIntoString ("\n");
+        }
+}
+
 TEST_F (HarmonyUI, InspectorShowsTheNodeWhenBuiltAndAtEveryRefresh)
 {
     params().model = 1;
