@@ -18,6 +18,7 @@ namespace
 void KstrEditor::setViewMode (ViewMode mode)
 {
     const bool leavingPatchEdit = viewMode == ViewMode::patchEdit && mode != ViewMode::patchEdit;
+    const bool leavingOverview = viewMode == ViewMode::overview && mode != ViewMode::overview;
     viewMode = mode;
 
     const bool patchEdit = mode == ViewMode::patchEdit;
@@ -50,7 +51,10 @@ void KstrEditor::setViewMode (ViewMode mode)
     markActive (nodeDisplay.get(), patchCanvas.display1NodeId, selectedNodeId);
     markActive (secondDisplay.get(), patchCanvas.display2NodeId, selectedNodeId);
 
-    if (mode == ViewMode::overview)
+    // The overview arranges the nodes and then views the whole patch; the
+    // other modes show that arrangement at zoom 1 again (the read-only
+    // overview moved no node, so the arrangement stands).
+    if (mode == ViewMode::overview || leavingOverview)
         patchCanvas.autoArrange();
 
     if (patchEdit)

@@ -91,7 +91,16 @@ TEST_F (ViewModeTest, TheOverviewShowsTheWholePatchInItsColumn)
             const auto inPixels = box * PatchCanvasAccess::zoom (canvas()) + PatchCanvasAccess::offset (canvas());
             EXPECT_TRUE (view.contains (inPixels)) << node->getDisplayName() << " at " << inPixels.toString();
         }
-        click (Access::overviewButton (*editor));
+
+        // Patch edit, straight from there or through the normal view, shows the arrangement at zoom 1, unpanned.
+        if (size.y == 640)
+            click (Access::overviewButton (*editor));
+        click (Access::patchEditButton (*editor));
+        ASSERT_EQ (mode(), ViewMode::patchEdit);
+        EXPECT_EQ (PatchCanvasAccess::zoom (canvas()), 1.0f);
+        EXPECT_EQ (PatchCanvasAccess::offset (canvas()), juce::Point<float>());
+        EXPECT_EQ (canvas().graph.findNode (midiOutNode)->x, 30.0f);
+        click (Access::patchEditButton (*editor));
     }
 }
 
