@@ -297,20 +297,25 @@ inline PaintRecord recordPaint (juce::Component& root)
     return record;
 }
 
-/** What the layout checks leave alone. */
-struct LayoutExemptions
+/** What the layout checks allow, and what more they ask of some components. */
+struct LayoutRules
 {
     /** Rules (grid lines, playheads) wholly inside these areas may cross text. */
-    std::vector<juce::Rectangle<float>> rulesIn;
+    std::vector<juce::Rectangle<float>> rulesMayCrossTextIn;
     /** Views of an unbounded plane, whose texts may run past their edges. */
     std::vector<const juce::Component*> mayClip;
+    /** Components showing a text the user named, which a fixed space may shorten. */
+    std::vector<const juce::Component*> mayShorten;
+    /** Components whose every shape must be seen whole, none cut at their edge. */
+    std::vector<const juce::Component*> drawnWhole;
 };
 
 /** Every way in which the painted layout fails to read: texts cut by their
     clip, shortened or wrapped; texts overlapping each other, a control they
     do not belong to, a dot or icon, or a rule; controls of a display's header
-    covering each other. Empty when the layout reads right. */
-inline juce::StringArray layoutFaults (const PaintRecord& recorded, const LayoutExemptions& exempt = {})
+    covering each other; shapes cut that must be whole. Empty when the layout
+    reads right. */
+inline juce::StringArray layoutFaults (const PaintRecord& recorded, const LayoutRules& rules = {})
 {
     // What a clip hides was never seen: texts wholly outside theirs are left out.
     PaintRecord record = recorded;
@@ -345,10 +350,11 @@ inline juce::StringArray layoutFaults (const PaintRecord& recorded, const Layout
     // Each text whole.
     for (const auto& t : record.texts)
     {
-        const bool mayClip = std::find (exempt.mayClip.begin(), exempt.mayClip.end(), t.painter) != exempt.mayClip.end();
+        const bool mayClip = std::find (rules.mayClip.begin(), rules.mayClip.end(), t.painter) != rules.mayClip.end();
         if (! mayClip && ! contains (t.clip.toFloat(), t.ink))
             faults.add (name (t) + " at " + where (t.ink) + " is cut by its clip " + t.clip.toString());
-        if (t.ellipsised())
+        const bool mayShorten = std::find (rules.mayShorten.begin(), rules.mayShorten.end(), t.painter) != rules.mayShorten.end();
+        if (t.ellipsised() && ! mayShorten)
             faults.add (name (t) + " at " + where (t.ink) + " is shortened");
     }
 
@@ -393,7 +399,7 @@ inline juce::StringArray layoutFaults (const PaintRecord& recorded, const Layout
         const auto shown = m.bounds.getIntersection (m.clip.toFloat());
         if (m.isRule())
         {
-            if (std::any_of (exempt.rulesIn.begin(), exempt.rulesIn.end(), [&] (auto area) { return area.contains (m.bounds); }))
+            if (std::any_of (rules.rulesMayCrossTextIn.begin(), rules.rulesMayCrossTextIn.end(), [&] (auto area) { return area.contains (m.bounds); }))
                 continue;
             for (const auto& t : record.texts)
                 if (overlaps (shown, t.ink.reduced (0.0f, 0.5f)))
@@ -418,6 +424,13 @@ inline juce::StringArray layoutFaults (const PaintRecord& recorded, const Layout
                 && bounds.intersects (otherBounds))
                 faults.add ("header controls at " + bounds.toString() + " and " + otherBounds.toString() + " overlap");
     }
+
+    // Shapes that must be whole lie inside the clip they were drawn in.
+    for (const auto& m : record.marks)
+        if (std::find (rules.drawnWhole.begin(), rules.drawnWhole.end(), m.painter) != rules.drawnWhole.end()
+            && ! m.clip.toFloat().expanded (0.5f).contains (m.bounds))
+            faults.add ("a shape of " + PaintedLayoutDetail::typeName (*m.painter) + " at " + m.bounds.toString()
+                        + " is cut by its clip " + m.clip.toString());
 
     return faults;
 }
