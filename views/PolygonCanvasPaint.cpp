@@ -227,7 +227,7 @@ void PolygonCanvas::drawOverlays (juce::Graphics& g)
         // Each layer's own playhead across its ring, only while playing.
         if (o.playing)
         {
-            const float halfLength = 0.38f * 28.0f * zoom;
+            const float halfLength = 0.38f * 28.0f * geo.zoom;
             for (int i = 0; i < numLayers; ++i)
             {
                 const float radius = geo.ringRadius (i);

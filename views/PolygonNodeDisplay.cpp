@@ -210,7 +210,7 @@ void PolygonNodeDisplay::buildLayerColumns()
     for (int i = 0; i < numLayers; ++i)
     {
         auto& minus = stepMinusButtons[(size_t) i];
-        minus.setButtonText ("-");
+        minus.setButtonText (utf8 ("−"));   // the minus sign: a hyphen barely shows
         minus.setLookAndFeel (&kstrLook.get());
         minus.onClick = [this, i]
         {
@@ -237,7 +237,7 @@ void PolygonNodeDisplay::buildLayerColumns()
     for (int i = 0; i < numLayers; ++i)
     {
         auto& minus = pulseMinusButtons[(size_t) i];
-        minus.setButtonText ("-");
+        minus.setButtonText (utf8 ("−"));   // the minus sign: a hyphen barely shows
         minus.setLookAndFeel (&kstrLook.get());
         minus.onClick = [this, i]
         {

@@ -26,6 +26,7 @@ namespace
 CompactNodeInspector::CompactNodeInspector (KstrProcessor& p, const CompactNodeBase* node)
     : processor (p), nodeId (node != nullptr ? node->id : -1)
 {
+    setLookAndFeel (look);
     NodeLook::styleLabel (titleLabel, 11.0f, true, NodeLook::titleText);
     titleLabel.setText (node != nullptr ? node->getDisplayName() : juce::String ("---"), juce::dontSendNotification);
     addAndMakeVisible (titleLabel);
@@ -39,6 +40,7 @@ CompactNodeInspector::~CompactNodeInspector()
 {
     while (! rows.empty())
         rows.pop_back();
+    setLookAndFeel (nullptr);
 }
 
 void CompactNodeInspector::buildRow (const CompactNodeBase& node, int index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nodes/ui/InspectorButtonLF.h"
 #include "nodes/ui/NodeInspectorBase.h"
 
 #include <memory>
@@ -52,6 +53,7 @@ private:
 
     KstrProcessor& processor;
     int nodeId = -1;
+    juce::SharedResourcePointer<InspectorButtonLF> look;   // before the controls, so it outlives them
     juce::Label titleLabel;
     std::vector<std::unique_ptr<ParamRow>> rows;
 

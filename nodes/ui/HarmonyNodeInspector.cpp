@@ -34,6 +34,7 @@ namespace
 
 HarmonyNodeInspector::HarmonyNodeInspector (KstrProcessor& p, int id) : processor (p), nodeId (id)
 {
+    setLookAndFeel (look);
     NodeLook::styleLabel (headingLabel, 11.0f, true, NodeLook::harmonyCyan);
     headingLabel.setText ("HARMONY", juce::dontSendNotification);
     addAndMakeVisible (headingLabel);
@@ -119,7 +120,10 @@ HarmonyNodeInspector::HarmonyNodeInspector (KstrProcessor& p, int id) : processo
         showNode (*params);
 }
 
-HarmonyNodeInspector::~HarmonyNodeInspector() = default;
+HarmonyNodeInspector::~HarmonyNodeInspector()
+{
+    setLookAndFeel (nullptr);
+}
 
 HarmonyParams* HarmonyNodeInspector::getHarmonyParams() const
 {

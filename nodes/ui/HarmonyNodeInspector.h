@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nodes/HarmonyTables.h"
+#include "nodes/ui/InspectorButtonLF.h"
 #include "nodes/ui/NodeInspectorBase.h"
 
 #include <array>
@@ -49,6 +50,7 @@ private:
 
     KstrProcessor& processor;
     const int nodeId;
+    juce::SharedResourcePointer<InspectorButtonLF> look;   // before the controls, so it outlives them
 
     juce::Label headingLabel;
     juce::TextButton modelPolygonButton { "POLYGON MAPPING" };

@@ -36,6 +36,7 @@ namespace
 
 MathNodeInspector::MathNodeInspector (KstrProcessor& p, int id) : processor (p), nodeId (id)
 {
+    setLookAndFeel (look);
     const auto* node = getMathNode();
 
     for (int i = 0; i < (int) operationButtons.size(); ++i)
@@ -128,6 +129,7 @@ MathNodeInspector::~MathNodeInspector()
 
     if (formulaEditor.getText() != formulaShown)
         storeFormulaText();
+    setLookAndFeel (nullptr);
 }
 
 MathNode* MathNodeInspector::getMathNode() const
@@ -269,7 +271,7 @@ void MathNodeInspector::resized()
         operationButtons[(size_t) j].setBounds (8 + j * (bw + 3), 32, bw, 22);
         operationButtons[(size_t) j + 4].setBounds (8 + j * (bw + 3), 57, bw, 22);
     }
-    operationButtons[formulaButton].setBounds (8, 84, w - 16, 22);
+    operationButtons[formulaButton].setBounds (8, 82, w - 16, 22);   // 3 below the operations, like their rows
 
     minusButton.setBounds (8, 114, 24, 20);
     inputCountLabel.setBounds (34, 114, w - 68, 20);
@@ -318,7 +320,8 @@ void MathNodeInspector::paint (juce::Graphics& g)
 
     g.setColour (juce::Colour (NodeLook::titleText));
     g.setFont (juce::Font (11.0f, juce::Font::bold));
-    g.drawText ("MATH", juce::Rectangle<int> (8, 8, w - 16, 18), juce::Justification::centredLeft, true);
+    // The title and the OPERATION caption share the band above the line, each on a line of its own.
+    g.drawText ("MATH", juce::Rectangle<int> (8, 2, w - 16, 18), juce::Justification::centredLeft, true);
 
     g.setColour (juce::Colour (NodeLook::inspectorRule));
     if (w > 0)
@@ -326,8 +329,8 @@ void MathNodeInspector::paint (juce::Graphics& g)
 
     g.setColour (juce::Colour (NodeLook::captionText));
     g.setFont (juce::Font (8.5f));
-    g.drawText ("OPERATION", juce::Rectangle<int> (8, 20, w - 16, 12), juce::Justification::centredLeft, true);
-    g.drawText ("EINGABEN", juce::Rectangle<int> (8, 102, w - 16, 12), juce::Justification::centredLeft, true);
+    g.drawText ("OPERATION", juce::Rectangle<int> (8, 17, w - 16, 12), juce::Justification::centredLeft, true);
+    g.drawText ("EINGABEN", juce::Rectangle<int> (8, 104, w - 16, 12), juce::Justification::centredLeft, true);
 
     g.setColour (juce::Colour (NodeLook::inspectorRule));
     if (w > 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nodes/MathNode.h"
+#include "nodes/ui/InspectorButtonLF.h"
 #include "nodes/ui/NodeInspectorBase.h"
 
 #include <array>
@@ -64,6 +65,7 @@ private:
 
     KstrProcessor& processor;
     const int nodeId;
+    juce::SharedResourcePointer<InspectorButtonLF> look;   // before the controls, so it outlives them
 
     std::array<juce::TextButton, 9> operationButtons;
     juce::TextButton minusButton { "-" };

@@ -95,6 +95,40 @@ void PatchCanvas::autoArrange()
     repaint();
 }
 
+void PatchCanvas::showAllNodes()
+{
+    const auto& nodes = graph.getNodes();
+    if (nodes.empty() || getWidth() <= 0 || getHeight() <= 0)
+        return;
+
+    // Every box with the port markers that stand 8 units out on either side.
+    auto all = getNodeBounds (*nodes.front());
+    for (const auto& node : nodes)
+        all = all.getUnion (getNodeBounds (*node));
+    all = all.expanded (8.0f, 0.0f);
+
+    constexpr float margin = 8.0f;      // pixels
+    constexpr float bannerBand = 24.0f; // the banner's 4 + 16 and 4 below it
+    const juce::Rectangle<float> view (margin, bannerBand, (float) getWidth() - 2.0f * margin,
+                                       (float) getHeight() - bannerBand - margin);
+
+    zoom = juce::jlimit (minZoom, 1.0f, juce::jmin (view.getWidth() / all.getWidth(), view.getHeight() / all.getHeight()));
+
+    // From the unpanned view, pan only where a box would leave the view (a
+    // patch too large even at the smallest zoom keeps its top left in view).
+    const auto pan = [] (float low, float high, float viewLow, float viewHigh)
+    {
+        if (low < viewLow)
+            return viewLow - low;
+        if (high > viewHigh)
+            return juce::jmax (viewLow - low, viewHigh - high);
+        return 0.0f;
+    };
+    offsetX = pan (all.getX() * zoom, all.getRight() * zoom, view.getX(), view.getRight());
+    offsetY = pan (all.getY() * zoom, all.getBottom() * zoom, view.getY(), view.getBottom());
+    repaint();
+}
+
 //==============================================================================
 juce::PopupMenu PatchCanvas::buildAddNodeMenu()
 {

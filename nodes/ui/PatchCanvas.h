@@ -78,6 +78,11 @@ public:
     void loadDefaultPatch();
     /** Lays the nodes out on a grid and resets zoom and pan; an empty graph is left alone. */
     void autoArrange();
+    /** Zooms out (never past 0.2, never in beyond 1) and pans as little as
+        needed for every node box, with its port markers, to lie within the
+        canvas, clear of the banner's band at the top; an empty graph or an
+        unsized canvas is left alone. */
+    void showAllNodes();
     /** The node factory: adds a node of the type with its defaults at the
         position (canvas units). An unknown type name adds nothing. */
     void addNode (const juce::String& typeName, juce::Point<float> position);
@@ -121,7 +126,9 @@ public:
     int display2NodeId = -1;    // lights header button "2"; -1 = none
 
 private:
-    float zoom = 1.0f;          // kept within 0.2..4
+    static constexpr float minZoom = 0.2f;
+    static constexpr float maxZoom = 4.0f;
+    float zoom = 1.0f;          // kept within minZoom..maxZoom
     float offsetX = 0.0f;       // pan, pixels
     float offsetY = 0.0f;
     KstrProcessor& processor;

@@ -4,6 +4,7 @@
 #include "nodes/ui/CompactNodeUIProvider.h"
 #include "nodes/ui/NodeDisplayBase.h"
 #include "tests/nodes_ui/PatchFixture.h"
+#include "tests/support/PaintedLayout.h"
 
 namespace Kstr::TestTools
 {
@@ -133,6 +134,24 @@ TEST_F (CompactInspector, BuildsOneRowPerParameterByItsKind)
     // The five LFO shapes at 280 pixels: 50 wide at 8, 61, 114, 167 and 220.
     inspect (add ("LfoNode"));
     EXPECT_EQ (row (0).choiceButtons[4]->getBounds(), juce::Rectangle<int> (220, 46, 50, 20));
+}
+
+TEST_F (CompactInspector, EveryTypesTextsReadOnOneLineAtEveryColumnWidth)
+{
+    // The choice buttons share a row's width: at the narrowest column LFO's five are 26 pixels wide.
+    for (const auto* type : nodeFactoryTypeNames)
+    {
+        const juce::String name (type);
+        if (name == "PolygonNode" || name == "HarmonyNode" || name == "MathNode")
+            continue;
+        const int id = add (type);
+        for (const int width : { 160, 196, 276 })
+        {
+            inspect (id).setBounds (0, 0, width, 468);
+            const auto faults = layoutFaults (recordPaint (*inspector));
+            EXPECT_TRUE (faults.isEmpty()) << type << ", " << width << " wide:\n" << faults.joinIntoString ("\n");
+        }
+    }
 }
 
 TEST_F (CompactInspector, EachControlSetsItsParameter)

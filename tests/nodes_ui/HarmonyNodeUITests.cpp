@@ -4,6 +4,7 @@
 #include "nodes/ui/HarmonyNodeUIProvider.h"
 #include "tests/nodes_ui/PatchFixture.h"
 #include "tests/support/MessagePump.h"
+#include "tests/support/PaintedLayout.h"
 #include "tests/support/PixelChecks.h"
 
 namespace Kstr::TestTools
@@ -25,17 +26,18 @@ int pitchClassSet (std::initializer_list<int> classes)
 TEST (ToneCircle, GeometryPutsCAtTheTopAndRunsClockwise)
 {
     ToneCircleCanvas circle;
-    circle.setBounds (0, 0, 300, 200);   // the smaller side, 200, sets the sizes
+    circle.setBounds (0, 0, 300, 200);   // 0.95 of the smaller side, 190, sets the sizes
     const auto g = circle.getGeometry();
 
     EXPECT_EQ (g.centre, juce::Point<float> (150.0f, 100.0f));
-    EXPECT_FLOAT_EQ (g.outerRadius, 84.0f);
-    EXPECT_FLOAT_EQ (g.innerRadius, 56.0f);
-    EXPECT_FLOAT_EQ (g.unit, 9.6f);
+    EXPECT_FLOAT_EQ (g.outerRadius, 79.8f);
+    EXPECT_FLOAT_EQ (g.innerRadius, 53.2f);
+    EXPECT_FLOAT_EQ (g.unit, 9.12f);
 
     struct Case { float pitchClass; float x, y; };
     const Case cases[] = {
-        { 0, 150, 16 }, { 3, 234, 100 }, { 6, 150, 184 }, { 9, 66, 100 }, { 1.5f, 150 + 84 * 0.70710678f, 100 - 84 * 0.70710678f },
+        { 0, 150, 20.2f }, { 3, 229.8f, 100 }, { 6, 150, 179.8f }, { 9, 70.2f, 100 },
+        { 1.5f, 150 + 79.8f * 0.70710678f, 100 - 79.8f * 0.70710678f },
     };
     for (const auto& c : cases)
     {
@@ -76,6 +78,28 @@ TEST (ToneCircle, LightsThePitchClassesOfTheSettings)
         circle.setParams (p);
         EXPECT_EQ (circle.getLitPitchClasses(), c.lit) << c.what;
     }
+}
+
+TEST (ToneCircle, TheGlowOfEveryLitClassStaysInsideTheCanvas)
+{
+    // Classes lit at the top, the right, the bottom and the left of the circle,
+    // in canvases limited by their width, by their height, and square.
+    HarmonyParams mapping;
+    mapping.voiceMode = 1;                 // ARP: C, D#, F#, A
+    HarmonyParams coltrane = mapping;
+    coltrane.model = 1;
+    coltrane.coltraneVoiceMode = 1;        // C, E, G, A#
+    for (const auto& params : { mapping, coltrane })
+        for (const auto size : { juce::Point<int> (384, 460), juce::Point<int> (646, 644), juce::Point<int> (300, 200), juce::Point<int> (160, 160) })
+        {
+            ToneCircleCanvas circle;
+            circle.setSize (size.x, size.y);
+            circle.setParams (params);
+            const auto record = TestTools::recordPaint (circle);
+            for (const auto& mark : record.marks)
+                EXPECT_TRUE (circle.getLocalBounds().toFloat().expanded (0.5f).contains (mark.bounds))
+                    << size.toString() << (params.model == 1 ? " COLTRANE" : " POLYGON MAPPING") << ": " << mark.bounds.toString();
+        }
 }
 
 TEST (ToneCircle, PaintsLitAndUnlitClassesAndTheOverlay)
@@ -213,6 +237,22 @@ TEST_F (HarmonyUI, RootChoicesSetTheRootOrTheCentres)
     HarmonyNodeInspector inspector (processor, harmonyId);
     InspectorAccess::rootCombo (inspector).setSelectedId (3, juce::sendNotificationSync);
     EXPECT_EQ (scaleNotes (params(), 4), (std::vector<int> { 74, 77, 80, 83 }));
+}
+
+TEST_F (HarmonyUI, InspectorTextsReadOnOneLineAtEveryColumnWidth)
+{
+    // "POLYGON MAPPING" and the other button texts stay on one line, whole.
+    for (const int model : { 0, 1 })
+        for (const int width : { 160, 196, 276 })
+        {
+            params().model = model;
+            HarmonyNodeInspector inspector (processor, harmonyId);
+            inspector.setBounds (0, 0, width, 468);
+            inspector.refreshFromNode();
+            inspector.resized();
+            const auto faults = layoutFaults (recordPaint (inspector));
+            EXPECT_TRUE (faults.isEmpty()) << width << " wide, model " << model << ":\n" << faults.joinIntoString ("\n");
+        }
 }
 
 TEST_F (HarmonyUI, InspectorShowsTheNodeWhenBuiltAndAtEveryRefresh)

@@ -114,6 +114,61 @@ TEST (PatchCanvasArrangeTest, EmptyGraphKeepsTheView)
     EXPECT_EQ (PatchCanvasAccess::offset (canvas), offset);
 }
 
+TEST (PatchCanvasArrangeTest, ShowingAllNodesFitsEveryBoxAndPortInTheCanvas)
+{
+    // The overview's column at the smallest window, a wide canvas, and a patch of every type in a small one.
+    const struct { int width, height, nodes; float zoom; } cases[] = {
+        { 196, 468, 4, (196.0f - 16.0f) / 382.0f },    // the default patch: boxes and markers x 22..404
+        { 276, 788, 6, (276.0f - 16.0f) / 600.0f },    // three columns: x 22..622
+        { 1000, 640, 4, 1.0f },                       // room enough: the arrangement's view stands
+        { 160, 300, 26, 0.2f },                       // too many even at the smallest zoom
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.width) + " x " + juce::String (c.height) + ", " + juce::String (c.nodes) + " nodes");
+        KstrProcessor processor;
+        PatchCanvas canvas (processor);
+        canvas.setSize (c.width, c.height);
+        canvas.loadDefaultPatch();
+        for (int i = 4; i < c.nodes; ++i)
+            canvas.addNode (nodeFactoryTypeNames[i], {});
+        canvas.autoArrange();
+
+        canvas.showAllNodes();
+
+        const float zoom = PatchCanvasAccess::zoom (canvas);
+        const auto offset = PatchCanvasAccess::offset (canvas);
+        EXPECT_NEAR (zoom, c.zoom, 1.0e-5f);
+        const auto toPixels = [&] (juce::Point<float> p) { return p * zoom + offset; };
+        const juce::Rectangle<float> view (8.0f, 24.0f, (float) c.width - 16.0f, (float) c.height - 32.0f);
+        if (zoom == 1.0f)
+        {
+            EXPECT_EQ (offset, juce::Point<float>());
+        }
+
+        const auto& first = *canvas.graph.getNodes().front();
+        EXPECT_TRUE (view.expanded (0.01f).contains (toPixels (PatchCanvas::getNodeBounds (first).getTopLeft() - juce::Point<float> (8.0f, 0.0f))));
+        if (c.zoom > 0.2f)
+            for (const auto& node : canvas.graph.getNodes())
+            {
+                const auto box = PatchCanvas::getNodeBounds (*node).expanded (8.0f, 0.0f);
+                EXPECT_TRUE (view.expanded (0.01f).contains (juce::Rectangle<float> (toPixels (box.getTopLeft()), toPixels (box.getBottomRight()))))
+                    << node->getDisplayName();
+            }
+    }
+
+    // An empty or unsized canvas keeps its view.
+    KstrProcessor processor;
+    PatchCanvas unsized (processor);
+    unsized.loadDefaultPatch();
+    unsized.showAllNodes();
+    EXPECT_EQ (PatchCanvasAccess::zoom (unsized), 1.0f);
+    PatchCanvas empty (processor);
+    empty.setSize (100, 100);
+    empty.showAllNodes();
+    EXPECT_EQ (PatchCanvasAccess::zoom (empty), 1.0f);
+}
+
 TEST_F (Patch, FactoryBuildsEveryTypeWithDefaultsAtThePosition)
 {
     int nextId = 4;

@@ -117,9 +117,9 @@ TEST_F (PolyEditorFixture, LayoutOfTheThreeViewsAt240Wide)
             EXPECT_EQ (row.control->getBounds(), row.bounds) << row.name;
     };
 
-    // g = 228; a fifth of it is 45; (w - 17) / 2 = 111.
+    // g = 228; a fifth of it is 45; (w - 17) / 2 = 111. The header ends short of the lamp at w - 19.
     editor.setCurveMode (true);
-    check ({ { "header", &ui.header(), R (6, 4, 228, 20) },
+    check ({ { "header", &ui.header(), R (6, 4, 208, 20) },
              { "STEP", &ui.style (0), R (6, 30, 44, 20) },      { "LIN", &ui.style (1), R (51, 30, 44, 20) },
              { "SMO", &ui.style (2), R (96, 30, 44, 20) },      { "SINE", &ui.style (3), R (141, 30, 44, 20) },
              { "SPL", &ui.style (4), R (186, 30, 44, 20) },

@@ -1,3 +1,4 @@
+#include "tests/support/PaintedLayout.h"
 #include "tests/support/PngSnapshot.h"
 #include "tests/views/PaintProbe.h"
 #include "tests/views/PolygonDisplayFixture.h"
@@ -117,6 +118,32 @@ TEST_F (PolygonDisplayPaintTest, ACanvasOnlyVariantPaintsOnlyItsBackgroundAndThe
         }
     EXPECT_EQ (strayBelow, 0);
     EXPECT_EQ (strayInHeader, 0);
+}
+
+//==============================================================================
+TEST_F (PolygonDisplayPaintTest, TheMinusOfNAndKShowsAsPlainlyAsThePlus)
+{
+    // At the smallest window's column width (d = 49) and here (d = 100).
+    for (const int width : { 392, W })
+    {
+        display->setSize (width, H);
+        const auto record = recordPaint (*display);
+        const auto inkOf = [&] (const juce::Component& button)
+        {
+            const auto text = std::find_if (record.texts.begin(), record.texts.end(), [&] (auto& t) { return t.painter == &button; });
+            return text != record.texts.end() ? text->ink : juce::Rectangle<float>();
+        };
+        for (int i = 0; i < numLayers; ++i)
+            for (const auto* row : { &display->stepMinusButtons, &display->pulseMinusButtons })
+            {
+                const auto minus = inkOf ((*row)[(size_t) i]);
+                const auto plus = inkOf ((row == &display->stepMinusButtons ? display->stepPlusButtons : display->pulsePlusButtons)[(size_t) i]);
+                EXPECT_GE (minus.getWidth(), 0.9f * plus.getWidth()) << width << ", layer " << i + 1;
+                EXPECT_GT (minus.getHeight(), 0.5f) << width << ", layer " << i + 1;
+            }
+        // And the N and K captions beside them keep clear of the sign.
+        EXPECT_TRUE (layoutFaults (record).isEmpty()) << width << ":\n" << layoutFaults (record).joinIntoString ("\n");
+    }
 }
 
 //==============================================================================
