@@ -4,6 +4,7 @@
 #include "editor/NodeEditorWindow.h"
 #include "editor/TransparentButtonLF.h"
 #include "editor/ViewMode.h"
+#include "nodes/ui/FocusFollowsClick.h"
 #include "nodes/ui/NodeDisplayBase.h"
 #include "nodes/ui/NodeInspectorBase.h"
 #include "nodes/ui/PatchCanvas.h"
@@ -93,7 +94,8 @@ public:
     void showFileMenu();
     /** Acts on a FILE menu item id; 0 (dismissed) and unknown ids do nothing. */
     void handleFileMenuResult (int result);
-    /** Writes the state to the file the finished chooser returned. */
+    /** Writes the state to the file the finished chooser returned, with the
+        preset extension added; asks first when that file exists. */
     void savePresetToFile (const juce::FileChooser& chooser);
     /** Reads the file the finished chooser returned into the processor. */
     void loadPresetFromFile (const juce::FileChooser& chooser);
@@ -134,6 +136,7 @@ private:
     int leftW = 0, midW = 0, rightW = 0, leftX = 0, midX = 0, rightX = 0;
     std::unique_ptr<juce::FileChooser> fileChooser;   // the open preset chooser, if any
     juce::Component::SafePointer<juce::DialogWindow> welcomeDialog;   // closed with the editor
+    FocusFollowsClick focusFollowsClick { *this };   // last, so it goes first
 
     friend struct KstrEditorAccess;   // test access to the window's state
 
@@ -157,6 +160,7 @@ private:
 
     void launchPresetChooser (const juce::String& title, int chooserFlags,
                               void (KstrEditor::*onFinished) (const juce::FileChooser&));
+    void writePresetFile (const juce::File& file);
     void setAsDefaultPreset();
     void resetAllLayersToDefaults();
     void reselectDisplayNode();
