@@ -45,6 +45,8 @@ public:
     /** A move over the editor or any child: in INFO mode the help text follows
         the pointer. */
     void mouseMove (const juce::MouseEvent& e) override;
+    /** The keyboard focus moved in or out of the window: it stays where the last click put it. */
+    void focusOfChildComponentChanged (FocusChangeType cause) override;
 
     //==============================================================================
     // Hover help

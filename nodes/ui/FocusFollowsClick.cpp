@@ -49,7 +49,17 @@ void FocusFollowsClick::mouseDown (const juce::MouseEvent& e)
             focused->giveAwayKeyboardFocus();
 }
 
+void FocusFollowsClick::focusMoved()
+{
+    putRight (juce::Component::getCurrentlyFocusedComponent());
+}
+
 void FocusFollowsClick::globalFocusChanged (juce::Component* focused)
+{
+    putRight (focused);
+}
+
+void FocusFollowsClick::putRight (juce::Component* focused)
 {
     if (focused == nullptr || ! window.isParentOf (focused))
         return;

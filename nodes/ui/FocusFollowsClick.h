@@ -31,6 +31,13 @@ public:
     explicit FocusFollowsClick (juce::Component& window);
     ~FocusFollowsClick() override;
 
+    /** Puts the focus right at once when it went where no click sent it. The
+        window calls this from its focusOfChildComponentChanged, which the
+        framework calls while it hands the focus over, so that keys already
+        waiting behind the change find the right component; any other change
+        is put right when the framework reports it, a moment later. */
+    void focusMoved();
+
     /** The text field a press on this component edits: a text editor, or a
         label that opens one when clicked (a slider's value box), found from
         the component up to the window; null for anything else. */
@@ -43,6 +50,8 @@ private:
     /** The component that may hold the focus now: the clicked text editor,
         or the editor the clicked label has open; null when none may. */
     juce::Component* allowedHolder() const;
+
+    void putRight (juce::Component* focused);
 
     juce::Component& window;
     juce::Component::SafePointer<juce::Component> clickedTextField;
