@@ -367,7 +367,7 @@ TEST_F (LayerDialogs, TextDialogsOpenOverTheirWindowWithTheTextSelectedAndReturn
     const Row rows[] = {
         { "name", [this] { display->showRenameDialog (2); }, "Kick",
           [this] { return processor.getLayerName (2) == "Kick"; } },
-        { "ratio", [this] { display->cycleButtons[3].triggerClick(); }, "3:4",
+        { "ratio", [this] { display->showCycleRatioDialog(); }, "3:4",
           [this] { return processor.getCustomMultiplier() == 0.75f && cycleIndex() == 3; } },
     };
 
@@ -375,34 +375,38 @@ TEST_F (LayerDialogs, TextDialogsOpenOverTheirWindowWithTheTextSelectedAndReturn
     {
         SCOPED_TRACE (row.field);
         row.open();
-        auto* dialog = waitForModal<juce::AlertWindow>();
+        auto* dialog = modalOnTop<juce::AlertWindow>();   // made and centred at once
         ASSERT_NE (dialog, nullptr);
+        EXPECT_LE (dialog->getScreenBounds().getCentre().getDistanceFrom (window.getScreenBounds().getCentre()), 2)
+            << dialog->getScreenBounds().toString() << " over " << window.getScreenBounds().toString();
         auto* field = dialog->getTextEditor (row.field);
         ASSERT_NE (field, nullptr);
         const auto shown = field->getText();
 
-        const auto centre = dialog->getScreenBounds().getCentre();
-        EXPECT_LE (centre.getDistanceFrom (window.getScreenBounds().getCentre()), 2) << dialog->getScreenBounds().toString();
-
         // Whenever the dialog takes the focus, the field gets it.
         EXPECT_EQ (dialog->createKeyboardFocusTraverser()->getDefaultComponent (dialog), field);
-        ASSERT_TRUE (pumpUntil ([&]
+        const auto fieldFocused = [&]
         {
             if (! field->hasKeyboardFocus (false))
                 dialog->toFront (true);
             return field->hasKeyboardFocus (false);
-        })) << "the field never got the keyboard focus";
+        };
+        ASSERT_TRUE (pumpUntil (fieldFocused, 5000)) << "the field never got the keyboard focus";
         EXPECT_EQ (field->getHighlightedRegion(), juce::Range<int> (0, shown.length()));
+        // A person's keys come well after the dialog is up.
+        settle();
+        ASSERT_TRUE (pumpUntil (fieldFocused, 5000));
 
         auto* peer = dialog->getPeer();
         ASSERT_NE (peer, nullptr);
         for (auto c : juce::String (row.typed))
             peer->handleKeyPress (juce::KeyPress ((int) c, {}, c));
+        EXPECT_EQ (field->getText(), row.typed);
         peer->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
 
         EXPECT_TRUE (pumpUntil ([] { return modalOnTop<juce::AlertWindow>() == nullptr; }));
+        EXPECT_TRUE (pumpUntil (row.applied));   // the result handler runs once the dialog is gone
         settle();
-        EXPECT_TRUE (row.applied());
     }
 
     window.removeChildComponent (display.get());
