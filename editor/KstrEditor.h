@@ -118,6 +118,8 @@ public:
     static constexpr int framePeriodStoppedMs = 1000 / 8;
 
 private:
+    // First, so that it outlives every part whose focus it watches.
+    FocusFollowsClick focusFollowsClick { *this };
     ViewMode viewMode = ViewMode::normal;
     KstrProcessor& processor;
     PatchCanvas patchCanvas;
@@ -138,7 +140,6 @@ private:
     int leftW = 0, midW = 0, rightW = 0, leftX = 0, midX = 0, rightX = 0;
     std::unique_ptr<juce::FileChooser> fileChooser;   // the open preset chooser, if any
     juce::Component::SafePointer<juce::DialogWindow> welcomeDialog;   // closed with the editor
-    FocusFollowsClick focusFollowsClick { *this };   // last, so it goes first
 
     friend struct KstrEditorAccess;   // test access to the window's state
 

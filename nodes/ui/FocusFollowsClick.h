@@ -11,18 +11,14 @@ namespace Kstr
     window never hold the focus, so Space and Return cannot trigger the
     control clicked last, and the text field a click opens keeps the keys.
 
-    Why it is needed: on Linux a plug-in's window is an X window embedded in
-    the host's. A click in it goes to the window manager first, which focuses
-    the host's top-level window (click to focus) before the press reaches the
-    plug-in; the plug-in's press handling or the host then hands the X focus
-    back to the plug-in's window. The framework's X11 peer takes the two for a
-    focus loss and a focus gain, and on the gain it restores the component it
-    remembered at the loss: whatever held the focus before the click. So the
-    button clicked last keeps the focus for good, and a text field that the
-    click focused loses the keys again at once. The peer is the framework's
-    own, so the mend lives on this side: each press decides who may hold the
-    focus, and a focus change inside the window that does not match it is
-    put right as soon as the framework reports it. */
+    Why: on Linux a plug-in's window is an X window embedded in the host's.
+    The window manager focuses the host's top-level window on each click
+    (click to focus) before the press reaches the plug-in, and the X focus
+    comes back to the plug-in's window after. The framework's X11 peer sees
+    a focus loss and a focus gain, and on the gain it refocuses what it held
+    at the loss, the component focused before the click: the button clicked
+    last keeps the focus, and the field the click opened loses the keys. The
+    peer is the framework's own, so this mends it from the window's side. */
 class FocusFollowsClick : private juce::MouseListener,
                           private juce::FocusChangeListener
 {
@@ -38,12 +34,12 @@ public:
         is put right when the framework reports it, a moment later. */
     void focusMoved();
 
+private:
     /** The text field a press on this component edits: a text editor, or a
         label that opens one when clicked (a slider's value box), found from
         the component up to the window; null for anything else. */
     juce::Component* textFieldAt (juce::Component* component) const;
 
-private:
     void mouseDown (const juce::MouseEvent& e) override;
     void globalFocusChanged (juce::Component* focused) override;
 

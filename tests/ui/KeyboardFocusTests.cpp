@@ -84,6 +84,15 @@ protected:
     PolygonNodeDisplay& display() { return *dynamic_cast<PolygonNodeDisplay*> (KstrEditorAccess::display1 (*editor)); }
     PolyEditorAccess polyEditor() { return PolyEditorAccess (*findChild<PolyEditor> (*KstrEditorAccess::inspector (*editor))); }
 
+    /** A math node added to the patch, in the inspector of the patch edit view. */
+    MathNodeInspector* inspectNewMathNode()
+    {
+        const int id = KstrEditorAccess::canvas (*editor).graph.addNode (createNode ("MathNode"));
+        editor->setViewMode (ViewMode::patchEdit);
+        editor->rebuildInspector (id);
+        return dynamic_cast<MathNodeInspector*> (KstrEditorAccess::inspector (*editor));
+    }
+
     /** The text editor a slider's value box has open, or null. */
     static juce::TextEditor* valueBoxEditor (juce::Slider& slider)
     {
@@ -160,11 +169,7 @@ TEST_F (KeyboardFocusTest, SpaceAndReturnDoNotTriggerTheButtonClickedLast)
 
 TEST_F (KeyboardFocusTest, TheFormulaFieldTakesTheKeysAfterItsModeButton)
 {
-    auto& canvas = KstrEditorAccess::canvas (*editor);
-    const int mathId = canvas.graph.addNode (createNode ("MathNode"));
-    editor->setViewMode (ViewMode::patchEdit);
-    editor->rebuildInspector (mathId);
-    auto* inspector = dynamic_cast<MathNodeInspector*> (KstrEditorAccess::inspector (*editor));
+    auto* inspector = inspectNewMathNode();
     ASSERT_NE (inspector, nullptr);
     auto* node = inspector->getMathNode();
     ASSERT_NE (node, nullptr);
@@ -186,11 +191,7 @@ TEST_F (KeyboardFocusTest, TheFormulaFieldTakesTheKeysAfterItsModeButton)
 
 TEST_F (KeyboardFocusTest, AClickOutsideATextFieldEndsItsEditing)
 {
-    auto& canvas = KstrEditorAccess::canvas (*editor);
-    const int mathId = canvas.graph.addNode (createNode ("MathNode"));
-    editor->setViewMode (ViewMode::patchEdit);
-    editor->rebuildInspector (mathId);
-    auto* inspector = dynamic_cast<MathNodeInspector*> (KstrEditorAccess::inspector (*editor));
+    auto* inspector = inspectNewMathNode();
     ASSERT_NE (inspector, nullptr);
 
     click (MathNodeInspectorAccess::operationButton (*inspector, MathNodeInspector::formulaButton));
