@@ -4,6 +4,7 @@
 #include "editor/NodeEditorWindow.h"
 #include "editor/TransparentButtonLF.h"
 #include "editor/ViewMode.h"
+#include "nodes/ui/FocusFollowsClick.h"
 #include "nodes/ui/NodeDisplayBase.h"
 #include "nodes/ui/NodeInspectorBase.h"
 #include "nodes/ui/PatchCanvas.h"
@@ -44,6 +45,8 @@ public:
     /** A move over the editor or any child: in INFO mode the help text follows
         the pointer. */
     void mouseMove (const juce::MouseEvent& e) override;
+    /** The keyboard focus moved in or out of the window: it stays where the last click put it. */
+    void focusOfChildComponentChanged (FocusChangeType cause) override;
 
     //==============================================================================
     // Hover help
@@ -93,7 +96,8 @@ public:
     void showFileMenu();
     /** Acts on a FILE menu item id; 0 (dismissed) and unknown ids do nothing. */
     void handleFileMenuResult (int result);
-    /** Writes the state to the file the finished chooser returned. */
+    /** Writes the state to the file the finished chooser returned, with the
+        preset extension added; asks first when that file exists. */
     void savePresetToFile (const juce::FileChooser& chooser);
     /** Reads the file the finished chooser returned into the processor. */
     void loadPresetFromFile (const juce::FileChooser& chooser);
@@ -114,6 +118,8 @@ public:
     static constexpr int framePeriodStoppedMs = 1000 / 8;
 
 private:
+    // First, so that it outlives every part whose focus it watches.
+    FocusFollowsClick focusFollowsClick { *this };
     ViewMode viewMode = ViewMode::normal;
     KstrProcessor& processor;
     PatchCanvas patchCanvas;
@@ -157,6 +163,7 @@ private:
 
     void launchPresetChooser (const juce::String& title, int chooserFlags,
                               void (KstrEditor::*onFinished) (const juce::FileChooser&));
+    void writePresetFile (const juce::File& file);
     void setAsDefaultPreset();
     void resetAllLayersToDefaults();
     void reselectDisplayNode();

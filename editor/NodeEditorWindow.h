@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nodes/ui/FocusFollowsClick.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -30,6 +32,9 @@ public:
 
     static constexpr int initialWidth = 980;
     static constexpr int initialHeight = 680;
+
+private:
+    FocusFollowsClick focusFollowsClick { *this };   // as in the plug-in's window
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NodeEditorWindow)
 };

@@ -20,6 +20,13 @@ juce::File defaultPresetFile()
     return applicationFolder().getChildFile ("default.kstr");
 }
 
+juce::File withPresetExtension (const juce::File& chosen)
+{
+    if (chosen.getFileName().endsWithIgnoreCase (fileExtension))
+        return chosen;
+    return chosen.getSiblingFile (chosen.getFileName() + fileExtension);
+}
+
 bool writePreset (KstrProcessor& processor, const juce::File& file)
 {
     juce::MemoryBlock state;

@@ -3,6 +3,7 @@
 // calls in the engine, and how a refresh writes the controls back.
 
 #include "tests/engine/ModelCompare.h"
+#include "tests/support/ModalHelpers.h"
 #include "tests/support/MouseDriver.h"
 #include "tests/views/PolyEditorFixture.h"
 #include "views/KstrLookAndFeel.h"
@@ -233,6 +234,59 @@ TEST_F (PolyEditorFixture, SlidersHaveTheirRangesStepsAndStartValues)
         EXPECT_TRUE (rot->isDoubleClickReturnEnabled());
         EXPECT_EQ (rot->getDoubleClickReturnValue(), 0.0);
     }
+}
+
+/** Types into a slider's value box as a user does: a click opens the box's
+    editor with its text selected, the typed text replaces it, Return ends it. */
+void typeIntoValueBox (juce::Slider& slider, const juce::String& text)
+{
+    auto* box = TestTools::findChild<juce::Label> (slider);
+    ASSERT_NE (box, nullptr);
+    box->showEditor();
+    auto* field = box->getCurrentTextEditor();
+    ASSERT_NE (field, nullptr);
+    field->insertTextAtCaret (text);
+    field->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    TestTools::pumpUntil ([box] { return box->getCurrentTextEditor() == nullptr; }, 1000);
+}
+
+juce::String valueBoxText (juce::Slider& slider) { return TestTools::findChild<juce::Label> (slider)->getText(); }
+
+TEST_F (PolyEditorFixture, ValueBoxesTakeTypedNumbersAndKeepTheirValueForOtherText)
+{
+    struct Row { const char* typed; int velocity; };
+    const Row rows[] = {
+        { "64", 64 }, { "  90 ", 90 }, { "+70", 70 }, { "12abc", 12 }, { ".9e3", 1 }, { "500", 127 }, { "-5", 1 },
+        { "abc", 100 }, { "", 100 }, { "-", 100 }, { ".", 100 }, { "x64", 100 }, { "+", 100 },
+    };
+
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (juce::String ("\"") + row.typed + "\"");
+        processor.setLayerVelocity (0, 100);
+        editor.refreshTexts();
+        typeIntoValueBox (ui.velocity(), row.typed);
+        EXPECT_EQ (processor.getLayerPolygon (0).velocity, row.velocity);
+        EXPECT_EQ (valueBoxText (ui.velocity()), juce::String (row.velocity));   // the box shows the value
+    }
+
+    // Every value box of the three views keeps its value for text that is no number.
+    processor.setLayerGate (0, 0.25f);
+    processor.setLayerJitter (0, 0.125f);
+    processor.setStepProbability (0, 0, 0.75f);
+    editor.setSelection (0, -1);
+    const auto layer = processor.getLayerPolygon (0);
+    for (auto* slider : { &ui.velocity(), &ui.gate(), &ui.jitter() })
+        typeIntoValueBox (*slider, "abc");
+    editor.setSelection (0, 0);
+    for (auto* slider : { &ui.prob(), &ui.vertexJitter() })
+        typeIntoValueBox (*slider, "none");
+    const auto after = processor.getLayerPolygon (0);
+    EXPECT_EQ (after.velocity, layer.velocity);
+    EXPECT_FLOAT_EQ (after.gate, 0.25f);
+    EXPECT_FLOAT_EQ (after.steps[0].jitter, layer.steps[0].jitter);
+    EXPECT_FLOAT_EQ (after.steps[0].prob, 0.75f);
+    EXPECT_EQ (valueBoxText (ui.prob()), "0.75");
 }
 
 TEST_F (PolyEditorFixture, TooltipsSitOnTheirControlsAndTheBarsTextBoxes)
