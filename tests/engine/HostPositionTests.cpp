@@ -234,3 +234,62 @@ TEST (HostPosition, RestartOneSampleAfterANoteDoesNotPlayItAgain)
         ASSERT_EQ (notes, 1) << "trial " << trial << ": start " << start << ", bpm " << bpm << ", " << n << " samples";
     }
 }
+
+// Hosts with playback latency start, and locate, before 0: the phases are
+// taken from there as from the cycle's end, so nothing plays before the
+// position reaches 0, where every unmuted layer's vertex at 0 plays once.
+TEST (HostPosition, PreRollPlaysNothingBeforeZero)
+{
+    struct Case
+    {
+        int mode;
+        double start;
+        int64_t zero;   // the first sample at or past quarter 0
+    };
+    const Case cases[] = { { 0, -0.03125, 750 }, { 0, -1.0, 24000 }, { 0, -1.0 / 1920.0, 13 },
+                           { 1, -0.03125, 750 }, { 1, -0.5, 12000 } };   // polymeter: loops of a quarter
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE ("from " + std::to_string (c.start) + (c.mode == 1 ? ", polymeter" : ""));
+        Driven d;
+        d.processor.seqMode = c.mode;
+        {
+            const juce::ScopedLock lock (KstrProcessorAccess::lock (d.processor));
+            for (int L = 0; L < numLayers; ++L)
+                KstrProcessorAccess::layers (d.processor)[L].mute = 0;
+        }
+
+        const auto first = d.run (1024, c.start);
+        const auto& t = d.processor.transport;
+        EXPECT_EQ (t.warpedPhase.load(), (float) (std::fmod (c.start, 4.0) / 4.0 + 1.0));
+        EXPECT_GE (t.cyclePhase.load(), 0.0f);
+        if (c.mode == 1)
+        {
+            const double end = c.start + 1024.0 / quarter;   // the phase at the block's end
+            EXPECT_FLOAT_EQ (d.processor.layerPhases[0].load(), (float) (end - std::floor (end)));
+        }
+
+        std::vector<int64_t> onsets;
+        int64_t played = 0;
+        for (auto events = first;; events = d.run (1024, c.start + (double) played / quarter))
+        {
+            for (const auto& e : events)
+                if (e.status == 0x99)
+                    onsets.push_back (played + e.offset);
+            played += 1024;
+            if (played > c.zero + 4096)
+                break;
+        }
+        EXPECT_EQ (onsets, std::vector<int64_t> (numLayers, c.zero));
+    }
+}
+
+// A locate back to before 0 while playing restarts the phases there.
+TEST (HostPosition, LocateBeforeZeroPlaysFromThere)
+{
+    Driven d;
+    d.run (48000, 0.0);
+    EXPECT_EQ (d.run (24000 + 100, -1.0), (std::vector<Event> { { 0, 0x89, 36 }, { 24000, 0x99, 36 } }));
+    EXPECT_TRUE (KstrProcessorAccess::anchor (d.processor).position == -1.0);
+}

@@ -7,6 +7,20 @@
 namespace Kstr
 {
 
+namespace
+{
+    /** A phase taken from a position x in a loop of Q quarters: the remainder
+        made non-negative, as a share of the loop; exactly 1 reads 0. */
+    double phaseOf (double x, double Q)
+    {
+        double r = std::fmod (x, Q);
+        if (r < 0)
+            r += Q;
+        const double phase = r / Q;
+        return phase == 1.0 ? 0.0 : phase;
+    }
+}
+
 BlockPlacement KstrProcessorAccess::literalPlace (KstrProcessor& p, bool starting, std::optional<double> host)
 {
     auto& anchor = p.anchor;
@@ -53,15 +67,16 @@ void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
     {
         if (! f.polymeter)
         {
-            const double before = f.phase0 - 1.0 / (f.cycleQ * f.spq);
-            p.transport.cyclePhase = f.phase0 > 1e-6 ? (float) before : -1.0f / (float) f.sampleRate;
+            const double phase = phaseOf (f.ppq, f.cycleQ);
+            const double before = phase - 1.0 / (f.cycleQ * f.spq);
+            p.transport.cyclePhase = phase > 1e-6 ? (float) before : -1.0f / (float) f.sampleRate;
         }
         else
         {
             for (int L = 0; L < numLayers; ++L)
             {
                 const double loopQ = std::max (f.layers[L].count, 1) * f.stepQ;
-                const double phase = std::fmod (f.ppq, loopQ) / loopQ;
+                const double phase = phaseOf (f.ppq, loopQ);
                 const double before = phase - 1.0 / (loopQ * f.spq);
                 p.prevLayerPhases[L] = phase > 1e-6 ? (float) before : -1.0f / (float) f.sampleRate;
             }
@@ -133,7 +148,7 @@ void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
     for (int s = 0; s < f.numSamples; ++s)
     {
         const int64_t abs = start + s;
-        const double ppqNow = positionAt (f, s);
+        const double ppqNow = f.ppq + s / f.spq;
 
         for (auto& pending : p.pendingNotes)
         {
@@ -146,8 +161,7 @@ void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
 
         if (! f.polymeter)
         {
-            const float cur = KstrProcessor::applySwing (loopFraction (std::fmod (ppqNow, f.cycleQ), f.cycleQ),
-                                                         f.beatPhase, f.swingFactor);
+            const float cur = KstrProcessor::applySwing ((float) phaseOf (ppqNow, f.cycleQ), f.beatPhase, f.swingFactor);
             for (int L = 0; L < numLayers; ++L)
                 if (! layerSilent (f.layers[L], f.anySolo))
                     scanLayer (L, prev, cur, s, abs);
@@ -160,7 +174,7 @@ void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
                 if (layerSilent (f.layers[L], f.anySolo))
                     continue;
                 const double loopQ = layerLoopLength (f, L);
-                const float cur = loopFraction (std::fmod (ppqNow, loopQ), loopQ);
+                const float cur = (float) phaseOf (ppqNow, loopQ);
                 scanLayer (L, prevL[L], cur, s, abs);
                 prevL[L] = cur;
             }
