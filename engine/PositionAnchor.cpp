@@ -16,11 +16,11 @@ BlockPlacement PositionAnchor::place (bool starting, std::optional<double> host,
     BlockPlacement block { expected, false };
     if (host.has_value())
     {
-        if (*host < expected - rounding)
+        if (*host < expected - behind)
             block = { *host, true };
-        else if (*host >= expected)
+        else if (*host > expected + ahead)
             block.position = *host;
-        // else: a small step back, the host's rounding; the chain goes on.
+        // else: the host's rounding; the chain goes on.
     }
 
     if (block.position != expected || spq != samplesPerQuarter)

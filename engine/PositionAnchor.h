@@ -15,19 +15,23 @@ struct BlockPlacement
 };
 
 /** Keeps the playhead continuous from block to block. Hosts round the
-    positions they report (Ardour to whole ticks of 1/1920 quarter), so a block
-    can start a few samples before where the last one ended; read as it
-    stands, that small step back would look like a wrap of the cycle. A
-    position rounded up, ahead of the chain, is simply followed.
+    positions they report (Ardour to the nearest tick of 1/1920 quarter), so a
+    block can start a little before or after where the last one ended; read
+    as it stands, a small step back would look like a wrap of the cycle and a
+    small step ahead would pull every later note early.
 
     The anchor is a position, the samples played since it and the samples per
     quarter it was made with; the next block is expected where they lead. A
-    host position a little behind that is taken as rounding, one more than a
-    sixteenth of a quarter behind as a jump back. Audio thread only. */
+    host position from a sixteenth of a quarter behind that to 1/128 quarter
+    ahead of it is taken as rounding and the block plays on from the expected
+    position; further behind is a jump back, further ahead a jump the block
+    follows. Audio thread only. */
 struct PositionAnchor
 {
     /** How far behind the expected position a host may report before it counts as a jump back. */
-    static constexpr double rounding = 0.0625;
+    static constexpr double behind = 0.0625;
+    /** How far ahead it may report and still be rounding: covers hosts rounding to the nearest of 64 ticks a quarter. */
+    static constexpr double ahead = 0.0078125;
 
     double position = 0.0;           // A
     int64_t played = 0;              // m: samples since the anchor

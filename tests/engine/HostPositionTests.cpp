@@ -107,11 +107,16 @@ TEST (HostPosition, EachReportedPositionIsTakenByTheRules)
     const std::vector<Event> onTime { { 6000, 0x89, 40 }, { 6000, 0x99, 40 } };
     const double justPastASixteenth = std::nextafter (0.9375, 0.0);
     const double aTickBehind = 1.0 - 1.0 / 1920.0;
+    const double justPastAhead = std::nextafter (1.0078125, 2.0);
     const std::vector<Event> newStart { { 6013, 0x99, 40 } };   // the stopped block released both notes
     const Case cases[] = {
         { "where the last block ended", 1.0, 120, Between::nothing, 1.0, 0.0, 48000, onTime },
         { "one tick behind: rounding", aTickBehind, 120, Between::nothing, 1.0, 0.0, 48000, onTime },
         { "exactly a sixteenth behind: rounding", 0.9375, 120, Between::nothing, 1.0, 0.0, 48000, onTime },
+        { "half a tick ahead: rounding", 1.0 + 0.5 / 1920.0, 120, Between::nothing, 1.0, 0.0, 48000, onTime },
+        { "exactly 1/128 ahead: rounding", 1.0078125, 120, Between::nothing, 1.0, 0.0, 48000, onTime },
+        { "just past 1/128 ahead: followed", justPastAhead, 120, Between::nothing, justPastAhead, justPastAhead,
+          24000, { { 5813, 0x89, 40 }, { 5813, 0x99, 40 } } },
         { "no position", std::nullopt, 120, Between::nothing, 1.0, 0.0, 48000, onTime },
         { "not a number", notANumber, 120, Between::nothing, 1.0, 0.0, 48000, onTime },
         { "infinite", inf, 120, Between::nothing, 1.0, 0.0, 48000, onTime },

@@ -38,7 +38,7 @@ struct KstrProcessorAccess
     }
 
     /** Where a playing block sits, as the rules state it: the anchor's expected
-        position, the host's when it is ahead or well behind (a jump back).
+        position, the host's when it is well ahead or well behind (a jump back).
         Defined in LiteralScan.cpp. */
     static BlockPlacement literalPlace (KstrProcessor& p, bool starting, std::optional<double> host);
 

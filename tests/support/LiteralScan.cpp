@@ -40,12 +40,12 @@ BlockPlacement KstrProcessorAccess::literalPlace (KstrProcessor& p, bool startin
     bool jumpedBack = false;
     if (! host.has_value())
         used = expected;
-    else if (*host < expected - 0.0625)
+    else if (*host < expected - 1.0 / 16.0)
         used = *host, jumpedBack = true;
-    else if (*host < expected)
-        used = expected;
-    else
+    else if (*host > expected + 1.0 / 128.0)
         used = *host;
+    else
+        used = expected;
 
     if (used != expected || spq != anchor.samplesPerQuarter)
     {
