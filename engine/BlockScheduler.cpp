@@ -136,6 +136,8 @@ bool KstrProcessor::beginBlock (int n, juce::MidiBuffer& midi)
                                                        : anchor.place (f.started, hostPosition (*position), f.spq);
     f.ppq = placement.position;
     f.jumpedBack = placement.jumpedBack;
+    f.waiting = placement.waiting;
+    f.waitUntil = placement.waitUntil;
 
     f.num = 4;
     f.den = 4;

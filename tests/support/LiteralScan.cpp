@@ -32,6 +32,7 @@ BlockPlacement KstrProcessorAccess::literalPlace (KstrProcessor& p, bool startin
         anchor.position = used;
         anchor.played = 0;
         anchor.samplesPerQuarter = spq;
+        anchor.waiting = false;
         return { used, false };
     }
 
@@ -41,9 +42,21 @@ BlockPlacement KstrProcessorAccess::literalPlace (KstrProcessor& p, bool startin
     if (! host.has_value())
         used = expected;
     else if (*host < expected - 1.0 / 16.0)
-        used = *host, jumpedBack = true;
+        used = *host, jumpedBack = true, anchor.waiting = false;
     else if (*host > expected + 1.0 / 128.0)
         used = *host;
+    else if (spq != anchor.samplesPerQuarter && std::abs (*host - expected) > 1e-9)
+    {
+        used = *host;
+        if (*host < expected)
+        {
+            // The layers have played up to the expected position, or further
+            // when they already wait for one beyond it.
+            if (! anchor.waiting || anchor.waitUntil < expected)
+                anchor.waitUntil = expected;
+            anchor.waiting = true;
+        }
+    }
     else
         used = expected;
 
@@ -53,7 +66,7 @@ BlockPlacement KstrProcessorAccess::literalPlace (KstrProcessor& p, bool startin
         anchor.played = 0;
         anchor.samplesPerQuarter = spq;
     }
-    return { used, jumpedBack };
+    return { used, jumpedBack, anchor.waiting, anchor.waitUntil };
 }
 
 void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
@@ -157,6 +170,14 @@ void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
                 addNoteOff (midi, pending.channel, pending.note, s);
                 pending.note = -1;
             }
+        }
+
+        // Waiting for the host to reach where the layers already are.
+        if (p.anchor.waiting)
+        {
+            if (ppqNow <= p.anchor.waitUntil)
+                continue;
+            p.anchor.waiting = false;
         }
 
         if (! f.polymeter)
