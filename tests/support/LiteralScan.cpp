@@ -96,7 +96,8 @@ void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
         }
     }
 
-    // Jitter: a held offset stays while the playhead is within half the jitter.
+    // Jitter: a held offset stays while the playhead is within half the
+    // jitter; a start lets go of all of them.
     auto& holds = p.jitterHolds;
     for (int L = 0; L < numLayers; ++L)
     {
@@ -104,7 +105,7 @@ void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
         for (int k = 0; k < maxSteps; ++k)
         {
             bool& held = holds.held[L][k];
-            if (f.started || f.jumpedBack || k >= f.layers[L].count)
+            if (f.started || k >= f.layers[L].count)
             {
                 held = false;
                 if (k >= f.layers[L].count)
