@@ -146,7 +146,6 @@ if mode == "create" then
 		ARDOUR.LuaAPI.usleep (300000)   -- the change reaches the plug-in with its next process call
 	end
 	print (string.format ("cycle %.4f", ARDOUR.LuaAPI.get_processor_param (plugin, 0, true)))
-	print (string.format ("latency %d", track:playback_latency (false)))
 
 	if o.tempo then
 		local at, bpm = o.tempo:match ("^([%d.]+):([%d.]+)$")
