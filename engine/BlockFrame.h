@@ -52,6 +52,8 @@ struct BlockFrame
     bool polymeter = false;
     bool started = false;       // this block ran the start step
     bool jumpedBack = false;    // the host jumped back: the phases restart, nothing is flushed
+    bool waiting = false;       // samples at or before waitUntil wait for the host (a new tempo)
+    double waitUntil = 0.0;     // quarters
     bool anySolo = false;
 
     LayerSnapshot layers[numLayers];

@@ -136,6 +136,8 @@ bool KstrProcessor::beginBlock (int n, juce::MidiBuffer& midi)
                                                        : anchor.place (f.started, hostPosition (*position), f.spq);
     f.ppq = placement.position;
     f.jumpedBack = placement.jumpedBack;
+    f.waiting = placement.waiting;
+    f.waitUntil = placement.waitUntil;
 
     f.num = 4;
     f.den = 4;
@@ -152,7 +154,7 @@ bool KstrProcessor::beginBlock (int n, juce::MidiBuffer& midi)
     f.cycleQ = f.barQ * f.mult;
     f.swingFactor = swing.load() * 0.16666667f + 0.5f;
     f.beatPhase = (float) (1.0 / f.cycleQ);
-    f.phase0 = std::fmod (f.ppq, f.cycleQ) / f.cycleQ;
+    f.phase0 = loopPhase (f.ppq, f.cycleQ);
     f.stepQ = f.barQ * 0.25;
 
     transport.warpedPhase = applySwing ((float) f.phase0, f.beatPhase, f.swingFactor);
@@ -199,7 +201,7 @@ void KstrProcessor::restartPhases() noexcept
     for (int L = 0; L < numLayers; ++L)
     {
         const double loopQ = std::max (f.layers[L].count, 1) * f.stepQ;
-        prevLayerPhases[L] = phaseBefore (std::fmod (f.ppq, loopQ) / loopQ, loopQ, f.spq, f.sampleRate);
+        prevLayerPhases[L] = phaseBefore (loopPhase (f.ppq, loopQ), loopQ, f.spq, f.sampleRate);
     }
 }
 
@@ -251,7 +253,7 @@ void KstrProcessor::endBlock()
         for (int L = 0; L < numLayers; ++L)
         {
             const double loopQ = std::max (f.layers[L].count, 1) * f.stepQ;
-            layerPhases[L] = (float) (std::fmod (f.ppq + n / f.spq, loopQ) / loopQ);
+            layerPhases[L] = (float) loopPhase (f.ppq + n / f.spq, loopQ);
         }
     }
 

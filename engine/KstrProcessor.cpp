@@ -45,6 +45,7 @@ void KstrProcessor::prepareToPlay (double sampleRate, int)
     transport.playing.exchange (false);
     transport.warpedPhase = 0.0f;
     jitterHolds.dropAll();   // the next playing block is a start and places a new anchor
+    anchor.endWait();
 
     for (int i = 0; i < numLayers; ++i)
     {

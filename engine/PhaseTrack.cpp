@@ -46,14 +46,14 @@ void PhaseTrack::setLength (const BlockFrame& f, double loopLength) noexcept
 
 float PhaseTrack::phaseAt (int s) const noexcept
 {
-    const float x = loopFraction (std::fmod (positionAt (*frame, s), length), length);
+    const float x = loopFraction (loopRemainder (positionAt (*frame, s), length), length);
     return swung ? KstrProcessor::applySwing (x, frame->beatPhase, frame->swingFactor) : x;
 }
 
 PhaseTrack::Point PhaseTrack::at (int s) const noexcept
 {
     const double position = positionAt (*frame, s);
-    const double remainder = std::fmod (position, length);
+    const double remainder = loopRemainder (position, length);
     const float x = loopFraction (remainder, length);
 
     Point p;

@@ -11,6 +11,26 @@ namespace
 {
     constexpr int never = std::numeric_limits<int>::max();
 
+    /** The first sample whose position is past the one the layers wait for
+        (the block's length when none is). Positions rise with the sample, so
+        it is found by bisection. */
+    int firstSamplePastWait (const BlockFrame& f) noexcept
+    {
+        if (! f.waiting)
+            return 0;
+
+        int lo = 0, hi = f.numSamples;
+        while (lo < hi)
+        {
+            const int mid = lo + (hi - lo) / 2;
+            if (positionAt (f, mid) > f.waitUntil)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        return lo;
+    }
+
     /** A note length in whole samples, truncated toward zero. A length that is
         not a number counts as 0, and the rest are held to ±2^62 samples, so the
         conversion is always defined and the note-off time cannot overflow. */
@@ -115,11 +135,19 @@ void KstrProcessor::scanSamples (juce::MidiBuffer& midi)
     for (int L = 0; L < numLayers; ++L)
         loopBefore[L] = prevLayerPhases[L].load();
 
-    auto& planner = crossingPlanner;
-    planner.begin (f, transport.cyclePhase.load(), loopBefore);
-
     NoteOffClock noteOffs (pendingNotes, start, f.numSamples);
     const auto draw = [this] { return nextRandom(); };
+
+    // While the layers wait for the host, only note-offs go out; the wait
+    // ends at the first sample past it.
+    const int from = firstSamplePastWait (f);
+    if (from < f.numSamples)
+        anchor.endWait();
+    for (int due = noteOffs.next(); due < from; due = noteOffs.next())
+        noteOffs.release (midi, due);
+
+    auto& planner = crossingPlanner;
+    planner.begin (f, transport.cyclePhase.load(), loopBefore, from);
 
     while (planner.nextStretch())
     {

@@ -29,6 +29,28 @@ inline double positionAt (const BlockFrame& f, int s) noexcept
     return f.ppq + s / f.spq;
 }
 
+/** How far a position lies past the last start of a loop of `length`
+    quarters: in [0, length) before 0 too, where fmod alone keeps the
+    position's sign. A remainder that rounds up to the whole loop reads 0,
+    the start of the next turn. Positions from 0 up are fmod's own. */
+inline double loopRemainder (double position, double length) noexcept
+{
+    double r = std::fmod (position, length);
+    if (r < 0.0)
+    {
+        r += length;
+        if (r / length == 1.0)
+            r = 0.0;
+    }
+    return r;
+}
+
+/** A position's phase in a loop of `length` quarters, 0..1 (see loopRemainder). */
+inline double loopPhase (double position, double length) noexcept
+{
+    return loopRemainder (position, length) / length;
+}
+
 /** Position within a loop of `length` quarters, as a fraction of the loop. */
 inline float loopFraction (double remainder, double length) noexcept
 {

@@ -3,6 +3,8 @@
 #include "engine/StateBlob.h"
 #include "engine/StateValues.h"
 
+#include <set>
+
 namespace Kstr
 {
 
@@ -20,13 +22,38 @@ namespace
         bool hasOffset[maxSteps] {}, hasProb[maxSteps] {}, hasVelocity[maxSteps] {}, hasGate[maxSteps] {};
     };
 
+    /** Keeps the first of each attribute an element and its children carry
+        more than once, the one the reader takes everywhere. The framework's
+        value tree would keep both and write the last one back, so a state
+        read and written would not read back to the same bytes. */
+    void dropRepeatedAttributes (juce::XmlElement& e)
+    {
+        std::set<juce::String> names;
+        std::vector<std::pair<juce::String, juce::String>> kept;   // in document order
+        for (int i = 0; i < e.getNumAttributes(); ++i)
+            if (names.insert (e.getAttributeName (i)).second)
+                kept.emplace_back (e.getAttributeName (i), e.getAttributeValue (i));
+
+        if (kept.size() < (size_t) e.getNumAttributes())
+        {
+            e.removeAllAttributes();
+            for (const auto& [name, value] : kept)
+                e.setAttribute (name, value);
+        }
+
+        for (auto* child : e.getChildIterator())
+            dropRepeatedAttributes (*child);
+    }
+
     /** The parameter tree's part of a document: the root without its "layer"
-        children, each parameter's stored value limited to the parameter's range
-        (one that is not a finite number takes the parameter's default). */
+        children, each attribute once, each parameter's stored value limited to
+        the parameter's range (one that is not a finite number takes the
+        parameter's default). */
     juce::ValueTree parameterTreeFrom (const juce::XmlElement& root, juce::AudioProcessorValueTreeState& tree)
     {
         juce::XmlElement copy (root);
         copy.deleteAllChildElementsWithTagName ("layer");
+        dropRepeatedAttributes (copy);
 
         for (auto* param : copy.getChildWithTagNameIterator ("PARAM"))
         {

@@ -20,12 +20,14 @@ namespace
 // half the step's jitter of it, the step keeps the offset it drew last, so the
 // playhead meets it once on this pass. A kept offset stays as drawn even if
 // the step's jitter or phase has changed since. Steps are visited in layer and
-// step order, active or not, muted or not: the draws keep one order.
+// step order, active or not, muted or not: the draws keep one order. Only a
+// start lets go of every offset: after a jump back the same rule decides, so
+// a jittered vertex at a loop's seam is met once a turn.
 void KstrProcessor::jitterSteps() noexcept
 {
     auto& f = frame;
     auto& holds = jitterHolds;
-    if (f.started || f.jumpedBack)
+    if (f.started)
         holds.dropAll();
 
     const float cycle = transport.cyclePhase.load();

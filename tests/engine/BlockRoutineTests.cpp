@@ -215,6 +215,32 @@ TEST (StepJitter, OffsetIsHeldWithinHalfTheJitterOfThePlayhead)
     }
 }
 
+// A jump back (a loop's seam) keeps the offsets held: the same rule then
+// decides, so a vertex at the seam is met once a turn. A start draws anew.
+TEST (StepJitter, JumpBackKeepsTheHeldOffsetsAndAStartDropsThem)
+{
+    KstrProcessor p;
+    editLayers (p, [] (LayerPolygon* layers) { layers[0].steps[0].jitter = 0.25f; });   // the vertex at 0
+    TransportRunner r (p, 44100.0, 64);
+    const auto& holds = KstrProcessorAccess::jitterHolds (p);
+
+    r.ppq = 3.9;   // 0.025 of the cycle before the vertex
+    r.runBlock (1);
+    const float drawn = holds.offset[0][0];
+    const auto state = KstrProcessorAccess::rngState (p);
+
+    r.ppq = 0.0;   // back to the loop's start
+    r.runBlock (1);
+    EXPECT_EQ (KstrProcessorAccess::rngState (p), state);
+    EXPECT_EQ (holds.offset[0][0], drawn);
+
+    r.playing = false;
+    r.runBlock (0);
+    r.playing = true;
+    r.runBlock (1);
+    EXPECT_NE (KstrProcessorAccess::rngState (p), state);
+}
+
 TEST_F (BlockRoutine, FullSwingMovesTheOffBeatEighthToThreeEighths)
 {
     processor.swing = 1.0f;

@@ -311,3 +311,38 @@ TEST (SavedStateEdgeCases, RealsReadAsTheFrameworkReadsThem)
     // Where the framework drops digits past its eighteenth place, the reader keeps the value.
     EXPECT_DOUBLE_EQ (StateValue::leadingReal ("0." + zeros + "1e500"), 1e99);
 }
+
+// A state read and written must read back to the same bytes, however the
+// document it came from spells its attributes: a project saved, reopened and
+// saved again does not change. An element may carry an attribute twice (the
+// reader takes the first, as it does everywhere).
+TEST (SavedStateEdgeCases, WrittenStateReadsBackToTheSameBytes)
+{
+    const char* documents[] = {
+        "<KESTRUNE stateVersion=\"4\"><PARAM id=\"cycle_mult\" value=\"0\" value=\"5.2\"/></KESTRUNE>",
+        "<KESTRUNE stateVersion=\"4\"><PARAM id=\"cycle_mult\" value=\"2\" value=\"n0.4\"/></KESTRUNE>",
+        "<KESTRUNE stateVersion=\"4\"><PARAM id=\"cycle_mult\" value=\"9\" value=\"0\"/></KESTRUNE>",
+        "<KESTRUNE stateVersion=\"4\"><PARAM id=\"other\" id=\"cycle_mult\" value=\"5\"/></KESTRUNE>",
+        "<KESTRUNE stateVersion=\"4\"><PARAM id=\"cycle_mult\" id=\"other\" value=\"2\"/></KESTRUNE>",
+        "<KESTRUNE stateVersion=\"4\"><PARAM id=\"cycle_mult\" value=\"2\" base64:value=\"AAAA\"/></KESTRUNE>",
+        "<KESTRUNE stateVersion=\"4\"><PARAM id=\"cycle_mult\" base64:value=\"AAAA\"/></KESTRUNE>",
+        "<KESTRUNE stateVersion=\"4\"><PARAM id=\"cycle_mult\" base64:value=\"AAAA\" value=\"2\"/></KESTRUNE>",
+        "<KESTRUNE stateVersion=\"4\"><PARAM base64:id=\"Y3ljbGVfbXVsdA==\" value=\"7\"/></KESTRUNE>",
+        "<KESTRUNE stateVersion=\"4\" swing=\"0.5\" swing=\"0.25\" extra=\"a\" extra=\"b\"/>",
+        "<KESTRUNE stateVersion=\"4\"><PARAM id=\"cycle_mult\" value=\"3\"/><PARAM id=\"cycle_mult\" value=\"0\"/></KESTRUNE>",
+    };
+
+    for (const auto* text : documents)
+    {
+        SCOPED_TRACE (text);
+        KstrProcessor p;
+        load (p, rawBlob (text));
+        const auto written = toText (*fromBlob (save (p)));
+        load (p, save (p));
+        const auto rewritten = savedText (p);
+        // The parameter part, before the eight layers, says where they differ.
+        EXPECT_EQ (rewritten.upToFirstOccurrenceOf ("<layer", false, false),
+                   written.upToFirstOccurrenceOf ("<layer", false, false));
+        EXPECT_TRUE (rewritten == written);
+    }
+}

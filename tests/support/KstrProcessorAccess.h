@@ -38,15 +38,16 @@ struct KstrProcessorAccess
     }
 
     /** Where a playing block sits, as the rules state it: the anchor's expected
-        position, the host's when it is ahead or well behind (a jump back).
+        position, the host's when it is well ahead or well behind (a jump back)
+        or when the tempo has changed, and whether the layers wait for the host.
         Defined in LiteralScan.cpp. */
     static BlockPlacement literalPlace (KstrProcessor& p, bool starting, std::optional<double> host);
 
     /** The rest of the block's timing as the rules state them: the phases set
         one sample before the position at a start or a jump back, each step's
-        held or new jitter offset, then at each sample the due note-offs and
-        every step of every playing layer tested for a crossing. Defined in
-        LiteralScan.cpp. */
+        held or new jitter offset, then at each sample the due note-offs and,
+        unless the layers wait for the host, every step of every playing layer
+        tested for a crossing. Defined in LiteralScan.cpp. */
     static void literalScan (KstrProcessor& p, juce::MidiBuffer& midi);
 
     /** The floor of a block's cost: the snapshot copied under the lock. */

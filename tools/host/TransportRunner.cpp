@@ -25,6 +25,13 @@ void TransportRunner::setLoop (double startPpq, int64_t lengthInSamples)
     loopPlayed = 0;
 }
 
+void TransportRunner::changeTempo (double atPpq, double newBpm)
+{
+    tempoChangePending = true;
+    tempoChangePpq = atPpq;
+    tempoChangeBpm = newBpm;
+}
+
 void TransportRunner::runBlock (int n)
 {
     jassert (n >= 0 && n <= audio.getNumSamples());
@@ -57,11 +64,15 @@ void TransportRunner::processPart (int n)
         anchorPpq = lastPpq = ppq;
         anchorBpm = bpm;
         playedSinceAnchor = 0;
+        anchorLead = 0.0;
     }
 
     auto position = ScriptedPlayHead::makePosition (playing, ppq, bpm, numerator, denominator);
     if (ticksPerQuarter > 0)
-        position.setPpqPosition (std::floor (ppq * ticksPerQuarter) / ticksPerQuarter);
+    {
+        const double ticks = ppq * ticksPerQuarter;
+        position.setPpqPosition ((nearestTick ? std::round (ticks) : std::floor (ticks)) / ticksPerQuarter);
+    }
     if (editPosition)
         editPosition (position);
     playHead.next = position;
@@ -82,13 +93,27 @@ void TransportRunner::processPart (int n)
     }
 
     samplesProcessed += n;
-    ++blocksProcessed;
     if (playing)
     {
         playedSinceAnchor += n;
-        ppq = anchorPpq + (double) playedSinceAnchor * bpm / (60.0 * sampleRate);
+        const double samplesPerBeat = 60.0 * sampleRate;
+        ppq = anchorPpq + ((double) playedSinceAnchor + anchorLead) * bpm / samplesPerBeat;
+
+        // The song passed the tempo change within this block: from there on it runs at the new tempo.
+        if (tempoChangePending && ppq > tempoChangePpq)
+        {
+            const double atChange = std::max ((tempoChangePpq - anchorPpq) * samplesPerBeat / bpm - anchorLead, 0.0);
+            anchorLead = (double) playedSinceAnchor - atChange;
+            anchorPpq = std::max (tempoChangePpq, anchorPpq);
+            anchorBpm = bpm = tempoChangeBpm;
+            playedSinceAnchor = 0;
+            ppq = anchorPpq + anchorLead * bpm / samplesPerBeat;
+            tempoChangePending = false;
+            tempoChangedInBlock = blocksProcessed;
+        }
         lastPpq = ppq;
     }
+    ++blocksProcessed;
 }
 
 void TransportRunner::run (int64_t total, const std::function<int()>& nextSize)
