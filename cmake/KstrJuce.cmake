@@ -11,6 +11,16 @@ set(KSTR_JUCE_DEFINITIONS
     JUCE_REPORT_APP_USAGE=0
     JUCE_STRICT_REFCOUNTEDPOINTER=1)
 
+# In a Debug build a failed framework assertion (jassert), which the framework
+# only prints unless a debugger is attached, ends the program after printing
+# where it failed; so do the leak detectors' reports at exit, which end in an
+# assertion too. A test that trips one fails instead of passing.
+option(KSTR_FATAL_ASSERTIONS "End the program at a failed framework assertion (Debug builds)" ON)
+if(KSTR_FATAL_ASSERTIONS)
+    list(APPEND KSTR_JUCE_DEFINITIONS
+        "$<$<CONFIG:Debug>:JUCE_LOG_CURRENT_ASSERTION=juce::logAssertion(__FILE__$<COMMA>__LINE__)$<COMMA>::abort()>")
+endif()
+
 add_library(kstr_juce STATIC)
 target_link_libraries(kstr_juce
     PRIVATE
