@@ -3,13 +3,13 @@
 namespace Kstr::Host
 {
 
-TransportRunner::TransportRunner (juce::AudioProcessor& p, double rate, int maximumBlockSize)
-    : processor (p), sampleRate (rate), audio (2, std::max (1, maximumBlockSize))
+TransportRunner::TransportRunner (juce::AudioProcessor& p, double rate, int maximumSize)
+    : processor (p), sampleRate (rate), maximumBlockSize (std::max (1, maximumSize)), audio (2, maximumBlockSize)
 {
     midi.ensureSize (8192);
     processor.setPlayHead (&playHead);
-    processor.setRateAndBufferSizeDetails (rate, maximumBlockSize);
-    processor.prepareToPlay (rate, maximumBlockSize);
+    processor.setRateAndBufferSizeDetails (rate, maximumSize);
+    processor.prepareToPlay (rate, maximumSize);
 }
 
 TransportRunner::~TransportRunner()
@@ -27,7 +27,7 @@ void TransportRunner::setLoop (double startPpq, int64_t lengthInSamples)
 
 void TransportRunner::runBlock (int n)
 {
-    jassert (n >= 0 && n <= audio.getNumSamples());
+    jassert (n >= 0 && n <= maximumBlockSize);
     if (loopLength == 0 || ! playing)
     {
         processPart (n);
