@@ -60,6 +60,8 @@ void TransportRunner::processPart (int n)
     }
 
     auto position = ScriptedPlayHead::makePosition (playing, ppq, bpm, numerator, denominator);
+    // Hosts give the position in samples as well; the VST3 interface requires it.
+    position.setTimeInSamples ((int64_t) std::llround (*position.getTimeInSeconds() * sampleRate));
     if (ticksPerQuarter > 0)
         position.setPpqPosition (std::floor (ppq * ticksPerQuarter) / ticksPerQuarter);
     if (editPosition)
