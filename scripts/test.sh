@@ -15,6 +15,8 @@ total=$(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\2
 failed=$(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n1)
 
 if [ "${KSTR_QUICK:-0}" != "1" ]; then
+    echo "== the ctest suite in Debug, the framework's assertions and leak detectors on"
+    bash "$here/test-debug.sh"
     echo "== the bundle in Ardour"
     bash "$here/test-ardour.sh"
     echo "== engine tests under ThreadSanitizer"
