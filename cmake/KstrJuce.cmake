@@ -37,7 +37,7 @@ target_compile_definitions(kstr_juce INTERFACE
     $<TARGET_PROPERTY:kstr_juce,COMPILE_DEFINITIONS>)
 target_include_directories(kstr_juce INTERFACE
     $<TARGET_PROPERTY:kstr_juce,INCLUDE_DIRECTORIES>)
-set_target_properties(kstr_juce PROPERTIES POSITION_INDEPENDENT_CODE ON)
+set_target_properties(kstr_juce PROPERTIES POSITION_INDEPENDENT_CODE ON COMPILE_WARNING_AS_ERROR OFF)
 # JUCE's headers trip GCC 12's dangling-pointer analysis; the warnings are noise.
 target_compile_options(kstr_juce PUBLIC $<$<CXX_COMPILER_ID:GNU>:-Wno-dangling-pointer>)
 

@@ -7,6 +7,7 @@
 set -euo pipefail
 here="$(dirname "$0")"
 source "$here/env.sh"
+export KSTR_WERROR="${KSTR_WERROR:-ON}"   # no warning in our own code, in every stage
 kstr_configure "$KSTR_BUILD"
 cmake --build "$KSTR_BUILD" -j "$KSTR_JOBS"
 log="$KSTR_BUILD/ctest-last.log"
