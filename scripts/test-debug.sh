@@ -8,4 +8,5 @@ source "$(dirname "$0")/env.sh"
 build="${KSTR_DEBUG_BUILD:-$KSTR_ROOT/build-debug}"
 KSTR_BUILD_TYPE=Debug kstr_configure "$build"
 cmake --build "$build" -j "$KSTR_JOBS"
+ulimit -c 0   # a failed assertion aborts its program; no core files
 cd "$build" && ctest --output-on-failure -j "$KSTR_JOBS" "$@"
