@@ -15,7 +15,9 @@ NodeEditorWindow::NodeEditorWindow (const juce::String& nodeTitle, std::unique_p
 {
     setUsingNativeTitleBar (true);
     setResizable (true, false);
-    // The window follows the content when the content changes its size.
+    // The window follows the content when the content changes its size, so
+    // the content, which comes without a size, starts at the window's.
+    content->setSize (initialWidth, initialHeight);
     setContentOwned (content.release(), true);
     centreWithSize (initialWidth, initialHeight);
     setVisible (true);

@@ -1,5 +1,7 @@
 #include "engine/KstrProcessor.h"
 
+#include "engine/EditorFactory.h"
+
 namespace Kstr
 {
 
@@ -69,7 +71,7 @@ bool KstrProcessor::acceptsMidi() const { return true; }
 bool KstrProcessor::producesMidi() const { return true; }
 bool KstrProcessor::hasEditor() const { return true; }
 
-// createEditor is defined with the editor, so the engine holds no window code.
+juce::AudioProcessorEditor* KstrProcessor::createEditor() { return makeEditor (*this); }
 
 int KstrProcessor::getNumPrograms() { return 1; }
 int KstrProcessor::getCurrentProgram() { return 0; }

@@ -8,6 +8,7 @@
 set -euo pipefail
 here="$(dirname "$0")"
 source "$here/env.sh"
+export KSTR_WERROR="${KSTR_WERROR:-ON}"   # no warning in our own code, in every stage
 kstr_configure "$KSTR_BUILD"
 cmake --build "$KSTR_BUILD" -j "$KSTR_JOBS"
 log="$KSTR_BUILD/ctest-last.log"
@@ -16,6 +17,8 @@ total=$(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\2
 failed=$(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n1)
 
 if [ "${KSTR_QUICK:-0}" != "1" ]; then
+    echo "== the ctest suite in Debug, the framework's assertions and leak detectors on"
+    bash "$here/test-debug.sh"
     echo "== the bundle in Ardour"
     bash "$here/test-ardour.sh"
     echo "== the bundle's window with real X input"

@@ -5,6 +5,8 @@
 #include "tests/support/PngSnapshot.h"
 #include "tests/ui/EditorFixture.h"
 
+#include <cstring>
+
 namespace Kstr::TestTools
 {
 
@@ -114,7 +116,7 @@ TEST (SettingsFileTest, TurningTheDialogOffWritesTheFileAtOnce)
         SCOPED_TRACE (before);
         if (*before != 0)
         {
-            ASSERT_TRUE (file.replaceWithText (before));
+            ASSERT_TRUE (file.replaceWithData (before, std::strlen (before)));
         }
 
         ASSERT_TRUE (SettingsFile::saveShowWelcomeOff());

@@ -744,15 +744,17 @@ TEST_F (PolyEditorFixture, HeldSliderIsNotOverwrittenByARefresh)
 
         mouse.press (centre);
         mouse.drag (centre + juce::Point<float> (20.0f, 0.0f));
-        const auto held = std::make_pair (slider.getMinValue(), slider.getMaxValue());
-        const auto heldValue = slider.isTwoValue() ? 0.0 : slider.getValue();
+        // What the slider shows: its one value, or its minimum and maximum.
+        const auto shown = [&slider]
+        {
+            return slider.isTwoValue() ? std::make_pair (slider.getMinValue(), slider.getMaxValue())
+                                       : std::make_pair (slider.getValue(), slider.getValue());
+        };
+        const auto held = shown();
 
         c.editElsewhere (processor);
         editor.refreshTexts();
-        if (slider.isTwoValue())
-            EXPECT_EQ (std::make_pair (slider.getMinValue(), slider.getMaxValue()), held);
-        else
-            EXPECT_EQ (slider.getValue(), heldValue);
+        EXPECT_EQ (shown(), held);
 
         mouse.release (centre + juce::Point<float> (20.0f, 0.0f));
         editor.refreshTexts();

@@ -1,5 +1,6 @@
 #include "tests/views/PolygonDisplayFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -37,6 +38,7 @@ namespace
         std::function<std::vector<double> (KstrProcessor&)> read;   // every value must change
         bool bumpsRevision;
         bool refusedWhenLocked;
+        bool drawsAfresh = false;   // from a fresh seed, which may deal the same values again
     };
 
     using D = PolygonNodeDisplay;
@@ -56,18 +58,6 @@ namespace
             auto& b = (d.*member)[(size_t) index];
             MouseDriver (b).click (b.getLocalBounds().getCentre().toFloat());
         };
-    }
-
-    /** RSD shuffles the pattern with a freshly seeded generator, so one shuffle
-        may deal the same pattern again: click until it moves (twenty same deals
-        in a row would take a one-in-10^35 chance), or twenty times on a layer
-        that refuses. */
-    void clickUntilThePatternMoves (D& d)
-    {
-        auto& p = PolygonNodeDisplayAccess::processor (d);
-        const double start = activePattern (p.getLayerPolygon (layer));
-        for (int i = 0; i < 20 && activePattern (p.getLayerPolygon (layer)) == start; ++i)
-            MouseDriver (d.reseedButton).click (d.reseedButton.getLocalBounds().getCentre().toFloat());
     }
 
     auto dragUp (std::function<juce::Slider& (D&)> knob)
@@ -98,32 +88,32 @@ namespace
         { "K+", clickOn (&D::pulsePlusButtons, layer), [] (P& p) { return Values { (double) p.getLayerPulses (layer) }; }, true, true },
         { "repulsor", dragUp ([] (D& d) -> juce::Slider& { return d.repulsorKnobs[layer]; }),
           [] (P& p) { return Values { p.getRepulsor (layer) }; }, true, true },
-        { "RSD", clickUntilThePatternMoves,
-          [] (P& p) { return Values { activePattern (p.getLayerPolygon (layer)) }; }, true, true },
+        { "RSD", clickOn (&D::reseedButton),
+          [] (P& p) { return Values { activePattern (p.getLayerPolygon (layer)) }; }, true, true, true },
         { "SCAT drag", dragUp ([] (D& d) -> juce::Slider& { return d.phaseScatterKnob; }),
           [] (P& p) { return Values { p.getPhaseScatter (layer), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.offset; }) }; },
           true, true },
         { "SCAT click", clickKnob ([] (D& d) -> ReseedKnob& { return d.phaseScatterKnob; }),
           [] (P& p) { return Values { (double) p.phSd[layer].load(), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.offset; }) }; },
-          true, true },
+          true, true, true },
         { "VEL drag", dragUp ([] (D& d) -> juce::Slider& { return d.velocityScatterKnob; }),
           [] (P& p) { return Values { p.getVelocityScatter (layer), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.velocityOverride; }) }; },
           false, false },
         { "VEL click", clickKnob ([] (D& d) -> ReseedKnob& { return d.velocityScatterKnob; }),
           [] (P& p) { return Values { (double) p.velSd[layer].load(), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.velocityOverride; }) }; },
-          false, false },
+          false, false, true },
         { "GATE drag", dragUp ([] (D& d) -> juce::Slider& { return d.gateScatterKnob; }),
           [] (P& p) { return Values { p.getGateScatter (layer), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.gateOverride; }) }; },
           false, false },
         { "GATE click", clickKnob ([] (D& d) -> ReseedKnob& { return d.gateScatterKnob; }),
           [] (P& p) { return Values { (double) p.gtSd[layer].load(), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.gateOverride; }) }; },
-          false, false },
+          false, false, true },
         { "PROB drag", dragUp ([] (D& d) -> juce::Slider& { return d.probabilityScatterKnob; }),
           [] (P& p) { return Values { p.getProbabilityScatter (layer), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.prob; }) }; },
           false, false },
         { "PROB click", clickKnob ([] (D& d) -> ReseedKnob& { return d.probabilityScatterKnob; }),
           [] (P& p) { return Values { (double) p.prSd[layer].load(), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.prob; }) }; },
-          false, false },
+          false, false, true },
         { "CTRL", clickOn (&D::curveButton), [] (P& p) { return Values { (double) p.getLayerCurve (layer).enabled }; }, true, false },
         { "SWING", dragUp ([] (D& d) -> juce::Slider& { return d.swingKnob; }), [] (P& p) { return Values { p.getSwing() }; }, false, false },
         { "1/2", clickOn (&D::cycleButtons, 0),
@@ -171,12 +161,19 @@ TEST_F (PolygonDisplayControlTest, EachControlEditsTheEngine)
             SCOPED_TRACE (std::string (c.name) + (locked ? " on a locked layer" : ""));
             ControlRig rig (locked);
             ASSERT_EQ (rig.display.getSelectedIndex(), layer);
-            // Reseeds draw from the shared generator: the same draw every run.
-            juce::Random::getSystemRandom().setSeed (1234);
 
             const auto before = c.read (rig.processor);
             const int revision = rig.processor.stateRevision.load();
             c.use (rig.display);
+            // Draw again while a fresh seed deals a value as it was: twenty such
+            // deals in a row take a vanishing chance; a refusing layer gets twenty.
+            const auto anyAsBefore = [&]
+            {
+                const auto now = c.read (rig.processor);
+                return ! std::equal (now.begin(), now.end(), before.begin(), std::not_equal_to<>());
+            };
+            for (int i = 1; i < 20 && c.drawsAfresh && anyAsBefore(); ++i)
+                c.use (rig.display);
             const auto after = c.read (rig.processor);
 
             const bool refused = locked && c.refusedWhenLocked;

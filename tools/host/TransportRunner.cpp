@@ -3,13 +3,13 @@
 namespace Kstr::Host
 {
 
-TransportRunner::TransportRunner (juce::AudioProcessor& p, double rate, int maximumBlockSize)
-    : processor (p), sampleRate (rate), audio (2, std::max (1, maximumBlockSize))
+TransportRunner::TransportRunner (juce::AudioProcessor& p, double rate, int maximumSize)
+    : processor (p), sampleRate (rate), maximumBlockSize (std::max (1, maximumSize)), audio (2, maximumBlockSize)
 {
     midi.ensureSize (8192);
     processor.setPlayHead (&playHead);
-    processor.setRateAndBufferSizeDetails (rate, maximumBlockSize);
-    processor.prepareToPlay (rate, maximumBlockSize);
+    processor.setRateAndBufferSizeDetails (rate, maximumSize);
+    processor.prepareToPlay (rate, maximumSize);
 }
 
 TransportRunner::~TransportRunner()
@@ -34,7 +34,7 @@ void TransportRunner::changeTempo (double atPpq, double newBpm)
 
 void TransportRunner::runBlock (int n)
 {
-    jassert (n >= 0 && n <= audio.getNumSamples());
+    jassert (n >= 0 && n <= maximumBlockSize);
     if (loopLength == 0 || ! playing)
     {
         processPart (n);
@@ -68,6 +68,8 @@ void TransportRunner::processPart (int n)
     }
 
     auto position = ScriptedPlayHead::makePosition (playing, ppq, bpm, numerator, denominator);
+    // Hosts give the position in samples as well; the VST3 interface requires it.
+    position.setTimeInSamples ((int64_t) std::llround (*position.getTimeInSeconds() * sampleRate));
     if (ticksPerQuarter > 0)
     {
         const double ticks = ppq * ticksPerQuarter;
@@ -131,7 +133,7 @@ juce::String describeEvent (const RecordedEvent& e, double sampleRate)
     const int status = e.bytes[0] & 0xf0;
     const int channel = (e.bytes[0] & 0x0f) + 1;
     const juce::String kind = status == 0x90 ? "on " : status == 0x80 ? "off" : juce::String::toHexString (status);
-    return juce::String (e.sample / sampleRate, 4) + " s  sample " + juce::String (e.sample)
+    return juce::String ((double) e.sample / sampleRate, 4) + " s  sample " + juce::String (e.sample)
          + "  " + kind + "  ch" + juce::String (channel) + "  note " + juce::String (e.bytes[1])
          + "  vel " + juce::String (e.bytes[2]);
 }

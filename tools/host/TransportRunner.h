@@ -77,7 +77,8 @@ private:
 
     juce::AudioProcessor& processor;
     double sampleRate;
-    juce::AudioBuffer<float> audio;
+    int maximumBlockSize;
+    juce::AudioBuffer<float> audio;   // sized to each part, its room kept
     juce::MidiBuffer midi;
 
     // The position is counted from an anchor in samples so it does not drift;
