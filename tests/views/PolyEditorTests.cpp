@@ -260,6 +260,11 @@ TEST_F (PolyEditorFixture, ValueBoxesTakeTypedNumbersAndKeepTheirValueForOtherTe
         { "abc", 100 }, { "", 100 }, { "-", 100 }, { ".", 100 }, { "x64", 100 }, { "+", 100 },
     };
 
+    // A value box's text field takes the keyboard focus, which only a
+    // component on the screen can have: the editor is shown as in a window.
+    editor.addToDesktop (0);
+    editor.setVisible (true);
+
     for (const auto& row : rows)
     {
         SCOPED_TRACE (juce::String ("\"") + row.typed + "\"");
