@@ -18,9 +18,7 @@
 #  3. Playback latency (the dummy backend gives the track latency when its
 #     first argument is not empty): Ardour pre-rolls, its first block lies
 #     before 0, and the first note comes inside that block, where the position
-#     reaches 0, not at the block's start; then one a bar. The log reads that
-#     first block at sample 0 and the next at 0 again, so the later notes
-#     read a block's length early against the first.
+#     reaches 0, not at the block's start; then one a bar.
 #  4. A one-bar loop (bar 2, samples 96000 to 192000) rolled for ten turns and
 #     into the next: one note-on a turn, on the loop's start, none at its end.
 #  5. The tempo changed from 120 to 90 bpm at bar 3 (quarter 8), rolled for
@@ -86,12 +84,17 @@ session() {
 
 # The log's note-ons of note 36 ("SAMPLE") and the count of velocity-0
 # note-offs are read by the checks below; a note-on of another note or
-# velocity, or a note-off count that differs, fails the session.
+# velocity, or a note-off count that differs, fails the session. Now and then
+# Ardour restarts the plug-in (prepareToPlay) after the first rolling block,
+# drops what that block sent and plays it again: the plug-in then ends the
+# note it had started, so the log shows a note-off at the start before the
+# first note-on. That one is not counted.
 check_log() {
     local label="$1" program="$2"; shift 2
     if ! awk -v label="$label" "$@" '
         $1 == "cycle" { held = $2 }
         $1 == "event" && $2 == "99" { on[n++] = $5; if ($3 != 36 || $4 != 100) bad = bad " note-on " $3 "/" $4 }
+        $1 == "event" && $2 == "89" && $4 == 0 && n == 0 && $5 == 0 { ++replayed; next }
         $1 == "event" && $2 == "89" && $4 == 0 { off[$5] = 1; ++offs }
         function near(a, b, tolerance) { return a - b >= -tolerance && a - b <= tolerance }
         '"$program"'
@@ -99,6 +102,7 @@ check_log() {
             if (offs != n) bad = bad " " offs + 0 " note-offs for " n + 0 " note-ons"
             printf "%s: %d note-ons at", label, n
             for (i = 0; i < n; ++i) printf " %d", on[i]
+            if (replayed) printf " (and %d note-off of a replayed first block)", replayed
             print ""
             if (bad != "") { print label ":" bad; exit 1 }
         }' "$work/$label.log"; then
@@ -137,8 +141,10 @@ expect_at() {
 }
 
 # expect_prerolled <label> <block> <note-on count>: the first note-on inside
-# the first block, past its start; the later ones a bar apart, the first of
-# them a bar less a block after it (within one sample).
+# the first block, past its start; the later ones a bar apart (within one
+# sample). The log reads the pre-rolled block at sample 0 and, unless Ardour
+# restarted the plug-in after it, the next block at 0 again: the first bar
+# may then read a block's length short.
 expect_prerolled() {
     local label="$1" block="$2" count="$3"
     check_log "$label" '
@@ -146,8 +152,9 @@ expect_prerolled() {
             if (n != count) bad = bad " " n " note-ons (expected " count ")"
             if (n > 0 && !(on[0] > 0 && on[0] < block)) bad = bad " the first note-on at " on[0] " (expected inside the first block, past its start)"
             for (i = 1; i < n; ++i) {
-                want = on[0] + i * 96000 - block
-                if (!near(on[i], want, 1)) bad = bad " note-on " i " at sample " on[i] " (expected " want ")"
+                gap = on[i] - on[i - 1]
+                if (!near(gap, 96000, 1) && !(i == 1 && near(gap, 96000 - block, 1)))
+                    bad = bad " note-on " i " at sample " on[i] " (" gap " after the last, expected a bar)"
             }
         }' -v block="$block" -v count="$count"
 }
