@@ -9,7 +9,7 @@
 #include "nodes/ui/HarmonyNodeUIProvider.h"
 #include "nodes/ui/MathNodeUIProvider.h"
 #include "nodes/ui/NodeDisplayBase.h"
-#include "nodes/ui/NodeFactory.h"
+#include "nodes/NodeTypeTable.h"
 #include "nodes/ui/NodeInspectorBase.h"
 
 #include <benchmark/benchmark.h>

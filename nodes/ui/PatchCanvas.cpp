@@ -3,8 +3,10 @@
 #include "nodes/ui/PatchCanvas.h"
 
 #include "engine/KstrProcessor.h"
+#include "nodes/IoNodes.h"
+#include "nodes/NodeTypeTable.h"
+#include "nodes/PolygonNode.h"
 #include "nodes/ui/AddNodeMenuTable.h"
-#include "nodes/ui/NodeFactory.h"
 
 namespace Kstr
 {
@@ -64,8 +66,10 @@ void PatchCanvas::loadDefaultPatch()
 {
     graph = NodeGraph();
 
-    for (const char* type : { "ClockInNode", "PolygonNode", "MidiOutNode", "MidiInNode" })
-        graph.addNode (createNode (type));
+    graph.addNode (std::make_unique<ClockInNode>());
+    graph.addNode (std::make_unique<PolygonNode>());
+    graph.addNode (std::make_unique<MidiOutNode>());
+    graph.addNode (std::make_unique<MidiInNode>());
 
     graph.connect ({ 0, 0, 1, 0 });   // CLOCK IN "clock_out" -> POLYGON "clock_in"
     graph.connect ({ 1, 2, 2, 0 });   // POLYGON "midi_out" -> MIDI OUT "midi_in"

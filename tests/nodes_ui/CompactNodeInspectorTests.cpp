@@ -139,11 +139,11 @@ TEST_F (CompactInspector, BuildsOneRowPerParameterByItsKind)
 TEST_F (CompactInspector, EveryTypesTextsReadOnOneLineAtEveryColumnWidth)
 {
     // The choice buttons share a row's width: at the narrowest column LFO's five are 26 pixels wide.
-    for (const auto* type : nodeFactoryTypeNames)
+    for (const auto& nodeType : nodeTypeTable)
     {
-        const juce::String name (type);
-        if (name == "PolygonNode" || name == "HarmonyNode" || name == "MathNode")
+        if (nodeType.interfaceKind != NodeInterfaceKind::compact)
             continue;
+        const char* type = nodeType.typeName();
         const int id = add (type);
         for (const int width : { 160, 196, 276 })
         {

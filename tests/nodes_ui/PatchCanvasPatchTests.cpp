@@ -1,6 +1,6 @@
 #include "nodes/NodeTypes.h"
 #include "nodes/ui/AddNodeMenuTable.h"
-#include "nodes/ui/NodeFactory.h"
+#include "nodes/NodeTypeTable.h"
 #include "tests/nodes_ui/CanvasFixture.h"
 
 #include <set>
@@ -131,7 +131,7 @@ TEST (PatchCanvasArrangeTest, ShowingAllNodesFitsEveryBoxAndPortInTheCanvas)
         canvas.setSize (c.width, c.height);
         canvas.loadDefaultPatch();
         for (int i = 4; i < c.nodes; ++i)
-            canvas.addNode (nodeFactoryTypeNames[i], {});
+            canvas.addNode (nodeTypeTable[i].typeName(), {});
         canvas.autoArrange();
 
         canvas.showAllNodes();
@@ -172,8 +172,9 @@ TEST (PatchCanvasArrangeTest, ShowingAllNodesFitsEveryBoxAndPortInTheCanvas)
 TEST_F (Patch, FactoryBuildsEveryTypeWithDefaultsAtThePosition)
 {
     int nextId = 4;
-    for (const char* type : nodeFactoryTypeNames)
+    for (const auto& nodeType : nodeTypeTable)
     {
+        const char* type = nodeType.typeName();
         canvas.addNode (type, { -40.0f, 1234.5f });
 
         const auto& node = *canvas.graph.getNodes().back();

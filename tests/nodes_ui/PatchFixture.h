@@ -2,7 +2,7 @@
 
 #include "engine/KstrProcessor.h"
 #include "nodes/NodeGraph.h"
-#include "nodes/ui/NodeFactory.h"
+#include "nodes/NodeTypeTable.h"
 #include "tests/nodes_ui/InspectorAccess.h"
 #include "tests/support/MouseDriver.h"
 

@@ -8,7 +8,7 @@
 #include "engine/KstrProcessor.h"
 #include "nodes/HarmonyNode.h"
 #include "nodes/MathNode.h"
-#include "nodes/ui/NodeFactory.h"
+#include "nodes/NodeTypeTable.h"
 #include "nodes/ui/NodeUIRegistry.h"
 #include "nodes/ui/ToneCircleCanvas.h"
 #include "tests/support/MouseDriver.h"
@@ -201,8 +201,9 @@ TEST_F (LegibleWindowTest, TheOverviewAndPatchEditRead)
 TEST_F (LegibleWindowTest, EveryNodeInspectorReadsInItsColumn)
 {
     // One node of every type the patch does not hold yet, laid out clear of each other.
-    for (const auto* type : nodeFactoryTypeNames)
+    for (const auto& nodeType : nodeTypeTable)
     {
+        const char* type = nodeType.typeName();
         const juce::String name (type);
         const bool held = std::any_of (canvas().graph.getNodes().begin(), canvas().graph.getNodes().end(),
                                        [&] (const auto& n) { return n->getTypeName() == name; });
