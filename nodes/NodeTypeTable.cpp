@@ -72,6 +72,15 @@ const NodeTypeRow* findNodeType (const juce::String& typeName)
     return nullptr;
 }
 
+const NodeTypeRow* findNodeTypeByMenuItem (int itemId)
+{
+    for (const auto& type : nodeTypeTable)
+        if (type.menuItemId == itemId)
+            return &type;
+
+    return nullptr;
+}
+
 std::unique_ptr<NodeBase> createNode (const juce::String& typeName)
 {
     const auto* type = findNodeType (typeName);

@@ -41,6 +41,9 @@ extern const NodeTypeRow nodeTypeTable[26];
 /** The row of the type name (compared exactly), or null. */
 const NodeTypeRow* findNodeType (const juce::String& typeName);
 
+/** The row of the "Add Node" menu item id, or null. */
+const NodeTypeRow* findNodeTypeByMenuItem (int itemId);
+
 /** A fresh node of the type (compared exactly) with every field at its
     default, or null for a name that is none of the node types. */
 std::unique_ptr<NodeBase> createNode (const juce::String& typeName);

@@ -6,7 +6,6 @@
 #include "nodes/IoNodes.h"
 #include "nodes/NodeTypeTable.h"
 #include "nodes/PolygonNode.h"
-#include "nodes/ui/AddNodeMenuTable.h"
 
 namespace Kstr
 {
@@ -139,14 +138,14 @@ juce::PopupMenu PatchCanvas::buildAddNodeMenu()
     juce::PopupMenu menu;
     menu.addSectionHeader ("Add Node");
 
-    for (size_t first = 0; first < std::size (addNodeMenuTable);)
+    for (size_t first = 0; first < std::size (nodeTypeTable);)
     {
-        const juce::String submenuName (addNodeMenuTable[first].submenu);
+        const juce::String submenuName (nodeTypeTable[first].menuGroup);
         juce::PopupMenu submenu;
         size_t next = first;
 
-        for (; next < std::size (addNodeMenuTable) && submenuName == addNodeMenuTable[next].submenu; ++next)
-            submenu.addItem (addNodeMenuTable[next].itemId, juce::String::fromUTF8 (addNodeMenuTable[next].label));
+        for (; next < std::size (nodeTypeTable) && submenuName == nodeTypeTable[next].menuGroup; ++next)
+            submenu.addItem (nodeTypeTable[next].menuItemId, juce::String::fromUTF8 (nodeTypeTable[next].menuCaption));
 
         menu.addSubMenu (submenuName, submenu);
         first = next;
@@ -170,11 +169,11 @@ void PatchCanvas::showAddNodeMenu (juce::Point<float> canvasPoint)
 
 void PatchCanvas::addNodeFromMenu (int itemId, juce::Point<float> position)
 {
-    const auto typeName = addNodeMenuTypeName (itemId);
+    const auto* type = findNodeTypeByMenuItem (itemId);
 
     // The transport may have started while the menu was open.
-    if (typeName.isNotEmpty() && ! readOnly && ! topologyLocked())
-        addNode (typeName, position);
+    if (type != nullptr && ! readOnly && ! topologyLocked())
+        addNode (type->typeName(), position);
 }
 
 void PatchCanvas::showNodeMenu (int nodeId)

@@ -90,7 +90,7 @@ public:
     /** The "Add Node" menu, adding at the canvas point; not shown while the transport runs. */
     void showAddNodeMenu (juce::Point<float> canvasPoint);
     /** That menu's items: the section header "Add Node", then one submenu per
-        group of the add-node table, in table order. */
+        menu group of the node type table, in table order. */
     static juce::PopupMenu buildAddNodeMenu();
     /** The node menu with "Delete Node". */
     void showNodeMenu (int nodeId);

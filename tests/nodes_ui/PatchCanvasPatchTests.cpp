@@ -1,5 +1,4 @@
 #include "nodes/NodeTypes.h"
-#include "nodes/ui/AddNodeMenuTable.h"
 #include "nodes/NodeTypeTable.h"
 #include "tests/nodes_ui/CanvasFixture.h"
 
@@ -206,27 +205,49 @@ TEST (AddNodeMenuTableTest, EveryRowBuildsItsTypeAndIdsAreUnique)
     std::set<int> ids;
     std::set<juce::String> types;
 
-    for (const auto& row : addNodeMenuTable)
+    for (const auto& row : nodeTypeTable)
     {
-        EXPECT_TRUE (ids.insert (row.itemId).second) << row.itemId;
-        EXPECT_TRUE (types.insert (row.typeName).second) << row.typeName;
-        EXPECT_EQ (addNodeMenuTypeName (row.itemId), row.typeName);
-        auto node = createNode (row.typeName);
-        ASSERT_NE (node, nullptr) << row.typeName;
-        EXPECT_EQ (node->getTypeName(), row.typeName);
+        EXPECT_TRUE (ids.insert (row.menuItemId).second) << row.menuItemId;
+        EXPECT_TRUE (types.insert (row.typeName()).second) << row.typeName();
+        EXPECT_EQ (findNodeTypeByMenuItem (row.menuItemId), &row);
+        auto node = createNode (row.typeName());
+        ASSERT_NE (node, nullptr) << row.typeName();
+        EXPECT_EQ (node->getTypeName(), row.typeName());
     }
 
     EXPECT_EQ (types.size(), 26u);
     for (int gap : { 0, 6, 9, 12, 26, 35, 44, 53, 59, 61, -1 })
-        EXPECT_TRUE (addNodeMenuTypeName (gap).isEmpty()) << gap;
+        EXPECT_EQ (findNodeTypeByMenuItem (gap), nullptr) << gap;
+}
+
+TEST (AddNodeMenuTableTest, EachItemBuildsTheTypeItNames)
+{
+    const std::pair<int, const char*> items[] = {
+        { 1, "PolygonNode" }, { 2, "MidiOutNode" }, { 3, "MidiInNode" }, { 4, "ClockInNode" }, { 5, "DawParamOutNode" },
+        { 10, "MathNode" }, { 11, "MixerNode" },
+        { 20, "TransposeNode" }, { 21, "VelocityMapNode" }, { 22, "MidiFilterNode" }, { 23, "MidiMergeNode" },
+        { 24, "MidiSplitNode" }, { 25, "MidiMonitorNode" },
+        { 30, "LfoNode" }, { 31, "EnvelopeNode" }, { 32, "SampleHoldNode" }, { 33, "QuantizeNode" }, { 34, "RandomNode" },
+        { 40, "MidiToCtrlNode" }, { 41, "CtrlToMidiNode" }, { 42, "PulseToCtrlNode" }, { 43, "RhythmToMidiNode" },
+        { 50, "FunkSendNode" }, { 51, "FunkReceiveNode" }, { 52, "FunkBindNode" },
+        { 60, "HarmonyNode" },
+    };
+
+    for (const auto& [id, typeName] : items)
+    {
+        const auto* row = findNodeTypeByMenuItem (id);
+        ASSERT_NE (row, nullptr) << id;
+        EXPECT_EQ (juce::String (row->typeName()), typeName) << id;
+        EXPECT_EQ (row->make()->getTypeName(), typeName) << id;
+    }
 }
 
 TEST (AddNodeMenuTableTest, ConverterLabelsCarryTheArrow)
 {
     const juce::String arrow = juce::String::charToString ((juce::juce_wchar) 0x2192);
 
-    EXPECT_EQ (juce::String::fromUTF8 (addNodeMenuTable[18].label), "MIDI " + arrow + " CTRL");
-    EXPECT_EQ (juce::String::fromUTF8 (addNodeMenuTable[21].label), "RHYTHM " + arrow + " MIDI");
+    EXPECT_EQ (juce::String::fromUTF8 (nodeTypeTable[18].menuCaption), "MIDI " + arrow + " CTRL");
+    EXPECT_EQ (juce::String::fromUTF8 (nodeTypeTable[21].menuCaption), "RHYTHM " + arrow + " MIDI");
 }
 
 } // namespace
