@@ -19,8 +19,7 @@ juce::AudioProcessorEditor* KstrProcessor::createEditor()
 
 KstrEditor::KstrEditor (KstrProcessor& p)
     : juce::AudioProcessorEditor (p),
-      processor (p),
-      patchCanvas (p)
+      processor (p)
 {
     patchCanvas.setOpaque (true);
     patchCanvas.setMouseCursor (juce::MouseCursor::NormalCursor);

@@ -2,15 +2,15 @@
 
 #include "nodes/ui/PatchCanvas.h"
 
-#include "engine/KstrProcessor.h"
 #include "nodes/IoNodes.h"
 #include "nodes/NodeTypeTable.h"
 #include "nodes/PolygonNode.h"
+#include "nodes/ui/NodeUIContext.h"
 
 namespace Kstr
 {
 
-PatchCanvas::PatchCanvas (KstrProcessor& p) : processor (p)
+PatchCanvas::PatchCanvas (NodeUIContext& c) : context (c)
 {
     setOpaque (true);
     setMouseCursor (juce::MouseCursor::NormalCursor);
@@ -28,7 +28,7 @@ juce::Point<float> PatchCanvas::toCanvas (juce::Point<float> pixel) const noexce
 
 bool PatchCanvas::topologyLocked() const
 {
-    return processor.isPlaying();
+    return context.isPlaying();
 }
 
 bool PatchCanvas::isPortConnected (int nodeId, int portIndex, bool isOutput) const

@@ -83,8 +83,8 @@ TEST (PatchCanvasArrangeTest, GridColumnsAreTheCeilingOfTheRoot)
 
     for (const auto& c : cases)
     {
-        KstrProcessor processor;
-        PatchCanvas canvas (processor);
+        TestTools::TestUIContext context;
+        PatchCanvas canvas (context);
         for (int i = 0; i < c.nodes; ++i)
             canvas.addNode ("MixerNode", { -500.0f, 900.0f });
         TestTools::MouseDriver (canvas).wheel ({ 10.0f, 10.0f }, 1.0f);   // leave zoom 1
@@ -100,8 +100,8 @@ TEST (PatchCanvasArrangeTest, GridColumnsAreTheCeilingOfTheRoot)
 
 TEST (PatchCanvasArrangeTest, EmptyGraphKeepsTheView)
 {
-    KstrProcessor processor;
-    PatchCanvas canvas (processor);
+    TestTools::TestUIContext context;
+    PatchCanvas canvas (context);
     TestTools::MouseDriver mouse (canvas);
     mouse.wheel ({ 100.0f, 50.0f }, 1.0f);
     const auto zoom = PatchCanvasAccess::zoom (canvas);
@@ -125,8 +125,8 @@ TEST (PatchCanvasArrangeTest, ShowingAllNodesFitsEveryBoxAndPortInTheCanvas)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (juce::String (c.width) + " x " + juce::String (c.height) + ", " + juce::String (c.nodes) + " nodes");
-        KstrProcessor processor;
-        PatchCanvas canvas (processor);
+        TestTools::TestUIContext context;
+        PatchCanvas canvas (context);
         canvas.setSize (c.width, c.height);
         canvas.loadDefaultPatch();
         for (int i = 4; i < c.nodes; ++i)
@@ -157,12 +157,12 @@ TEST (PatchCanvasArrangeTest, ShowingAllNodesFitsEveryBoxAndPortInTheCanvas)
     }
 
     // An empty or unsized canvas keeps its view.
-    KstrProcessor processor;
-    PatchCanvas unsized (processor);
+    TestTools::TestUIContext context;
+    PatchCanvas unsized (context);
     unsized.loadDefaultPatch();
     unsized.showAllNodes();
     EXPECT_EQ (PatchCanvasAccess::zoom (unsized), 1.0f);
-    PatchCanvas empty (processor);
+    PatchCanvas empty (context);
     empty.setSize (100, 100);
     empty.showAllNodes();
     EXPECT_EQ (PatchCanvasAccess::zoom (empty), 1.0f);
