@@ -15,4 +15,10 @@ bool SequencerUIContext::isPlaying() const
     return processor.isPlaying();
 }
 
+KstrProcessor* SequencerUIContext::findProcessor (NodeUIContext& context) noexcept
+{
+    auto* sequencer = dynamic_cast<SequencerUIContext*> (&context);
+    return sequencer != nullptr ? &sequencer->getProcessor() : nullptr;
+}
+
 } // namespace Kstr

@@ -22,6 +22,7 @@
 #include "views/PolygonNodeDisplay.h"
 #include "views/PolygonNodeInspector.h"
 #include "views/SequencerGrid.h"
+#include "views/SequencerUIContext.h"
 
 #include <gtest/gtest.h>
 
@@ -273,7 +274,8 @@ TEST_F (LegibleWindowTest, ThePopupsRead)
 {
     const auto size = juce::Rectangle<int> (980, 680);
 
-    auto polygon = NodeUIRegistry::getInstance().find ("PolygonNode")->createPopup (processor, 1, "POLYGON");
+    SequencerUIContext context { processor };
+    auto polygon = NodeUIRegistry::getInstance().find ("PolygonNode")->createPopup (context, 1, "POLYGON");
     polygon->setBounds (size);
     tick (true);
     expectLegible (*polygon, "popup-polygon");
@@ -281,7 +283,7 @@ TEST_F (LegibleWindowTest, ThePopupsRead)
     for (const int model : { 0, 1 })
     {
         dynamic_cast<HarmonyNode&> (*canvas().graph.findNode (harmonyNode)).params.model = model;
-        auto harmony = NodeUIRegistry::getInstance().find ("HarmonyNode")->createPopup (processor, harmonyNode, "HARMONY");
+        auto harmony = NodeUIRegistry::getInstance().find ("HarmonyNode")->createPopup (context, harmonyNode, "HARMONY");
         harmony->setBounds (size);
         for (auto* child : harmony->getChildren())
             if (auto* timer = dynamic_cast<juce::Timer*> (child))
