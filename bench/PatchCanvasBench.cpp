@@ -7,9 +7,9 @@
 // a pixel between paints (the picture moves and the uncovered strip is drawn);
 // paintCanvasZooming the paint after a wheel step, which draws the whole grid
 // again. The grid grows with the square of 1 / zoom.
-#include "engine/KstrProcessor.h"
 #include "nodes/ui/PatchCanvas.h"
 #include "tests/support/MouseDriver.h"
+#include "tests/support/TestUIContext.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,8 +35,8 @@ namespace
             benchmark::ClobberMemory();
         }
 
-        KstrProcessor processor;
-        PatchCanvas canvas { processor };
+        TestTools::TestUIContext context;
+        PatchCanvas canvas { context };
         TestTools::MouseDriver mouse { canvas };
         juce::Image image { juce::Image::ARGB, 1430, 1016, true };
     };

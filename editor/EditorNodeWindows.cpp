@@ -25,7 +25,7 @@ void KstrEditor::openNodeEditorWindow (int nodeId)
         return;
 
     const auto title = node->getDisplayName();
-    auto content = provider->createPopup (processor, nodeId, title);
+    auto content = provider->createPopup (nodeUIContext, nodeId, title);
     if (content == nullptr)
         return;
 

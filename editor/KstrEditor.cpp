@@ -12,8 +12,7 @@ using namespace EditorGeometry;
 
 KstrEditor::KstrEditor (KstrProcessor& p)
     : juce::AudioProcessorEditor (p),
-      processor (p),
-      patchCanvas (p)
+      processor (p)
 {
     patchCanvas.setOpaque (true);
     patchCanvas.setMouseCursor (juce::MouseCursor::NormalCursor);

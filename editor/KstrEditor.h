@@ -8,6 +8,7 @@
 #include "nodes/ui/NodeDisplayBase.h"
 #include "nodes/ui/NodeInspectorBase.h"
 #include "nodes/ui/PatchCanvas.h"
+#include "views/SequencerUIContext.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -122,7 +123,8 @@ private:
     FocusFollowsClick focusFollowsClick { *this };
     ViewMode viewMode = ViewMode::normal;
     KstrProcessor& processor;
-    PatchCanvas patchCanvas;
+    SequencerUIContext nodeUIContext { processor };   // what the node parts and the canvas see of the processor
+    PatchCanvas patchCanvas { nodeUIContext };
     DividerBar divider1, divider2;
     int selectedNodeId = -1;
     std::unique_ptr<NodeDisplayBase> nodeDisplay;     // display 1, left column

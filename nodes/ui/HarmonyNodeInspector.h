@@ -9,7 +9,7 @@
 namespace Kstr
 {
 
-class KstrProcessor;
+class NodeUIContext;
 
 /** The harmony node's inspector: the model, and for it the voice mode, the
     root and the octave; in COLTRANE also the transition and the corner of
@@ -20,7 +20,7 @@ class KstrProcessor;
 class HarmonyNodeInspector : public NodeInspectorBase
 {
 public:
-    HarmonyNodeInspector (KstrProcessor& processor, int nodeId);
+    HarmonyNodeInspector (NodeUIContext& context, int nodeId);
     ~HarmonyNodeInspector() override;
 
     /** The node's settings, or null when the node is gone. */
@@ -48,7 +48,7 @@ private:
     static void light (std::array<juce::TextButton, 3>& buttons, int index);
     bool coltraneControlsShown() const;
 
-    KstrProcessor& processor;
+    NodeUIContext& context;
     const int nodeId;
     juce::SharedResourcePointer<InspectorButtonLF> look;   // before the controls, so it outlives them
 

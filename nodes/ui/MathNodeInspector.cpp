@@ -1,9 +1,9 @@
 #include "nodes/ui/MathNodeInspector.h"
 
-#include "engine/KstrProcessor.h"
 #include "nodes/FormulaEvaluator.h"
 #include "nodes/NodeGraph.h"
 #include "nodes/ui/NodeInspectorLook.h"
+#include "nodes/ui/NodeUIContext.h"
 #include "nodes/ui/SharedColours.h"
 
 namespace Kstr
@@ -34,7 +34,7 @@ namespace
     juce::String threeDecimals (float v) { return juce::String (v, 3); }
 }
 
-MathNodeInspector::MathNodeInspector (KstrProcessor& p, int id) : processor (p), nodeId (id)
+MathNodeInspector::MathNodeInspector (NodeUIContext& c, int id) : context (c), nodeId (id)
 {
     setLookAndFeel (look);
     const auto* node = getMathNode();
@@ -134,7 +134,8 @@ MathNodeInspector::~MathNodeInspector()
 
 MathNode* MathNodeInspector::getMathNode() const
 {
-    return processor.patchGraph != nullptr ? processor.patchGraph->findNodeAs<MathNode> (nodeId) : nullptr;
+    auto* graph = context.getPatchGraph();
+    return graph != nullptr ? graph->findNodeAs<MathNode> (nodeId) : nullptr;
 }
 
 void MathNodeInspector::setInputCount (int count)
@@ -143,7 +144,7 @@ void MathNodeInspector::setInputCount (int count)
     if (node == nullptr)
         return;
 
-    processor.patchGraph->setMathInputCount (nodeId, count);
+    context.getPatchGraph()->setMathInputCount (nodeId, count);
     inputCountLabel.setText (juce::String (node->inputCount), juce::dontSendNotification);
     resized();
     repaint();

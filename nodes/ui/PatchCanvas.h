@@ -9,7 +9,7 @@
 namespace Kstr
 {
 
-class KstrProcessor;
+class NodeUIContext;
 
 /** The patch editor's drawing surface: owns the patch and shows it as node
     boxes with ports, cables between them, a dotted grid and, while the host
@@ -22,7 +22,8 @@ class KstrProcessor;
 class PatchCanvas : public juce::Component
 {
 public:
-    explicit PatchCanvas (KstrProcessor& processor);
+    /** The context gives the transport's running flag; it outlives the canvas. */
+    explicit PatchCanvas (NodeUIContext& context);
     ~PatchCanvas() override;
 
     //==============================================================================
@@ -90,7 +91,7 @@ public:
     /** The "Add Node" menu, adding at the canvas point; not shown while the transport runs. */
     void showAddNodeMenu (juce::Point<float> canvasPoint);
     /** That menu's items: the section header "Add Node", then one submenu per
-        group of the add-node table, in table order. */
+        menu group of the node type table, in table order. */
     static juce::PopupMenu buildAddNodeMenu();
     /** The node menu with "Delete Node". */
     void showNodeMenu (int nodeId);
@@ -131,7 +132,7 @@ private:
     float zoom = 1.0f;          // kept within minZoom..maxZoom
     float offsetX = 0.0f;       // pan, pixels
     float offsetY = 0.0f;
-    KstrProcessor& processor;
+    NodeUIContext& context;
 
 public:
     NodeGraph graph;

@@ -19,7 +19,7 @@ protected:
     /** An inspector for the node, made by the provider, 280 pixels wide. */
     CompactNodeInspector& inspect (int nodeId)
     {
-        auto made = CompactNodeUIProvider().createInspector (processor, nodeId, nullptr);
+        auto made = CompactNodeUIProvider().createInspector (context, nodeId, nullptr);
         inspector.reset (dynamic_cast<CompactNodeInspector*> (made.release()));
         inspector->setBounds (0, 0, 280, 400);
         return *inspector;
@@ -139,11 +139,11 @@ TEST_F (CompactInspector, BuildsOneRowPerParameterByItsKind)
 TEST_F (CompactInspector, EveryTypesTextsReadOnOneLineAtEveryColumnWidth)
 {
     // The choice buttons share a row's width: at the narrowest column LFO's five are 26 pixels wide.
-    for (const auto* type : nodeFactoryTypeNames)
+    for (const auto& nodeType : nodeTypeTable)
     {
-        const juce::String name (type);
-        if (name == "PolygonNode" || name == "HarmonyNode" || name == "MathNode")
+        if (nodeType.interfaceKind != NodeInterfaceKind::compact)
             continue;
+        const char* type = nodeType.typeName();
         const int id = add (type);
         for (const int width : { 160, 196, 276 })
         {
@@ -271,7 +271,7 @@ TEST_F (CompactInspector, DoesNothingOnceItsNodeIsGone)
     // No node at all: "---" and no rows; without a patch the same.
     EXPECT_EQ (Access::title (inspect (12345)).getText(), "---");
     EXPECT_TRUE (Access::rows (*inspector).empty());
-    processor.patchGraph = nullptr;
+    context.graph = nullptr;
     EXPECT_EQ (Access::title (inspect (newer)).getText(), "---");
 }
 
@@ -280,11 +280,11 @@ TEST_F (CompactInspector, ProviderMakesOnlyTheInspector)
     CompactNodeUIProvider provider;
     const int id = add ("RandomNode");
 
-    EXPECT_EQ (provider.createDisplay (processor, id, 0), nullptr);
-    EXPECT_EQ (provider.createPopup (processor, id, "RANDOM"), nullptr);
-    EXPECT_NE (provider.createInspector (processor, id, nullptr), nullptr);
-    EXPECT_EQ (CompactNodeUIProvider::findNode (processor, id), graph.findNode (id));
-    EXPECT_EQ (CompactNodeUIProvider::findNode (processor, add ("HarmonyNode")), nullptr) << "not a compact node";
+    EXPECT_EQ (provider.createDisplay (context, id, 0), nullptr);
+    EXPECT_EQ (provider.createPopup (context, id, "RANDOM"), nullptr);
+    EXPECT_NE (provider.createInspector (context, id, nullptr), nullptr);
+    EXPECT_EQ (CompactNodeUIProvider::findNode (context, id), graph.findNode (id));
+    EXPECT_EQ (CompactNodeUIProvider::findNode (context, add ("HarmonyNode")), nullptr) << "not a compact node";
 }
 
 } // namespace

@@ -216,7 +216,7 @@ TEST_F (HarmonyUI, RootChoicesSetTheRootOrTheCentres)
         params() = HarmonyParams();
         params().model = c.model;
         params().octave = 1;   // the octave is not part of the root
-        HarmonyNodeInspector inspector (processor, harmonyId);
+        HarmonyNodeInspector inspector (context, harmonyId);
         auto& combo = InspectorAccess::rootCombo (inspector);
 
         for (int id : c.choices)
@@ -234,7 +234,7 @@ TEST_F (HarmonyUI, RootChoicesSetTheRootOrTheCentres)
     params() = HarmonyParams();
     params().octave = 1;
     params().voiceMode = 1;
-    HarmonyNodeInspector inspector (processor, harmonyId);
+    HarmonyNodeInspector inspector (context, harmonyId);
     InspectorAccess::rootCombo (inspector).setSelectedId (3, juce::sendNotificationSync);
     EXPECT_EQ (scaleNotes (params(), 4), (std::vector<int> { 74, 77, 80, 83 }));
 }
@@ -246,7 +246,7 @@ TEST_F (HarmonyUI, InspectorTextsReadOnOneLineAtEveryColumnWidth)
         for (const int width : { 160, 196, 276 })
         {
             params().model = model;
-            HarmonyNodeInspector inspector (processor, harmonyId);
+            HarmonyNodeInspector inspector (context, harmonyId);
             inspector.setBounds (0, 0, width, 468);
             inspector.refreshFromNode();
             inspector.resized();
@@ -265,7 +265,7 @@ TEST_F (HarmonyUI, InspectorShowsTheNodeWhenBuiltAndAtEveryRefresh)
     params().centres[1] = { 66, 4 };
     params().centres[2] = { 70, 1 };
 
-    HarmonyNodeInspector inspector (processor, harmonyId);
+    HarmonyNodeInspector inspector (context, harmonyId);
     inspector.setBounds (0, 0, 256, 400);
 
     const auto lit = [&] (auto buttonAt) {
@@ -305,7 +305,7 @@ TEST_F (HarmonyUI, InspectorShowsTheNodeWhenBuiltAndAtEveryRefresh)
 
 TEST_F (HarmonyUI, InspectorControlsSetTheFieldsOfTheModelInUse)
 {
-    HarmonyNodeInspector inspector (processor, harmonyId);
+    HarmonyNodeInspector inspector (context, harmonyId);
     inspector.setBounds (0, 0, 256, 400);
     EXPECT_EQ (InspectorAccess::modelColtraneButton (inspector).getBounds(), juce::Rectangle<int> (130, 46, 118, 22));
     EXPECT_EQ (InspectorAccess::voiceModeButton (inspector, 2).getBounds(), juce::Rectangle<int> (170, 88, 78, 20));
@@ -350,7 +350,7 @@ TEST_F (HarmonyUI, DisplayFollowsTheNodeAndSetsItsModelAndRotation)
 {
     params().model = 1;
     params().coltraneVoiceMode = 1;
-    HarmonyNodeDisplay display (processor, harmonyId, 0);
+    HarmonyNodeDisplay display (context, harmonyId, 0);
     display.setBounds (0, 0, 400, 300);
     auto& circle = DisplayAccess::toneCircle (display);
 
@@ -393,7 +393,7 @@ TEST_F (HarmonyUI, DisplayFollowsTheNodeAndSetsItsModelAndRotation)
 
 TEST_F (HarmonyUI, DisplayVariantsBeyondTheFirstOnlyShowTheCircle)
 {
-    HarmonyNodeDisplay display (processor, harmonyId, 1);
+    HarmonyNodeDisplay display (context, harmonyId, 1);
     display.setBounds (0, 0, 400, 300);
     EXPECT_FALSE (DisplayAccess::polygonButton (display).isVisible());
     EXPECT_FALSE (DisplayAccess::coltraneButton (display).isVisible());
@@ -409,7 +409,7 @@ TEST_F (HarmonyUI, DisplayVariantsBeyondTheFirstOnlyShowTheCircle)
 TEST_F (HarmonyUI, PopupHoldsDisplayAndInspectorThatFollowTheNode)
 {
     HarmonyNodeUIProvider provider;
-    auto made = provider.createPopup (processor, harmonyId, "HARMONY");
+    auto made = provider.createPopup (context, harmonyId, "HARMONY");
     auto* popup = dynamic_cast<HarmonyNodePopup*> (made.get());
     ASSERT_NE (popup, nullptr);
     EXPECT_EQ (popup->getBounds(), juce::Rectangle<int> (0, 0, 640, 400));
@@ -424,8 +424,8 @@ TEST_F (HarmonyUI, PopupHoldsDisplayAndInspectorThatFollowTheNode)
     EXPECT_TRUE (InspectorAccess::transitionButton (inspector, 2).getToggleState());
     EXPECT_TRUE (DisplayAccess::coltraneButton (HarmonyNodePopupAccess::display (*popup)).getToggleState());
 
-    EXPECT_NE (dynamic_cast<HarmonyNodeDisplay*> (provider.createDisplay (processor, harmonyId, 0).get()), nullptr);
-    EXPECT_NE (dynamic_cast<HarmonyNodeInspector*> (provider.createInspector (processor, harmonyId, nullptr).get()), nullptr);
+    EXPECT_NE (dynamic_cast<HarmonyNodeDisplay*> (provider.createDisplay (context, harmonyId, 0).get()), nullptr);
+    EXPECT_NE (dynamic_cast<HarmonyNodeInspector*> (provider.createInspector (context, harmonyId, nullptr).get()), nullptr);
 
     EXPECT_EQ (findHarmonyNode (&graph, harmonyId), graph.findNode (harmonyId));
     EXPECT_EQ (findHarmonyNode (&graph, add ("MixerNode")), nullptr);

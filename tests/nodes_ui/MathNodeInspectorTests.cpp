@@ -27,7 +27,7 @@ protected:
 
     MathNodeInspector& inspect (int nodeId, int width = 240)
     {
-        inspector = std::make_unique<MathNodeInspector> (processor, nodeId);
+        inspector = std::make_unique<MathNodeInspector> (context, nodeId);
         inspector->setBounds (0, 0, width, 520);
         return *inspector;
     }
@@ -312,12 +312,12 @@ TEST_F (MathInspector, DoesNothingWithoutItsNode)
 
     // Without a patch the provider makes no inspector.
     MathNodeUIProvider provider;
-    processor.patchGraph = nullptr;
-    EXPECT_EQ (provider.createInspector (processor, mathId, nullptr), nullptr);
-    processor.patchGraph = &graph;
-    EXPECT_NE (provider.createInspector (processor, mathId, nullptr), nullptr) << "made even for a missing node";
-    EXPECT_EQ (provider.createDisplay (processor, mathId, 0), nullptr);
-    EXPECT_EQ (provider.createPopup (processor, mathId, "MATH"), nullptr);
+    context.graph = nullptr;
+    EXPECT_EQ (provider.createInspector (context, mathId, nullptr), nullptr);
+    context.graph = &graph;
+    EXPECT_NE (provider.createInspector (context, mathId, nullptr), nullptr) << "made even for a missing node";
+    EXPECT_EQ (provider.createDisplay (context, mathId, 0), nullptr);
+    EXPECT_EQ (provider.createPopup (context, mathId, "MATH"), nullptr);
 }
 
 TEST_F (MathInspector, ClampRangeIsSetBySliders)

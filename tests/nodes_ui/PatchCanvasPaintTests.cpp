@@ -239,8 +239,8 @@ TEST_F (Painting, InANarrowCanvasTheBannerFitsWithItsWholeTextSmaller)
 
 TEST (PatchCanvasPaintTest, EmptyGraphPaintsOnlyBackgroundAndDots)
 {
-    KstrProcessor processor;
-    PatchCanvas canvas (processor);
+    TestTools::TestUIContext context;
+    PatchCanvas canvas (context);
     canvas.setBounds (0, 0, 300, 200);
     const auto image = TestTools::snapshotToPng (canvas, TestTools::pngFolder(), "canvas-empty");
 

@@ -9,7 +9,7 @@
 #include "editor/SettingsFile.h"
 #include "engine/KstrProcessor.h"
 #include "nodes/MathNode.h"
-#include "nodes/ui/NodeFactory.h"
+#include "nodes/NodeTypeTable.h"
 #include "tests/nodes_ui/InspectorAccess.h"
 #include "tests/support/ModalHelpers.h"
 #include "tests/ui/KstrEditorAccess.h"

@@ -8,7 +8,7 @@
 #include "engine/KstrProcessor.h"
 #include "nodes/HarmonyNode.h"
 #include "nodes/MathNode.h"
-#include "nodes/ui/NodeFactory.h"
+#include "nodes/NodeTypeTable.h"
 #include "nodes/ui/NodeUIRegistry.h"
 #include "nodes/ui/ToneCircleCanvas.h"
 #include "tests/support/MouseDriver.h"
@@ -22,6 +22,7 @@
 #include "views/PolygonNodeDisplay.h"
 #include "views/PolygonNodeInspector.h"
 #include "views/SequencerGrid.h"
+#include "views/SequencerUIContext.h"
 
 #include <gtest/gtest.h>
 
@@ -201,8 +202,9 @@ TEST_F (LegibleWindowTest, TheOverviewAndPatchEditRead)
 TEST_F (LegibleWindowTest, EveryNodeInspectorReadsInItsColumn)
 {
     // One node of every type the patch does not hold yet, laid out clear of each other.
-    for (const auto* type : nodeFactoryTypeNames)
+    for (const auto& nodeType : nodeTypeTable)
     {
+        const char* type = nodeType.typeName();
         const juce::String name (type);
         const bool held = std::any_of (canvas().graph.getNodes().begin(), canvas().graph.getNodes().end(),
                                        [&] (const auto& n) { return n->getTypeName() == name; });
@@ -272,7 +274,8 @@ TEST_F (LegibleWindowTest, ThePopupsRead)
 {
     const auto size = juce::Rectangle<int> (980, 680);
 
-    auto polygon = NodeUIRegistry::getInstance().find ("PolygonNode")->createPopup (processor, 1, "POLYGON");
+    SequencerUIContext context { processor };
+    auto polygon = NodeUIRegistry::getInstance().find ("PolygonNode")->createPopup (context, 1, "POLYGON");
     polygon->setBounds (size);
     tick (true);
     expectLegible (*polygon, "popup-polygon");
@@ -280,7 +283,7 @@ TEST_F (LegibleWindowTest, ThePopupsRead)
     for (const int model : { 0, 1 })
     {
         dynamic_cast<HarmonyNode&> (*canvas().graph.findNode (harmonyNode)).params.model = model;
-        auto harmony = NodeUIRegistry::getInstance().find ("HarmonyNode")->createPopup (processor, harmonyNode, "HARMONY");
+        auto harmony = NodeUIRegistry::getInstance().find ("HarmonyNode")->createPopup (context, harmonyNode, "HARMONY");
         harmony->setBounds (size);
         for (auto* child : harmony->getChildren())
             if (auto* timer = dynamic_cast<juce::Timer*> (child))

@@ -156,6 +156,27 @@ TEST_F (ViewModeTest, TransportStartLeavesPatchEditAtTheNextTick)
     EXPECT_TRUE (Access::display1 (*editor)->isVisible());
 }
 
+TEST_F (ViewModeTest, ThePatchCanvasLocksItsTopologyWhileTheHostPlays)
+{
+    // Between the start and the next tick the canvas is still editable, and
+    // refuses the "Add Node" menu for the transport the window reports.
+    click (Access::patchEditButton (*editor));
+    ASSERT_EQ (mode(), ViewMode::patchEdit);
+    const juce::Point<float> emptySpot { (float) canvas().getWidth() - 40.0f, (float) canvas().getHeight() - 40.0f };
+    const auto menusOpen = [] { return juce::ModalComponentManager::getInstance()->getNumModalComponents(); };
+
+    setPlaying (true);
+    MouseDriver (canvas()).click (emptySpot, juce::ModifierKeys::rightButtonModifier);
+    EXPECT_EQ (menusOpen(), 0);
+
+    setPlaying (false);
+    MouseDriver (canvas()).click (emptySpot, juce::ModifierKeys::rightButtonModifier);
+    EXPECT_EQ (menusOpen(), 1);
+
+    juce::PopupMenu::dismissAllActiveMenus();
+    EXPECT_TRUE (pumpUntil ([&] { return menusOpen() == 0; }));
+}
+
 TEST_F (ViewModeTest, EachEditorFollowsItsOwnTransport)
 {
     KstrProcessor otherProcessor;
