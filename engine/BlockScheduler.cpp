@@ -10,17 +10,7 @@ namespace Kstr
 
 float KstrProcessor::applySwing (float x, float b, float c) noexcept
 {
-    if (c <= 0.501f)
-        return x;
-
-    const float y = swingInput (x);
-    const float k = swingWindow (y, b) * b;
-    const float d = y - k;
-
-    if (d < b / 2.0f)
-        return k + 2.0f * c * d;
-
-    return k + b * c + 2.0f * (1.0f - c) * (d - b / 2.0f);
+    return swingWarp (x, b, c);
 }
 
 void KstrProcessor::flushPendingNotes (juce::MidiBuffer& midi)
