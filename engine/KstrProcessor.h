@@ -8,6 +8,7 @@
 #include "engine/LayerCopy.h"
 #include "engine/LayerCurve.h"
 #include "engine/LayerRecords.h"
+#include "engine/PendingNote.h"
 #include "engine/PositionAnchor.h"
 #include "engine/TransportState.h"
 
@@ -17,14 +18,6 @@ namespace Kstr
 {
 
 class NodeGraph;
-
-/** The note a layer has sounding and when its note-off is due. */
-struct PendingNote
-{
-    int note = -1;               // -1 = nothing sounding
-    int channel = 1;
-    int64_t noteOffSample = 0;   // samplePosition at or after which the note-off goes out
-};
 
 /** The plug-in processor: owns the eight layers, plays them against the host
     transport and offers the locked edit interface the views use. */
