@@ -76,7 +76,7 @@ namespace
         param->setValueNotifyingHost (param->convertTo0to1 ((float) index));
     }
 
-    struct BlockRoutine : ::testing::Test
+    struct BlockRoutineTest : ::testing::Test
     {
         KstrProcessor processor;
         TransportRunner runner { processor, 44100.0, 4096 };
@@ -89,7 +89,7 @@ namespace
     };
 }
 
-TEST_F (BlockRoutine, DefaultLayerPlaysOneHitPerBarWithItsNoteOff)
+TEST_F (BlockRoutineTest, DefaultLayerPlaysOneHitPerBarWithItsNoteOff)
 {
     runFor (44100 * 5);
     const auto notes = notesOf (runner);
@@ -100,7 +100,7 @@ TEST_F (BlockRoutine, DefaultLayerPlaysOneHitPerBarWithItsNoteOff)
     EXPECT_EQ (notes[3].sample - notes[2].sample, 44100);
 }
 
-TEST_F (BlockRoutine, VertexOfFourInTwoBarCycleFiresAtQuarterTwoWithItsGate)
+TEST_F (BlockRoutineTest, VertexOfFourInTwoBarCycleFiresAtQuarterTwoWithItsGate)
 {
     setCycleChoice (processor, 2);
     editLayers (processor, [] (LayerPolygon* layers) { setEvenLayer (layers[0], 4); });
@@ -111,7 +111,7 @@ TEST_F (BlockRoutine, VertexOfFourInTwoBarCycleFiresAtQuarterTwoWithItsGate)
     EXPECT_EQ (notes[3], (Note { 66150, 0x89, 36, 0 }));     // 0.5 x (8 / 4) quarters later
 }
 
-TEST_F (BlockRoutine, CustomMultiplierStretchesTheCycle)
+TEST_F (BlockRoutineTest, CustomMultiplierStretchesTheCycle)
 {
     setCycleChoice (processor, 3);
     processor.customMult = 3.0f;
@@ -119,7 +119,7 @@ TEST_F (BlockRoutine, CustomMultiplierStretchesTheCycle)
     expectSamplesNear (onsetsOf (runner), { 0, 3 * 88200, 6 * 88200 });   // three bars of two seconds
 }
 
-TEST_F (BlockRoutine, PolymeterInSevenEightLoopsThreeStepsOfAnEighthAndAHalf)
+TEST_F (BlockRoutineTest, PolymeterInSevenEightLoopsThreeStepsOfAnEighthAndAHalf)
 {
     processor.seqMode = 1;
     setCycleChoice (processor, 2);   // ignored in polymeter mode
@@ -131,7 +131,7 @@ TEST_F (BlockRoutine, PolymeterInSevenEightLoopsThreeStepsOfAnEighthAndAHalf)
     expectSamplesNear (onsetsOf (runner), { 0, 19294, 38588, 57882, 77175, 96469, 115763 });
 }
 
-TEST_F (BlockRoutine, RefiringLayerSendsNoteOffBeforeNoteOnAtTheSameSample)
+TEST_F (BlockRoutineTest, RefiringLayerSendsNoteOffBeforeNoteOnAtTheSameSample)
 {
     editLayers (processor, [] (LayerPolygon* layers) {
         setEvenLayer (layers[0], 4);
@@ -144,7 +144,7 @@ TEST_F (BlockRoutine, RefiringLayerSendsNoteOffBeforeNoteOnAtTheSameSample)
     EXPECT_EQ (notes[2], (Note { 22050, 0x99, 36, 100 }));
 }
 
-TEST_F (BlockRoutine, MuteWinsOverSoloAndSoloSilencesTheRest)
+TEST_F (BlockRoutineTest, MuteWinsOverSoloAndSoloSilencesTheRest)
 {
     editLayers (processor, [] (LayerPolygon* layers) {
         layers[2].solo = 1;
@@ -154,7 +154,7 @@ TEST_F (BlockRoutine, MuteWinsOverSoloAndSoloSilencesTheRest)
     EXPECT_TRUE (runner.events.empty());
 }
 
-TEST_F (BlockRoutine, ProbabilityZeroNeverFiresAndOneNeverDraws)
+TEST_F (BlockRoutineTest, ProbabilityZeroNeverFiresAndOneNeverDraws)
 {
     const auto seed = KstrProcessorAccess::rngState (processor);
     runFor (44100 * 3);
@@ -241,7 +241,7 @@ TEST (StepJitter, JumpBackKeepsTheHeldOffsetsAndAStartDropsThem)
     EXPECT_NE (KstrProcessorAccess::rngState (p), state);
 }
 
-TEST_F (BlockRoutine, FullSwingMovesTheOffBeatEighthToThreeEighths)
+TEST_F (BlockRoutineTest, FullSwingMovesTheOffBeatEighthToThreeEighths)
 {
     processor.swing = 1.0f;
     editLayers (processor, [] (LayerPolygon* layers) { layers[0].steps[0].phase = 0.125f; });   // b / 2
@@ -251,7 +251,7 @@ TEST_F (BlockRoutine, FullSwingMovesTheOffBeatEighthToThreeEighths)
     EXPECT_NEAR ((double) notes[0].sample, 0.375 * 22050, 1.0);
 }
 
-TEST_F (BlockRoutine, StoppingFlushesTheSoundingNoteAtSampleZero)
+TEST_F (BlockRoutineTest, StoppingFlushesTheSoundingNoteAtSampleZero)
 {
     runFor (1000);
     runner.playing = false;
@@ -263,7 +263,7 @@ TEST_F (BlockRoutine, StoppingFlushesTheSoundingNoteAtSampleZero)
     EXPECT_FALSE (processor.transport.playing.load());
 }
 
-TEST_F (BlockRoutine, TempoIsClampedAndMissingValuesFallBack)
+TEST_F (BlockRoutineTest, TempoIsClampedAndMissingValuesFallBack)
 {
     struct Case { const char* name; std::function<void (juce::AudioPlayHead::PositionInfo&)> edit; int64_t noteOff; };
     const Case cases[] = {
@@ -292,7 +292,7 @@ TEST_F (BlockRoutine, TempoIsClampedAndMissingValuesFallBack)
     }
 }
 
-TEST_F (BlockRoutine, ZeroLengthBlockPublishesAndSendsNothing)
+TEST_F (BlockRoutineTest, ZeroLengthBlockPublishesAndSendsNothing)
 {
     runner.ppq = 2.0;
     runner.bpm = 90.0;
@@ -305,7 +305,7 @@ TEST_F (BlockRoutine, ZeroLengthBlockPublishesAndSendsNothing)
     EXPECT_EQ (processor.transport.samplePosition.load(), 0);
 }
 
-TEST_F (BlockRoutine, WithoutPlayHeadOnlyTheSamplePositionMoves)
+TEST_F (BlockRoutineTest, WithoutPlayHeadOnlyTheSamplePositionMoves)
 {
     runner.hasPlayHead = false;
     runFor (44100);
@@ -314,7 +314,7 @@ TEST_F (BlockRoutine, WithoutPlayHeadOnlyTheSamplePositionMoves)
     EXPECT_EQ (processor.transport.samplePosition.load(), 44100);
 }
 
-TEST_F (BlockRoutine, PrepareToPlayReleasesTheSoundingNoteFirstInTheNextBlock)
+TEST_F (BlockRoutineTest, PrepareToPlayReleasesTheSoundingNoteFirstInTheNextBlock)
 {
     processor.repulsor[3] = 0.7f;
     runFor (1000);
@@ -334,7 +334,7 @@ TEST_F (BlockRoutine, PrepareToPlayReleasesTheSoundingNoteFirstInTheNextBlock)
     EXPECT_EQ (notes[1].status, 0x99);
 }
 
-TEST_F (BlockRoutine, NextHitDistancesAndFiredFlags)
+TEST_F (BlockRoutineTest, NextHitDistancesAndFiredFlags)
 {
     editLayers (processor, [] (LayerPolygon* layers) { setEvenLayer (layers[1], 4); });
     runner.runBlock (100);
