@@ -17,6 +17,20 @@ namespace
     {
         return juce::StringArray::fromTokens (spaceSeparated, false);
     }
+
+    /** A state blob stored in tests/engine/states. */
+    juce::MemoryBlock storedState (const char* name)
+    {
+        juce::MemoryBlock blob;
+        juce::File (KSTR_STORED_STATES).getChildFile (name).loadFileAsData (blob);
+        return blob;
+    }
+
+    /** A blob's bytes, which a failed comparison prints. */
+    std::string bytesOf (const juce::MemoryBlock& blob)
+    {
+        return std::string (static_cast<const char*> (blob.getData()), blob.getSize());
+    }
 }
 
 TEST (SavedState, WriterLaysOutTheBlobAndDocument)
@@ -64,6 +78,28 @@ TEST (SavedState, WriterLaysOutTheBlobAndDocument)
     EXPECT_EQ (first->getStringAttribute ("phSd"), "-2147483648");
     EXPECT_EQ (attributeNames (*first->getChildByName ("curve")->getChildElement (0)),
                list ("ph lv vtx vi hOut hIn ten"));
+}
+
+// The blobs this version saves, stored: a fresh processor's and the rich
+// state's. The writer still writes them to the byte (names, their order, the
+// forms of the numbers, the framing), and each reads back to its own bytes
+// whatever was loaded before, so a saved project opens as it was saved.
+TEST (SavedState, StoredStatesReadBackToTheirBytes)
+{
+    const auto fresh = storedState ("fresh.state");
+    const auto rich = storedState ("rich.state");
+    ASSERT_GT (fresh.getSize(), 0u);
+    ASSERT_GT (rich.getSize(), 0u);
+
+    KstrProcessor p;
+    EXPECT_EQ (bytesOf (save (p)), bytesOf (fresh));
+    load (p, *makeRichStateDocument());
+    EXPECT_EQ (bytesOf (save (p)), bytesOf (rich));
+
+    load (p, fresh);
+    EXPECT_EQ (bytesOf (save (p)), bytesOf (fresh));
+    load (p, rich);
+    EXPECT_EQ (bytesOf (save (p)), bytesOf (rich));
 }
 
 TEST (SavedState, FullDocumentReadsBackUnchangedAnyNumberOfTimes)
