@@ -2,6 +2,7 @@
 
 #include "engine/EditorFactory.h"
 #include "engine/ScanRules.h"
+#include "engine/StateIds.h"
 
 namespace Kstr
 {
@@ -23,7 +24,7 @@ KstrProcessor::KstrProcessor()
     : juce::AudioProcessor (BusesProperties()
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
-      parameterTree (*this, nullptr, "KESTRUNE", createParameterLayout()),
+      parameterTree (*this, nullptr, StateId::root, createParameterLayout()),
       cycleParam (dynamic_cast<juce::AudioParameterChoice*> (parameterTree.getParameter ("cycle_mult"))),
       blockRoutine ({ layers, layerCurves, sequencerLock, cycleParam, customMult, swing, seqMode, transport,
                       layerFired, distanceToNextHit, curveOutputs, layerPhases, prevLayerPhases })
