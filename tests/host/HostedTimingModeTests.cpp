@@ -1,5 +1,6 @@
 // Swing and polymeter as a host hears them: a saved state sets the mode, the
 // transport plays it.
+#include "engine/StateIds.h"
 #include "tests/host/HostedPlugin.h"
 
 using namespace Kstr;
@@ -10,20 +11,20 @@ namespace
     std::unique_ptr<juce::XmlElement> oneLayerState (double swing, int seqMode, int cycleChoice,
                                                      const std::vector<double>& phases)
     {
-        auto root = std::make_unique<juce::XmlElement> ("KESTRUNE");
-        root->setAttribute ("stateVersion", 4);
-        root->setAttribute ("swing", swing);
-        root->setAttribute ("seqMode", seqMode);
-        auto* param = root->createNewChildElement ("PARAM");
-        param->setAttribute ("id", "cycle_mult");
-        param->setAttribute ("value", cycleChoice);
+        auto root = std::make_unique<juce::XmlElement> (StateId::root);
+        root->setAttribute (StateId::Root::stateVersion, 4);
+        root->setAttribute (StateId::Root::swing, swing);
+        root->setAttribute (StateId::Root::seqMode, seqMode);
+        auto* param = root->createNewChildElement (StateId::param);
+        param->setAttribute (StateId::Param::id, "cycle_mult");
+        param->setAttribute (StateId::Param::value, cycleChoice);
 
-        auto* layer = root->createNewChildElement ("layer");
-        layer->setAttribute ("i", 0);
-        layer->setAttribute ("cnt", (int) phases.size());
-        layer->setAttribute ("pulses", (int) phases.size());
+        auto* layer = root->createNewChildElement (StateId::layer);
+        layer->setAttribute (StateId::Layer::index, 0);
+        layer->setAttribute (StateId::Layer::count, (int) phases.size());
+        layer->setAttribute (StateId::Layer::pulses, (int) phases.size());
         for (double p : phases)
-            layer->createNewChildElement ("v")->setAttribute ("p", p);
+            layer->createNewChildElement (StateId::step)->setAttribute (StateId::Step::phase, p);
         return root;
     }
 
