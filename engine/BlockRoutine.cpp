@@ -1,5 +1,6 @@
 #include "engine/BlockRoutine.h"
 
+#include "engine/CycleChoices.h"
 #include "engine/MidiBytes.h"
 #include "engine/NoteOffClock.h"
 #include "engine/ScanRules.h"
@@ -207,9 +208,8 @@ bool BlockRoutine::beginBlock (int n, juce::MidiBuffer& midi, juce::AudioPlayHea
     }
     f.barQ = 4.0 / f.den * f.num;
 
-    static constexpr double fixedMultipliers[] = { 0.5, 1.0, 2.0 };
-    const int cycleIndex = shared.cycleChoice != nullptr ? shared.cycleChoice->getIndex() : 1;
-    f.mult = (cycleIndex >= 0 && cycleIndex < 3) ? fixedMultipliers[cycleIndex] : (double) shared.customMult.load();
+    const int cycleIndex = shared.cycleChoice != nullptr ? shared.cycleChoice->getIndex() : CycleChoices::defaultIndex;
+    f.mult = CycleChoices::multiplier (cycleIndex, (double) shared.customMult.load());
     f.cycleQ = f.barQ * f.mult;
     f.swingFactor = shared.swing.load() * 0.16666667f + 0.5f;
     f.beatPhase = (float) (1.0 / f.cycleQ);

@@ -34,7 +34,7 @@ public:
         const LayerPolygon* layers;                      // guarded by lock
         const LayerCurve* curves;                        // guarded by lock
         juce::CriticalSection& lock;
-        const juce::AudioParameterChoice* cycleChoice;   // null plays "1 bar"
+        const juce::AudioParameterChoice* cycleChoice;   // null plays the default choice
         const std::atomic<float>& customMult;
         const std::atomic<float>& swing;
         const std::atomic<int>& seqMode;

@@ -1,5 +1,6 @@
 #include "engine/KstrProcessor.h"
 
+#include "engine/CycleChoices.h"
 #include "engine/EditorFactory.h"
 #include "engine/ScanRules.h"
 #include "engine/StateIds.h"
@@ -7,16 +8,12 @@
 namespace Kstr
 {
 
-namespace
-{
-    const juce::StringArray cycleChoices { "1/2 bar", "1 bar", "2 bars", "Custom" };
-}
-
 juce::AudioProcessorValueTreeState::ParameterLayout KstrProcessor::createParameterLayout()
 {
     juce::AudioProcessorValueTreeState::ParameterLayout layout;
-    layout.add (std::make_unique<juce::AudioParameterChoice> (juce::ParameterID { "cycle_mult", 0 },
-                                                              "Cycle Length", cycleChoices, 1));
+    layout.add (std::make_unique<juce::AudioParameterChoice> (juce::ParameterID { CycleChoices::parameterId, 0 },
+                                                              CycleChoices::parameterName, CycleChoices::names(),
+                                                              CycleChoices::defaultIndex));
     return layout;
 }
 
@@ -25,7 +22,7 @@ KstrProcessor::KstrProcessor()
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       parameterTree (*this, nullptr, StateId::root, createParameterLayout()),
-      cycleParam (dynamic_cast<juce::AudioParameterChoice*> (parameterTree.getParameter ("cycle_mult"))),
+      cycleParam (dynamic_cast<juce::AudioParameterChoice*> (parameterTree.getParameter (CycleChoices::parameterId))),
       blockRoutine ({ layers, layerCurves, sequencerLock, cycleParam, customMult, swing, seqMode, transport,
                       layerFired, distanceToNextHit, curveOutputs, layerPhases, prevLayerPhases })
 {
