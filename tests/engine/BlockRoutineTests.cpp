@@ -1,4 +1,5 @@
 // The block routine against the host transport: what MIDI comes out, at which samples.
+#include "engine/CycleChoices.h"
 #include "tests/support/BusLayoutChecks.h"
 #include "tests/support/KstrProcessorAccess.h"
 #include "tools/host/TransportRunner.h"
@@ -72,7 +73,7 @@ namespace
 
     void setCycleChoice (KstrProcessor& p, int index)
     {
-        auto* param = p.parameterTree.getParameter ("cycle_mult");
+        auto* param = p.parameterTree.getParameter (CycleChoices::parameterId);
         param->setValueNotifyingHost (param->convertTo0to1 ((float) index));
     }
 
@@ -102,7 +103,7 @@ TEST_F (BlockRoutineTest, DefaultLayerPlaysOneHitPerBarWithItsNoteOff)
 
 TEST_F (BlockRoutineTest, VertexOfFourInTwoBarCycleFiresAtQuarterTwoWithItsGate)
 {
-    setCycleChoice (processor, 2);
+    setCycleChoice (processor, CycleChoices::twoBars);
     editLayers (processor, [] (LayerPolygon* layers) { setEvenLayer (layers[0], 4); });
     runFor (22050 * 5);
     const auto notes = notesOf (runner);
@@ -113,7 +114,7 @@ TEST_F (BlockRoutineTest, VertexOfFourInTwoBarCycleFiresAtQuarterTwoWithItsGate)
 
 TEST_F (BlockRoutineTest, CustomMultiplierStretchesTheCycle)
 {
-    setCycleChoice (processor, 3);
+    setCycleChoice (processor, CycleChoices::custom);
     processor.customMult = 3.0f;
     runFor (44100 * 13);
     expectSamplesNear (onsetsOf (runner), { 0, 3 * 88200, 6 * 88200 });   // three bars of two seconds
@@ -122,7 +123,7 @@ TEST_F (BlockRoutineTest, CustomMultiplierStretchesTheCycle)
 TEST_F (BlockRoutineTest, PolymeterInSevenEightLoopsThreeStepsOfAnEighthAndAHalf)
 {
     processor.seqMode = 1;
-    setCycleChoice (processor, 2);   // ignored in polymeter mode
+    setCycleChoice (processor, CycleChoices::twoBars);   // ignored in polymeter mode
     runner.numerator = 7;
     runner.denominator = 8;
     editLayers (processor, [] (LayerPolygon* layers) { setEvenLayer (layers[0], 3); });
@@ -395,6 +396,7 @@ TEST (ProcessorFrame, StartValues)
     EXPECT_EQ (KstrProcessorAccess::rngState (p), 0x12345678u);
     EXPECT_FLOAT_EQ (p.customMult.load(), 1.0f);
 
+    // Written out, not taken from the engine: hosts keep these in their projects.
     auto* param = dynamic_cast<juce::AudioParameterChoice*> (p.parameterTree.getParameter ("cycle_mult"));
     ASSERT_NE (param, nullptr);
     EXPECT_EQ (param->getName (100), "Cycle Length");

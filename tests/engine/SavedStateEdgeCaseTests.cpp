@@ -1,4 +1,5 @@
 #include "tests/engine/SavedStateHelpers.h"
+#include "engine/CycleChoices.h"
 #include "engine/StateValues.h"
 
 #include <functional>
@@ -155,7 +156,7 @@ namespace
         double expected;
     };
 
-    /** A document with one attribute set in its place: on the root, the "cycle_mult"
+    /** A document with one attribute set in its place: on the root, the cycle-length
         parameter, layer 0, its first step, its curve or the curve's first point. */
     juce::MemoryBlock documentWith (Place place, const char* attribute, const char* text)
     {
@@ -178,7 +179,7 @@ namespace
 
         using namespace StateId;
         return rawBlob (element (Place::root, root, pairs ({ { Root::stateVersion, "4" } })) + ">"
-                        + element (Place::param, param, pairs ({ { Param::id, "cycle_mult" } })) + "/>"
+                        + element (Place::param, param, pairs ({ { Param::id, CycleChoices::parameterId } })) + "/>"
                         + element (Place::layer, layer, pairs ({ { Layer::index, "0" }, { Layer::count, "2" } })) + ">"
                         + element (Place::step, step, pairs ({ { Step::phase, "0" } })) + "/>"
                         + element (Place::none, step, pairs ({ { Step::phase, "0.5" } })) + "/>"

@@ -1,4 +1,5 @@
 #include "tests/engine/SavedStateHelpers.h"
+#include "engine/CycleChoices.h"
 
 using namespace Kstr;
 using namespace Kstr::StateTest;
@@ -56,7 +57,7 @@ TEST (SavedState, WriterLaysOutTheBlobAndDocument)
     ASSERT_EQ (doc->getNumChildElements(), 9);
     const auto* param = doc->getChildElement (0);
     EXPECT_EQ (param->getTagName(), StateId::param);
-    EXPECT_EQ (param->getStringAttribute (Param::id), "cycle_mult");
+    EXPECT_EQ (param->getStringAttribute (Param::id), CycleChoices::parameterId);
     EXPECT_EQ (param->getDoubleAttribute (Param::value), 1.0);
 
     for (int L = 0; L < numLayers; ++L)

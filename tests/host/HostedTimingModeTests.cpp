@@ -1,6 +1,7 @@
 // Swing and polymeter as a host hears them: a saved state sets the mode, the
 // transport plays it.
 #include "engine/StateIds.h"
+#include "engine/CycleChoices.h"
 #include "tests/host/HostedPlugin.h"
 
 using namespace Kstr;
@@ -16,7 +17,7 @@ namespace
         root->setAttribute (StateId::Root::swing, swing);
         root->setAttribute (StateId::Root::seqMode, seqMode);
         auto* param = root->createNewChildElement (StateId::param);
-        param->setAttribute (StateId::Param::id, "cycle_mult");
+        param->setAttribute (StateId::Param::id, CycleChoices::parameterId);
         param->setAttribute (StateId::Param::value, cycleChoice);
 
         auto* layer = root->createNewChildElement (StateId::layer);
@@ -51,7 +52,7 @@ namespace
 
 TEST (HostedTimingModes, FullSwingPlaysTheOffBeatEighthAtThreeEighthsOfTheQuarter)
 {
-    const auto onsets = playOnsets (*oneLayerState (1.0, 0, 1, { 0.125 }), 4, 4, 22050);
+    const auto onsets = playOnsets (*oneLayerState (1.0, 0, CycleChoices::oneBar, { 0.125 }), 4, 4, 22050);
     ASSERT_EQ (onsets.size(), 1u);
     EXPECT_NEAR ((double) onsets[0], 0.375 * 22050.0, 1.0);
 }
@@ -59,7 +60,7 @@ TEST (HostedTimingModes, FullSwingPlaysTheOffBeatEighthAtThreeEighthsOfTheQuarte
 TEST (HostedTimingModes, PolymeterInSevenEightStepsEveryEighthAndAHalfWhateverTheCycleLength)
 {
     // Three steps of 0.875 quarters each; "2 bars" is chosen and ignored.
-    const auto onsets = playOnsets (*oneLayerState (0.0, 1, 2, { 0.0, 1.0 / 3.0, 2.0 / 3.0 }), 7, 8, 22050 * 6);
+    const auto onsets = playOnsets (*oneLayerState (0.0, 1, CycleChoices::twoBars, { 0.0, 1.0 / 3.0, 2.0 / 3.0 }), 7, 8, 22050 * 6);
     const std::vector<double> expected { 0, 19293.75, 38587.5, 57881.25, 77175, 96468.75, 115762.5 };
     ASSERT_EQ (onsets.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)

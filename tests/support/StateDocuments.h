@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/StateIds.h"
+#include "engine/CycleChoices.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -54,8 +55,8 @@ inline std::unique_ptr<juce::XmlElement> makeRichStateDocument()
     root->setAttribute (StateId::Root::seqMode, 1);
 
     auto* param = root->createNewChildElement (StateId::param);
-    param->setAttribute (StateId::Param::id, "cycle_mult");
-    param->setAttribute (StateId::Param::value, 3.0);
+    param->setAttribute (StateId::Param::id, CycleChoices::parameterId);
+    param->setAttribute (StateId::Param::value, (double) CycleChoices::custom);
 
     for (int L = 0; L < 8; ++L)
     {
