@@ -33,7 +33,7 @@ struct LayerSnapshot
 
 /** Everything one playing block schedules from: the per-block transport values,
     the layer and curve snapshots and the jittered step phases. Lives in the
-    processor so the audio thread never puts it on its stack. */
+    block routine so the audio thread never puts it on its stack. */
 struct BlockFrame
 {
     int numSamples = 0;

@@ -75,6 +75,25 @@ inline float swingWindow (float y, float b) noexcept
     return std::floor (y / b);
 }
 
+/** The swing warp of a cycle phase x, with b one quarter note in cycle phase
+    and c the swing factor (0.5 straight, up to 2/3): the phase runs faster
+    through the first half of every quarter note and slower through the
+    second. A factor up to 0.501 leaves the phase as it is. */
+inline float swingWarp (float x, float b, float c) noexcept
+{
+    if (c <= 0.501f)
+        return x;
+
+    const float y = swingInput (x);
+    const float k = swingWindow (y, b) * b;
+    const float d = y - k;
+
+    if (d < b / 2.0f)
+        return k + 2.0f * c * d;
+
+    return k + b * c + 2.0f * (1.0f - c) * (d - b / 2.0f);
+}
+
 /** The probability test of a crossed step: a step below probability 1 draws one number. */
 template <typename Draw>
 bool passesDraw (const StepSnapshot& step, Draw&& draw) noexcept

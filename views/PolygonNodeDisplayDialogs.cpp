@@ -139,7 +139,7 @@ void PolygonNodeDisplay::handleCycleRatioResult (juce::AlertWindow* dialog, int 
         return;
 
     processor.setCustomMultiplier (*ratio);
-    setCycleChoice (3);   // "Custom", told to the host
+    setCycleChoice (CycleChoices::custom);   // told to the host
 }
 
 } // namespace Kstr

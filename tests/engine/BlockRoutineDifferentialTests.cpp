@@ -6,6 +6,7 @@
 // loop over jittered seams and jump, run through two processors, one with
 // each, must give the same MIDI, event for event and sample for sample, and
 // the same published and kept values after every block.
+#include "engine/CycleChoices.h"
 #include "tests/support/KstrProcessorAccess.h"
 #include "tools/host/ScriptedPlayHead.h"
 
@@ -102,7 +103,7 @@ namespace
 
     void setCycleChoice (KstrProcessor& p, int index)
     {
-        auto* param = p.parameterTree.getParameter ("cycle_mult");
+        auto* param = p.parameterTree.getParameter (CycleChoices::parameterId);
         param->setValueNotifyingHost (param->convertTo0to1 ((float) index));
     }
 
@@ -127,7 +128,7 @@ namespace
         p.customMult = d.chance (0.05) ? d.oneOf ({ 0.001f, 0.01f, 100.0f, -1.0f, 0.0f })
                      : d.chance (0.3) ? d.oneOf ({ 1.0f / 3.0f, 3.0f, 0.0625f, 16.0f, 1.5f })
                      : d.uniform (0.0625f, 16.0f);
-        setCycleChoice (p, d.between (0, 3));
+        setCycleChoice (p, d.between (0, CycleChoices::count - 1));
         KstrProcessorAccess::rngState (p) = d.chance (0.5) ? 0x12345678u : (uint32_t) d.rng();
     }
 
@@ -225,9 +226,8 @@ namespace
     {
         const bool metre = t.hasSignature && t.numerator > 0 && t.denominator > 0;
         const double bar = metre ? 4.0 / t.denominator * t.numerator : 4.0;
-        const auto& choice = dynamic_cast<juce::AudioParameterChoice&> (*p.parameterTree.getParameter ("cycle_mult"));
-        const double mults[] = { 0.5, 1.0, 2.0, (double) p.customMult.load() };
-        return bar * mults[juce::jlimit (0, 3, choice.getIndex())];
+        const auto& choice = dynamic_cast<juce::AudioParameterChoice&> (*p.parameterTree.getParameter (CycleChoices::parameterId));
+        return bar * CycleChoices::multiplier (choice.getIndex(), (double) p.customMult.load());
     }
 
     /** Puts a jittered vertex where a host loop starts (the same on both sides). */
@@ -253,8 +253,9 @@ namespace
     {
         const bool metre = t.hasSignature && t.numerator > 0 && t.denominator > 0;
         const double bar = metre ? 4.0 / t.denominator * t.numerator : 4.0;
-        const int choice = p.parameterTree.getParameter ("cycle_mult")->getValue() > 0.9f ? 3 : 0;
-        const double mult = choice == 3 ? (double) p.customMult.load() : 0.5;
+        const bool custom = p.parameterTree.getParameter (CycleChoices::parameterId)->getValue() > 0.9f;
+        const double mult = CycleChoices::multiplier (custom ? CycleChoices::custom : CycleChoices::halfBar,
+                                                      (double) p.customMult.load());
         const double tempo = std::isfinite (t.bpm) ? std::clamp (t.bpm, 20.0, 300.0) : 120.0;
         return bar * mult * t.sampleRate * 60.0 / tempo;
     }

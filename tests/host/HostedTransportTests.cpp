@@ -3,6 +3,7 @@
 // the nearest tick or truncated; loops, over jittered seams too; pre-roll
 // before 0; and tempo changes inside a block. Swept over block sizes and
 // tempos.
+#include "engine/StateIds.h"
 #include "tests/host/HostedPlugin.h"
 
 #include <algorithm>
@@ -122,21 +123,21 @@ namespace
     /** A state whose given layers (by index) are unmuted with these notes and vertices; the rest start muted. */
     juce::MemoryBlock stateWith (const std::map<int, std::pair<int, std::vector<Vertex>>>& layers)
     {
-        juce::XmlElement root ("KESTRUNE");
-        root.setAttribute ("stateVersion", 4);
+        juce::XmlElement root (StateId::root);
+        root.setAttribute (StateId::Root::stateVersion, 4);
         for (const auto& [index, layer] : layers)
         {
-            auto* e = root.createNewChildElement ("layer");
-            e->setAttribute ("i", index);
-            e->setAttribute ("note", layer.first);
-            e->setAttribute ("cnt", (int) layer.second.size());
-            e->setAttribute ("pulses", (int) layer.second.size());
+            auto* e = root.createNewChildElement (StateId::layer);
+            e->setAttribute (StateId::Layer::index, index);
+            e->setAttribute (StateId::Layer::note, layer.first);
+            e->setAttribute (StateId::Layer::count, (int) layer.second.size());
+            e->setAttribute (StateId::Layer::pulses, (int) layer.second.size());
             for (const auto& v : layer.second)
             {
-                auto* step = e->createNewChildElement ("v");
-                step->setAttribute ("p", v.phase);
-                step->setAttribute ("jit", v.jitter);
-                step->setAttribute ("prob", v.prob);
+                auto* step = e->createNewChildElement (StateId::step);
+                step->setAttribute (StateId::Step::phase, v.phase);
+                step->setAttribute (StateId::Step::jitter, v.jitter);
+                step->setAttribute (StateId::Step::probability, v.prob);
             }
         }
         return HostTest::hostBlobAround (StateTest::toBlob (root));

@@ -1,4 +1,4 @@
-#include "tests/support/KstrProcessorAccess.h"
+#include "tests/support/BlockRoutineAccess.h"
 #include "engine/MidiBytes.h"
 #include "engine/ScanRules.h"
 
@@ -21,10 +21,10 @@ namespace
     }
 }
 
-BlockPlacement KstrProcessorAccess::literalPlace (KstrProcessor& p, bool starting, std::optional<double> host)
+BlockPlacement BlockRoutineAccess::literalPlace (BlockRoutine& r, bool starting, std::optional<double> host)
 {
-    auto& anchor = p.anchor;
-    const double spq = p.frame.spq;
+    auto& anchor = r.anchor;
+    const double spq = r.frame.spq;
 
     if (starting)
     {
@@ -69,11 +69,11 @@ BlockPlacement KstrProcessorAccess::literalPlace (KstrProcessor& p, bool startin
     return { used, jumpedBack, anchor.waiting, anchor.waitUntil };
 }
 
-void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
+void BlockRoutineAccess::literalScan (BlockRoutine& r, juce::MidiBuffer& midi)
 {
-    auto& f = p.frame;
-    const int64_t start = p.transport.samplePosition.load();
-    const auto draw = [&p] { return p.nextRandom(); };
+    auto& f = r.frame;
+    const int64_t start = r.shared.transport.samplePosition.load();
+    const auto draw = [&r] { return r.nextRandom(); };
 
     // Start of playback or a jump back: one sample before the position.
     if (f.started || f.jumpedBack)
@@ -82,7 +82,7 @@ void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
         {
             const double phase = phaseOf (f.ppq, f.cycleQ);
             const double before = phase - 1.0 / (f.cycleQ * f.spq);
-            p.transport.cyclePhase = phase > 1e-6 ? (float) before : -1.0f / (float) f.sampleRate;
+            r.shared.transport.cyclePhase = phase > 1e-6 ? (float) before : -1.0f / (float) f.sampleRate;
         }
         else
         {
@@ -91,17 +91,17 @@ void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
                 const double loopQ = std::max (f.layers[L].count, 1) * f.stepQ;
                 const double phase = phaseOf (f.ppq, loopQ);
                 const double before = phase - 1.0 / (loopQ * f.spq);
-                p.prevLayerPhases[L] = phase > 1e-6 ? (float) before : -1.0f / (float) f.sampleRate;
+                r.shared.prevLayerPhases[L] = phase > 1e-6 ? (float) before : -1.0f / (float) f.sampleRate;
             }
         }
     }
 
     // Jitter: a held offset stays while the playhead is within half the
     // jitter; a start lets go of all of them.
-    auto& holds = p.jitterHolds;
+    auto& holds = r.jitterHolds;
     for (int L = 0; L < numLayers; ++L)
     {
-        const float h = f.polymeter ? p.prevLayerPhases[L].load() : p.transport.cyclePhase.load();
+        const float h = f.polymeter ? r.shared.prevLayerPhases[L].load() : r.shared.transport.cyclePhase.load();
         for (int k = 0; k < maxSteps; ++k)
         {
             bool& held = holds.held[L][k];
@@ -138,10 +138,10 @@ void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
         }
     }
 
-    float prev = p.transport.cyclePhase.load();
+    float prev = r.shared.transport.cyclePhase.load();
     float prevL[numLayers];
     for (int L = 0; L < numLayers; ++L)
-        prevL[L] = p.prevLayerPhases[L].load();
+        prevL[L] = r.shared.prevLayerPhases[L].load();
 
     // Scans one layer's steps between two phases; the first step that passes fires.
     auto scanLayer = [&] (int L, float from, float to, int s, int64_t abs)
@@ -154,7 +154,7 @@ void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
                 continue;
             if (! passesDraw (step, draw))
                 continue;
-            p.fireStep (L, step, s, abs, midi);
+            r.fireStep (L, step, s, abs, midi);
             return;
         }
     };
@@ -164,7 +164,7 @@ void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
         const int64_t abs = start + s;
         const double ppqNow = f.ppq + s / f.spq;
 
-        for (auto& pending : p.pendingNotes)
+        for (auto& pending : r.pendingNotes)
         {
             if (pending.note >= 0 && abs >= pending.noteOffSample)
             {
@@ -174,16 +174,16 @@ void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
         }
 
         // Waiting for the host to reach where the layers already are.
-        if (p.anchor.waiting)
+        if (r.anchor.waiting)
         {
-            if (ppqNow <= p.anchor.waitUntil)
+            if (ppqNow <= r.anchor.waitUntil)
                 continue;
-            p.anchor.waiting = false;
+            r.anchor.waiting = false;
         }
 
         if (! f.polymeter)
         {
-            const float cur = KstrProcessor::applySwing ((float) phaseOf (ppqNow, f.cycleQ), f.beatPhase, f.swingFactor);
+            const float cur = swingWarp ((float) phaseOf (ppqNow, f.cycleQ), f.beatPhase, f.swingFactor);
             for (int L = 0; L < numLayers; ++L)
                 if (! layerSilent (f.layers[L], f.anySolo))
                     scanLayer (L, prev, cur, s, abs);
@@ -204,10 +204,10 @@ void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
     }
 
     if (! f.polymeter)
-        p.transport.cyclePhase = prev;
+        r.shared.transport.cyclePhase = prev;
     else
         for (int L = 0; L < numLayers; ++L)
-            p.prevLayerPhases[L] = prevL[L];
+            r.shared.prevLayerPhases[L] = prevL[L];
 }
 
 } // namespace Kstr

@@ -2,6 +2,7 @@
 // ratio dialog, opened for real under the private display and answered as a
 // user would.
 
+#include "engine/CycleChoices.h"
 #include "tests/support/ModalHelpers.h"
 #include "tests/support/PixelChecks.h"
 #include "tests/support/PngSnapshot.h"
@@ -75,7 +76,7 @@ protected:
         pumpUntil ([before] { return modalCount() > before; }, 1000);
     }
 
-    int cycleIndex() { return dynamic_cast<juce::AudioParameterChoice*> (processor.parameterTree.getParameter ("cycle_mult"))->getIndex(); }
+    int cycleIndex() { return dynamic_cast<juce::AudioParameterChoice*> (processor.parameterTree.getParameter (CycleChoices::parameterId))->getIndex(); }
 
     std::vector<bool> litCycleButtons()
     {
@@ -145,7 +146,7 @@ TEST_F (LayerDialogs, RatioDialogSetsTheCustomCycleOrChangesNothing)
         answer (*dialog, "ratio", row.typed, "OK");
 
         EXPECT_FLOAT_EQ (processor.getCustomMultiplier(), row.multiplier);
-        EXPECT_EQ (cycleIndex(), row.accepted ? 3 : 1);
+        EXPECT_EQ (cycleIndex(), row.accepted ? CycleChoices::custom : CycleChoices::defaultIndex);
         EXPECT_EQ (litCycleButtons(), (std::vector<bool> { false, ! row.accepted, false, row.accepted }));
     }
 }
@@ -156,7 +157,7 @@ TEST_F (LayerDialogs, RatioDialogCancelledChangesNothing)
     ASSERT_NE (dialog, nullptr);
     answer (*dialog, "ratio", "3:4", "Abbruch");
     EXPECT_FLOAT_EQ (processor.getCustomMultiplier(), 1.0f);
-    EXPECT_EQ (cycleIndex(), 1);
+    EXPECT_EQ (cycleIndex(), CycleChoices::defaultIndex);
 }
 
 TEST_F (LayerDialogs, RatioDialogOpensWithTheCurrentMultiplier)
@@ -368,7 +369,7 @@ TEST_F (LayerDialogs, TextDialogsOpenOverTheirWindowWithTheTextSelectedAndReturn
         { "name", [this] { display->showRenameDialog (2); }, "Kick",
           [this] { return processor.getLayerName (2) == "Kick"; } },
         { "ratio", [this] { display->showCycleRatioDialog(); }, "3:4",
-          [this] { return processor.getCustomMultiplier() == 0.75f && cycleIndex() == 3; } },
+          [this] { return processor.getCustomMultiplier() == 0.75f && cycleIndex() == CycleChoices::custom; } },
     };
 
     for (const auto& row : rows)

@@ -1,3 +1,4 @@
+#include "engine/CycleChoices.h"
 #include "tests/support/PaintedLayout.h"
 #include "tests/support/PngSnapshot.h"
 #include "tests/views/PaintProbe.h"
@@ -172,16 +173,16 @@ TEST_F (PolygonDisplayPaintTest, HeaderButtonsShowTheCycleLengthCurveModeAndTheS
     };
 
     const Case cases[] = {
-        { "as built", [] (auto&) {}, 1, switchOff, switchOff },
-        { "half a bar, curve mode", [] (auto& d) { d.setCycleChoice (0); d.setCurveMode (true); }, 0, curveOn, switchOff },
-        { "sequencer window shown", [&] (auto& d) { openWindow (d, false); }, 1, switchOff, seqShown },
-        { "sequencer window closed", [&] (auto& d) { openWindow (d, true); }, 1, switchOff, switchOff },
+        { "as built", [] (auto&) {}, CycleChoices::defaultIndex, switchOff, switchOff },
+        { "half a bar, curve mode", [] (auto& d) { d.setCycleChoice (CycleChoices::halfBar); d.setCurveMode (true); }, CycleChoices::halfBar, curveOn, switchOff },
+        { "sequencer window shown", [&] (auto& d) { openWindow (d, false); }, CycleChoices::defaultIndex, switchOff, seqShown },
+        { "sequencer window closed", [&] (auto& d) { openWindow (d, true); }, CycleChoices::defaultIndex, switchOff, switchOff },
         { "custom ratio lit by the host", [this] (auto& d)
           {
-              auto* p = processor.parameterTree.getParameter ("cycle_mult");
-              p->setValueNotifyingHost (p->convertTo0to1 (3.0f));
+              auto* p = processor.parameterTree.getParameter (CycleChoices::parameterId);
+              p->setValueNotifyingHost (p->convertTo0to1 ((float) CycleChoices::custom));
               d.refreshFromModel();
-          }, 3, switchOff, switchOff },
+          }, CycleChoices::custom, switchOff, switchOff },
     };
 
     for (const auto& c : cases)
@@ -191,7 +192,7 @@ TEST_F (PolygonDisplayPaintTest, HeaderButtonsShowTheCycleLengthCurveModeAndTheS
         c.setUp (*display);
         const auto image = closeUpPicture();
 
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < CycleChoices::count; ++k)
         {
             SCOPED_TRACE (k);
             const auto box = display->cycleButtons[(size_t) k].getBounds().toFloat();

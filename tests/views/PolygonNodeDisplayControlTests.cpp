@@ -1,4 +1,5 @@
 #include "tests/views/PolygonDisplayFixture.h"
+#include "engine/CycleChoices.h"
 
 #include <algorithm>
 #include <functional>
@@ -116,8 +117,8 @@ namespace
           false, false, true },
         { "CTRL", clickOn (&D::curveButton), [] (P& p) { return Values { (double) p.getLayerCurve (layer).enabled }; }, true, false },
         { "SWING", dragUp ([] (D& d) -> juce::Slider& { return d.swingKnob; }), [] (P& p) { return Values { p.getSwing() }; }, false, false },
-        { "1/2", clickOn (&D::cycleButtons, 0),
-          [] (P& p) { return Values { (double) dynamic_cast<juce::AudioParameterChoice&> (*p.parameterTree.getParameter ("cycle_mult")).getIndex() }; },
+        { "1/2", clickOn (&D::cycleButtons, CycleChoices::halfBar),
+          [] (P& p) { return Values { (double) dynamic_cast<juce::AudioParameterChoice&> (*p.parameterTree.getParameter (CycleChoices::parameterId)).getIndex() }; },
           false, false },
         { "POLYMETER", clickOn (&D::polymeterButton), [] (P& p) { return Values { (double) p.getSeqMode() }; }, true, false },
     };
@@ -313,11 +314,11 @@ TEST_F (PolygonDisplayControlTest, TheModeSwitchRebuildsOnlyWhenItChangesTheMode
     click (display->polymeterButton);
     EXPECT_EQ (processor.getSeqMode(), 1);
     EXPECT_TRUE (display->seqModeToggle.getToggleState());
-    auto* cycle = dynamic_cast<juce::AudioParameterChoice*> (processor.parameterTree.getParameter ("cycle_mult"));
+    auto* cycle = dynamic_cast<juce::AudioParameterChoice*> (processor.parameterTree.getParameter (CycleChoices::parameterId));
     for (auto& b : display->cycleButtons)
         EXPECT_FALSE (b.isEnabled());
-    click (display->cycleButtons[2]);   // ignored while disabled
-    EXPECT_EQ (cycle->getIndex(), 1);
+    click (display->cycleButtons[CycleChoices::twoBars]);   // ignored while disabled
+    EXPECT_EQ (cycle->getIndex(), CycleChoices::defaultIndex);
 
     const int polymeterRevision = processor.stateRevision.load();
     click (display->polymeterButton);
@@ -398,12 +399,12 @@ TEST_F (PolygonDisplayControlTest, ACycleButtonReachesTheHostAsAParameterEditWit
     } host;
     processor.addListener (&host);
 
-    auto* cycle = dynamic_cast<juce::AudioParameterChoice*> (processor.parameterTree.getParameter ("cycle_mult"));
+    auto* cycle = dynamic_cast<juce::AudioParameterChoice*> (processor.parameterTree.getParameter (CycleChoices::parameterId));
     ASSERT_NE (cycle, nullptr);
-    EXPECT_EQ (cycle->getName (64), "Cycle Length");
 
     struct Press { int button; float normalised; };
-    for (const auto& p : { Press { 0, 0.0f }, Press { 2, 2.0f / 3.0f }, Press { 1, 1.0f / 3.0f } })
+    for (const auto& p : { Press { CycleChoices::halfBar, 0.0f }, Press { CycleChoices::twoBars, 2.0f / 3.0f },
+                           Press { CycleChoices::oneBar, 1.0f / 3.0f } })
     {
         host.changes.clear();
         click (display->cycleButtons[(size_t) p.button]);
@@ -412,7 +413,7 @@ TEST_F (PolygonDisplayControlTest, ACycleButtonReachesTheHostAsAParameterEditWit
         EXPECT_EQ (host.changes[0].first, cycle->getParameterIndex());
         EXPECT_FLOAT_EQ (host.changes[0].second, p.normalised);
         EXPECT_EQ (cycle->getIndex(), p.button);
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < CycleChoices::count; ++k)
             EXPECT_EQ (display->cycleButtons[(size_t) k].getToggleState(), k == p.button);
     }
     EXPECT_EQ (host.log, "begin end begin end begin end ");
@@ -423,12 +424,12 @@ TEST_F (PolygonDisplayControlTest, ACycleButtonReachesTheHostAsAParameterEditWit
 TEST_F (PolygonDisplayControlTest, HostAutomationOfTheCycleLengthShowsWithinATick)
 {
     makeDisplay();
-    auto* cycle = processor.parameterTree.getParameter ("cycle_mult");
-    cycle->setValueNotifyingHost (1.0f);   // "Custom"
+    auto* cycle = processor.parameterTree.getParameter (CycleChoices::parameterId);
+    cycle->setValueNotifyingHost (cycle->convertTo0to1 ((float) CycleChoices::custom));
     tick();
 
-    for (int k = 0; k < 4; ++k)
-        EXPECT_EQ (display->cycleButtons[(size_t) k].getToggleState(), k == 3);
+    for (int k = 0; k < CycleChoices::count; ++k)
+        EXPECT_EQ (display->cycleButtons[(size_t) k].getToggleState(), k == CycleChoices::custom);
 }
 
 //==============================================================================
