@@ -23,6 +23,36 @@ NodeEditorWindow::NodeEditorWindow (const juce::String& nodeTitle, std::unique_p
     setVisible (true);
 }
 
+void NodeEditorWindow::showInFront()
+{
+    toFront (true);
+
+    frontRetry.triesLeft = frontRetries;
+    frontRetry.startTimer (frontRetryMs);
+}
+
+void NodeEditorWindow::FrontRetry::timerCallback()
+{
+    const auto* active = juce::TopLevelWindow::getActiveTopLevelWindow();
+    const bool otherWindowActive = active != nullptr && active != &window;
+
+    if (window.isActiveWindow() || otherWindowActive || ! window.isVisible() || --triesLeft < 0)
+    {
+        stopTimer();
+        return;
+    }
+
+    window.toFront (true);
+}
+
+void NodeEditorWindow::activeWindowStatusChanged()
+{
+    juce::DocumentWindow::activeWindowStatusChanged();
+
+    if (isActiveWindow())
+        frontRetry.stopTimer();
+}
+
 void NodeEditorWindow::closeButtonPressed()
 {
     setVisible (false);

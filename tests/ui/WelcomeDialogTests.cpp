@@ -229,7 +229,10 @@ TEST_F (WelcomeDialogTest, ShowsOnceTheEditorHasOpened)
     // Centred over the plug-in's window (here at the screen's top left), not on the screen.
     const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
     const auto over = editor->getScreenBounds().getCentre();
-    EXPECT_LE (d->getScreenBounds().getCentre().getDistanceFrom (over), 20) << d->getScreenBounds().toString();
+    // The window manager may first place the frame by its own rule and then
+    // take the position asked for: the dialog gets there.
+    EXPECT_TRUE (pumpUntil ([&] { return d->getScreenBounds().getCentre().getDistanceFrom (over) <= 20; }))
+        << d->getScreenBounds().toString();
     EXPECT_FALSE (d->getScreenBounds().contains (screen.getCentre()));
 
     // The check is posted: a new editor shows its own dialog after it is built.
