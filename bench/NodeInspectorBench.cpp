@@ -1,16 +1,16 @@
 // Cost of painting the node inspectors (the editor's right column, 300 x 1016 in
 // the largest window) and the harmony display (a display column, 700 x 1016),
 // children included, as the editor's ticks repaint them.
-#include "engine/KstrProcessor.h"
 #include "nodes/HarmonyNode.h"
 #include "nodes/MathNode.h"
 #include "nodes/NodeGraph.h"
+#include "nodes/NodeTypeTable.h"
 #include "nodes/ui/CompactNodeUIProvider.h"
 #include "nodes/ui/HarmonyNodeUIProvider.h"
 #include "nodes/ui/MathNodeUIProvider.h"
 #include "nodes/ui/NodeDisplayBase.h"
-#include "nodes/ui/NodeFactory.h"
 #include "nodes/ui/NodeInspectorBase.h"
+#include "tests/support/TestUIContext.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,9 +22,9 @@ namespace
 
     void paintPart (benchmark::State& state)
     {
-        KstrProcessor processor;
         NodeGraph graph;
-        processor.patchGraph = &graph;
+        TestTools::TestUIContext context;
+        context.graph = &graph;
 
         const auto part = (Shown) state.range (0);
         const char* type = part == compactMixer ? "MixerNode" : part == compactLfo ? "LfoNode"
@@ -35,11 +35,11 @@ namespace
         juce::Rectangle<int> size { 0, 0, 300, 1016 };
 
         if (part == compactMixer || part == compactLfo)
-            component = CompactNodeUIProvider().createInspector (processor, id, nullptr);
+            component = CompactNodeUIProvider().createInspector (context, id, nullptr);
         else if (part == mathFormula)
         {
             graph.findNodeAs<MathNode> (id)->formulaMode = true;
-            component = MathNodeUIProvider().createInspector (processor, id, nullptr);
+            component = MathNodeUIProvider().createInspector (context, id, nullptr);
         }
         else
         {
@@ -47,10 +47,10 @@ namespace
             params.model = 1;
             params.coltraneVoiceMode = 1;
             if (part == harmonyInspector)
-                component = HarmonyNodeUIProvider().createInspector (processor, id, nullptr);
+                component = HarmonyNodeUIProvider().createInspector (context, id, nullptr);
             else
             {
-                component = HarmonyNodeUIProvider().createDisplay (processor, id, 0);
+                component = HarmonyNodeUIProvider().createDisplay (context, id, 0);
                 size = { 0, 0, 700, 1016 };
             }
         }
@@ -69,7 +69,6 @@ namespace
         }
 
         component.reset();
-        processor.patchGraph = nullptr;
     }
 }
 

@@ -10,10 +10,10 @@
 // first paint once a drag of the view has ended. settleGridTurn is one turn of
 // the timer that, once the view rests, draws the exact grid a few bands at a
 // time where the dots are many. The grid grows with the square of 1 / zoom.
-#include "engine/KstrProcessor.h"
 #include "nodes/ui/PatchCanvas.h"
 #include "tests/nodes_ui/PatchCanvasAccess.h"
 #include "tests/support/MouseDriver.h"
+#include "tests/support/TestUIContext.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,8 +39,8 @@ namespace
             benchmark::ClobberMemory();
         }
 
-        KstrProcessor processor;
-        PatchCanvas canvas { processor };
+        TestTools::TestUIContext context;
+        PatchCanvas canvas { context };
         TestTools::MouseDriver mouse { canvas };
         juce::Image image { juce::Image::ARGB, 1430, 1016, true };
     };

@@ -1,7 +1,8 @@
 // kstr_window_cpu: what the plug-in's open window costs a host while the
 // busiest patch plays, as the process's CPU time tells it. It loads the built
 // bundle through the framework's VST3 hosting, loads the busiest patch
-// (tests/views/BusyPatch.h) as the plug-in's state, plays the transport in
+// (tests/views/BusyPatch.h, written out by kstr_busy_state at build time) as
+// the plug-in's state, plays the transport in
 // real time on an audio thread of its own, and runs the host's message loop:
 // for some seconds with no window, then for as long with the plug-in's window
 // open on the desktop, after a few seconds for it to settle. It prints each
@@ -10,8 +11,6 @@
 //
 //     kstr_window_cpu [bundle.vst3] [seconds]
 #include "bench/DesktopProgram.h"
-#include "engine/KstrProcessor.h"
-#include "tests/views/BusyPatch.h"
 #include "tools/host/PluginLoader.h"
 #include "tools/host/TransportRunner.h"
 
@@ -103,14 +102,14 @@ int main (int argc, char** argv)
         return 1;
     }
 
-    // The busiest patch, made on a processor of our own and handed over as state.
+    // The busiest patch, as a host hands a saved state back.
+    juce::MemoryBlock state;
+    if (! juce::File (KSTR_BUSY_STATE).loadFileAsData (state) || state.isEmpty())
     {
-        Kstr::KstrProcessor own;
-        Kstr::TestTools::makeBusiestPatch (own);
-        juce::MemoryBlock state;
-        own.getStateInformation (state);
-        plugin->setStateInformation (state.getData(), (int) state.getSize());
+        std::fprintf (stderr, "kstr_window_cpu: no state at %s\n", KSTR_BUSY_STATE);
+        return 1;
     }
+    plugin->setStateInformation (state.getData(), (int) state.getSize());
 
     plugin->enableAllBuses();
     plugin->prepareToPlay (sampleRate, blockSize);

@@ -132,8 +132,8 @@ void KstrEditor::paintColumnHeaders (juce::Graphics& g)
     }
 
     g.setColour (overview ? mutedText : amberText);
-    g.drawText (overview ? juce::String::fromUTF8 ("\xc3\x9c" "BERSICHT") : juce::String ("INSPEKTOR"),
-                rightX + 60, headerTop, 80, headerH, juce::Justification::centredLeft, false);
+    const auto title = overview ? juce::String::fromUTF8 ("\xc3\x9c" "BERSICHT") : juce::String ("INSPEKTOR");
+    g.drawText (title, rightX + 60, headerTop, 80, headerH, juce::Justification::centredLeft, false);
     if (! overview)
     {
         g.setColour (amber);
@@ -142,12 +142,24 @@ void KstrEditor::paintColumnHeaders (juce::Graphics& g)
 
     if (auto* node = patchCanvas.graph.findNode (selectedNodeId))
     {
-        g.setColour (amber.withAlpha (0.7f));
-        g.fillEllipse ((float) (rightX + rightW - 80), 66.5f, 7.0f, 7.0f);
+        // In a narrow column the node's tag keeps clear of the title: its name
+        // is narrowed to the room that is left and, where that is too little,
+        // takes the dot's room as well.
+        const auto name = node->getDisplayName();
+        const juce::Font font (8.0f);
+        const int titleEnd = rightX + 60 + (int) std::ceil (g.getCurrentFont().getStringWidthFloat (title));
+        const int right = rightX + rightW - 4;
+        const int dotX = juce::jmax (rightX + rightW - 80, titleEnd + 5);
+        const bool dot = (float) (right - (dotX + 10)) >= 0.7f * font.getStringWidthFloat (name);
+        if (dot)
+        {
+            g.setColour (amber.withAlpha (0.7f));
+            g.fillEllipse ((float) dotX, 66.5f, 7.0f, 7.0f);
+        }
+        const int nameX = dot ? dotX + 10 : titleEnd + 6;
         g.setColour (amberText);
-        g.setFont (juce::Font (8.0f));
-        g.drawText (node->getDisplayName(), rightX + rightW - 70, headerTop, 66, headerH,
-                    juce::Justification::centredLeft, false);
+        g.setFont (font);
+        g.drawFittedText (name, { nameX, headerTop, right - nameX, headerH }, juce::Justification::centredLeft, 1, 0.7f);
     }
 }
 

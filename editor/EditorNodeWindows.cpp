@@ -12,7 +12,7 @@ void KstrEditor::openNodeEditorWindow (int nodeId)
     {
         if (open->second->isVisible())
         {
-            open->second->toFront (true);
+            open->second->showInFront();
             return;
         }
 
@@ -25,12 +25,12 @@ void KstrEditor::openNodeEditorWindow (int nodeId)
         return;
 
     const auto title = node->getDisplayName();
-    auto content = provider->createPopup (processor, nodeId, title);
+    auto content = provider->createPopup (nodeUIContext, nodeId, title);
     if (content == nullptr)
         return;
 
     auto window = std::make_unique<NodeEditorWindow> (title, std::move (content));
-    window->toFront (true);
+    window->showInFront();
 
     // The removal runs after the close event, when this editor, or this very
     // window, may be gone: a window opened since under the same id stays.

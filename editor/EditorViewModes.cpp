@@ -5,9 +5,20 @@
 namespace Kstr
 {
 
+namespace
+{
+    /** A display is marked while the inspector shows its node. */
+    void markActive (NodeDisplayBase* display, int displayedNodeId, int selectedNodeId)
+    {
+        if (display != nullptr)
+            display->setActive (selectedNodeId >= 0 && displayedNodeId == selectedNodeId);
+    }
+}
+
 void KstrEditor::setViewMode (ViewMode mode)
 {
     const bool leavingPatchEdit = viewMode == ViewMode::patchEdit && mode != ViewMode::patchEdit;
+    const bool leavingOverview = viewMode == ViewMode::overview && mode != ViewMode::overview;
     viewMode = mode;
 
     const bool patchEdit = mode == ViewMode::patchEdit;
@@ -37,8 +48,13 @@ void KstrEditor::setViewMode (ViewMode mode)
             nodeInspector->setVisible (true);
         }
     }
+    markActive (nodeDisplay.get(), patchCanvas.display1NodeId, selectedNodeId);
+    markActive (secondDisplay.get(), patchCanvas.display2NodeId, selectedNodeId);
 
-    if (mode == ViewMode::overview)
+    // The overview arranges the nodes and then views the whole patch; the
+    // other modes show that arrangement at zoom 1 again (the read-only
+    // overview moved no node, so the arrangement stands).
+    if (mode == ViewMode::overview || leavingOverview)
         patchCanvas.autoArrange();
 
     if (patchEdit)
@@ -54,6 +70,10 @@ void KstrEditor::setViewMode (ViewMode mode)
     }
 
     resized();
+
+    // Laid out in its column, the overview's canvas shows the whole patch.
+    if (mode == ViewMode::overview)
+        patchCanvas.showAllNodes();
     repaint();
 }
 

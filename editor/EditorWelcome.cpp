@@ -23,7 +23,7 @@ void KstrEditor::showWelcomeIfEnabled()
     options.dialogTitle = "KESTRUNE";
     options.dialogBackgroundColour = EditorColours::windowBackground;
     options.content.setOwned (content.release());
-    options.componentToCentreAround = nullptr;
+    options.componentToCentreAround = this;   // over the plug-in window, not the screen
     options.escapeKeyTriggersCloseButton = true;
     options.useNativeTitleBar = true;
     options.resizable = false;

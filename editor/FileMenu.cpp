@@ -36,8 +36,8 @@ void KstrEditor::handleFileMenuResult (int result)
     switch (result)
     {
         case savePresetItem:
-            launchPresetChooser ("Save Preset", Flags::saveMode | Flags::canSelectFiles
-                                                    | Flags::warnAboutOverwriting,
+            // The editor asks before overwriting, once the extension is on the name.
+            launchPresetChooser ("Save Preset", Flags::saveMode | Flags::canSelectFiles,
                                  &KstrEditor::savePresetToFile);
             break;
         case loadPresetItem:
@@ -66,10 +66,32 @@ void KstrEditor::launchPresetChooser (const juce::String& title, int chooserFlag
 
 void KstrEditor::savePresetToFile (const juce::FileChooser& chooser)
 {
-    const auto file = chooser.getResult();
-    if (file.getFullPathName().isEmpty())
+    const auto chosen = chooser.getResult();
+    if (chosen.getFullPathName().isEmpty())
         return;
 
+    // The chooser on Linux adds no extension; the question, if any, is about
+    // the file that is really written.
+    const auto file = PresetFiles::withPresetExtension (chosen);
+    if (! file.exists())
+    {
+        writePresetFile (file);
+        return;
+    }
+
+    juce::AlertWindow::showOkCancelBox (juce::MessageBoxIconType::WarningIcon, "File already exists",
+                                        "There's already a file called: " + file.getFullPathName()
+                                            + "\n\nAre you sure you want to overwrite it?",
+                                        "Overwrite", "Cancel", this,
+                                        juce::ModalCallbackFunction::create ([safe = SafePointer<KstrEditor> (this), file] (int result)
+                                        {
+                                            if (result == 1 && safe != nullptr)
+                                                safe->writePresetFile (file);
+                                        }));
+}
+
+void KstrEditor::writePresetFile (const juce::File& file)
+{
     if (! PresetFiles::writePreset (processor, file))
         showMessage (juce::MessageBoxIconType::WarningIcon, "Save Preset",
                      juce::String ("Preset konnte nicht gespeichert werden:\n") + file.getFullPathName());

@@ -12,17 +12,9 @@ namespace Kstr
 
 using namespace EditorGeometry;
 
-// The processor's editor factory is defined here, beside the constructor, so
-// that every program holding the editor also links the factory.
-juce::AudioProcessorEditor* KstrProcessor::createEditor()
-{
-    return new KstrEditor (*this);
-}
-
 KstrEditor::KstrEditor (KstrProcessor& p)
     : juce::AudioProcessorEditor (p),
-      processor (p),
-      patchCanvas (p)
+      processor (p)
 {
     patchCanvas.setOpaque (true);
     patchCanvas.setMouseCursor (juce::MouseCursor::NormalCursor);

@@ -5,9 +5,11 @@
 #include "editor/TransparentButtonLF.h"
 #include "editor/TransportReadout.h"
 #include "editor/ViewMode.h"
+#include "nodes/ui/FocusFollowsClick.h"
 #include "nodes/ui/NodeDisplayBase.h"
 #include "nodes/ui/NodeInspectorBase.h"
 #include "nodes/ui/PatchCanvas.h"
+#include "views/SequencerUIContext.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -46,6 +48,8 @@ public:
     /** A move over the editor or any child: in INFO mode the help text follows
         the pointer. */
     void mouseMove (const juce::MouseEvent& e) override;
+    /** The keyboard focus moved in or out of the window: it stays where the last click put it. */
+    void focusOfChildComponentChanged (FocusChangeType cause) override;
 
     //==============================================================================
     // Hover help
@@ -95,7 +99,8 @@ public:
     void showFileMenu();
     /** Acts on a FILE menu item id; 0 (dismissed) and unknown ids do nothing. */
     void handleFileMenuResult (int result);
-    /** Writes the state to the file the finished chooser returned. */
+    /** Writes the state to the file the finished chooser returned, with the
+        preset extension added; asks first when that file exists. */
     void savePresetToFile (const juce::FileChooser& chooser);
     /** Reads the file the finished chooser returned into the processor. */
     void loadPresetFromFile (const juce::FileChooser& chooser);
@@ -116,9 +121,12 @@ public:
     static constexpr int framePeriodStoppedMs = 1000 / 8;
 
 private:
+    // First, so that it outlives every part whose focus it watches.
+    FocusFollowsClick focusFollowsClick { *this };
     ViewMode viewMode = ViewMode::normal;
     KstrProcessor& processor;
-    PatchCanvas patchCanvas;
+    SequencerUIContext nodeUIContext { processor };   // what the node parts and the canvas see of the processor
+    PatchCanvas patchCanvas { nodeUIContext };
     DividerBar divider1, divider2;
     int selectedNodeId = -1;
     std::unique_ptr<NodeDisplayBase> nodeDisplay;     // display 1, left column
@@ -165,6 +173,7 @@ private:
 
     void launchPresetChooser (const juce::String& title, int chooserFlags,
                               void (KstrEditor::*onFinished) (const juce::FileChooser&));
+    void writePresetFile (const juce::File& file);
     void setAsDefaultPreset();
     void resetAllLayersToDefaults();
     void reselectDisplayNode();

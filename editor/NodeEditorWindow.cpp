@@ -15,10 +15,42 @@ NodeEditorWindow::NodeEditorWindow (const juce::String& nodeTitle, std::unique_p
 {
     setUsingNativeTitleBar (true);
     setResizable (true, false);
-    // The window follows the content when the content changes its size.
+    // The window follows the content when the content changes its size, so
+    // the content, which comes without a size, starts at the window's.
+    content->setSize (initialWidth, initialHeight);
     setContentOwned (content.release(), true);
     centreWithSize (initialWidth, initialHeight);
     setVisible (true);
+}
+
+void NodeEditorWindow::showInFront()
+{
+    toFront (true);
+
+    frontRetry.triesLeft = frontRetries;
+    frontRetry.startTimer (frontRetryMs);
+}
+
+void NodeEditorWindow::FrontRetry::timerCallback()
+{
+    const auto* active = juce::TopLevelWindow::getActiveTopLevelWindow();
+    const bool otherWindowActive = active != nullptr && active != &window;
+
+    if (window.isActiveWindow() || otherWindowActive || ! window.isVisible() || --triesLeft < 0)
+    {
+        stopTimer();
+        return;
+    }
+
+    window.toFront (true);
+}
+
+void NodeEditorWindow::activeWindowStatusChanged()
+{
+    juce::DocumentWindow::activeWindowStatusChanged();
+
+    if (isActiveWindow())
+        frontRetry.stopTimer();
 }
 
 void NodeEditorWindow::closeButtonPressed()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nodes/ui/FocusFollowsClick.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -19,6 +21,15 @@ public:
         node, holding the content; it is not yet brought to the front. */
     NodeEditorWindow (const juce::String& nodeTitle, std::unique_ptr<juce::Component> content);
 
+    /** Brings the window to the front with the keyboard focus. Asked before
+        the window manager has taken a new window on, the request is lost (the
+        X server refuses the focus of a window not yet shown and the manager
+        ignores the activation of one it does not manage yet), and whether
+        the window gets the focus is left to the manager: so for a moment
+        the request is sent again until the window is active, or until
+        another of the plug-in's windows is. */
+    void showInFront();
+
     /** Hides the window, then posts a copy of onClose to the message thread. */
     void closeButtonPressed() override;
 
@@ -30,6 +41,24 @@ public:
 
     static constexpr int initialWidth = 980;
     static constexpr int initialHeight = 680;
+
+private:
+    void activeWindowStatusChanged() override;
+
+    /** Sends the request again every few ticks, a bounded number of times. */
+    struct FrontRetry : juce::Timer
+    {
+        explicit FrontRetry (NodeEditorWindow& w) : window (w) {}
+        void timerCallback() override;
+        NodeEditorWindow& window;
+        int triesLeft = 0;
+    };
+
+    static constexpr int frontRetryMs = 50;
+    static constexpr int frontRetries = 40;   // two seconds at most
+
+    FrontRetry frontRetry { *this };
+    FocusFollowsClick focusFollowsClick { *this };   // as in the plug-in's window
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NodeEditorWindow)
 };

@@ -27,7 +27,7 @@ void KstrEditor::selectNode (int nodeId)
     nodeInspector.reset();
     addDisplay (nodeDisplay, *provider, *node);
 
-    nodeInspector = provider->createInspector (processor, nodeId, nodeDisplay.get());
+    nodeInspector = provider->createInspector (nodeUIContext, nodeId, nodeDisplay.get());
     if (nodeDisplay != nullptr)
         linkDisplayToInspector (*nodeDisplay);
     if (nodeInspector != nullptr)
@@ -55,7 +55,7 @@ void KstrEditor::rebuildInspector (int nodeId)
         return;
 
     nodeInspector.reset();
-    nodeInspector = provider->createInspector (processor, nodeId, nullptr);
+    nodeInspector = provider->createInspector (nodeUIContext, nodeId, nullptr);
     if (nodeInspector != nullptr)
         showInspector();
 
@@ -89,7 +89,7 @@ void KstrEditor::closeNodePopup()
 void KstrEditor::addDisplay (std::unique_ptr<NodeDisplayBase>& slot, NodeUIProvider& provider, const NodeBase& node)
 {
     slot.reset();
-    slot = provider.createDisplay (processor, node.id, 0);
+    slot = provider.createDisplay (nodeUIContext, node.id, 0);
     if (slot == nullptr)
         return;
 
@@ -135,7 +135,7 @@ void KstrEditor::restoreDisplayInspector()
     if (provider == nullptr)
         return;
 
-    nodeInspector = provider->createInspector (processor, id, nodeDisplay.get());
+    nodeInspector = provider->createInspector (nodeUIContext, id, nodeDisplay.get());
     if (nodeInspector == nullptr)
         return;
 

@@ -1,5 +1,6 @@
 #include "editor/NodeUIProviders.h"
 
+#include "nodes/NodeTypeTable.h"
 #include "nodes/ui/CompactNodeUIProvider.h"
 #include "nodes/ui/HarmonyNodeUIProvider.h"
 #include "nodes/ui/MathNodeUIProvider.h"
@@ -9,22 +10,36 @@
 namespace Kstr
 {
 
+namespace
+{
+
+std::unique_ptr<NodeUIProvider> makeProvider (NodeInterfaceKind kind)
+{
+    switch (kind)
+    {
+        case NodeInterfaceKind::polygon: return std::make_unique<PolygonNodeUIProvider>();
+        case NodeInterfaceKind::harmony: return std::make_unique<HarmonyNodeUIProvider>();
+        case NodeInterfaceKind::math:    return std::make_unique<MathNodeUIProvider>();
+        case NodeInterfaceKind::compact: return std::make_unique<CompactNodeUIProvider>();
+    }
+
+    return {};
+}
+
+} // namespace
+
 void registerNodeUIProviders()
 {
     // The registry is created here at the latest, before any node part exists.
-    // In this order: "PolygonNode", "HarmonyNode", "MathNode", then one
-    // compact provider for each of the other types.
+    // The polygon, harmony and math interfaces first, then a compact provider
+    // of its own for each of the other types, in the order of the type table.
     auto& registry = NodeUIRegistry::getInstance();
-    registry.registerProvider ("PolygonNode", std::make_unique<PolygonNodeUIProvider>());
-    registry.registerProvider ("HarmonyNode", std::make_unique<HarmonyNodeUIProvider>());
-    registry.registerProvider ("MathNode", std::make_unique<MathNodeUIProvider>());
 
-    for (const char* typeName : { "MidiOutNode", "MidiInNode", "ClockInNode", "DawParamOutNode", "MixerNode",
-                                  "TransposeNode", "VelocityMapNode", "MidiFilterNode", "MidiMergeNode", "MidiSplitNode",
-                                  "MidiMonitorNode", "LfoNode", "EnvelopeNode", "SampleHoldNode", "QuantizeNode",
-                                  "RandomNode", "MidiToCtrlNode", "CtrlToMidiNode", "PulseToCtrlNode",
-                                  "RhythmToMidiNode", "FunkSendNode", "FunkReceiveNode", "FunkBindNode" })
-        registry.registerProvider (typeName, std::make_unique<CompactNodeUIProvider>());
+    for (auto kind : { NodeInterfaceKind::polygon, NodeInterfaceKind::harmony, NodeInterfaceKind::math,
+                       NodeInterfaceKind::compact })
+        for (const auto& type : nodeTypeTable)
+            if (type.interfaceKind == kind)
+                registry.registerProvider (type.typeName(), makeProvider (kind));
 }
 
 } // namespace Kstr

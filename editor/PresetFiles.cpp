@@ -20,13 +20,32 @@ juce::File defaultPresetFile()
     return applicationFolder().getChildFile ("default.kstr");
 }
 
+juce::File withPresetExtension (const juce::File& chosen)
+{
+    if (chosen.getFileName().endsWithIgnoreCase (fileExtension))
+        return chosen;
+    return chosen.getSiblingFile (chosen.getFileName() + fileExtension);
+}
+
 bool writePreset (KstrProcessor& processor, const juce::File& file)
 {
     juce::MemoryBlock state;
     processor.getStateInformation (state);
     if (state.isEmpty())
         return false;
-    return file.replaceWithData (state.getData(), state.getSize());
+
+    // The file is replaced only once the whole state stands in the temporary
+    // file; a temporary that cannot be written leaves the file as it was.
+    juce::TemporaryFile temporary (file, juce::TemporaryFile::useHiddenFile);
+    {
+        juce::FileOutputStream out (temporary.getFile());
+        if (! out.openedOk() || ! out.write (state.getData(), state.getSize()))
+            return false;
+        out.flush();
+        if (out.getStatus().failed())
+            return false;
+    }
+    return temporary.overwriteTargetFileWithTemporary();
 }
 
 bool writeDefaultPreset (KstrProcessor& processor)

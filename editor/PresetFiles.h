@@ -14,6 +14,12 @@ namespace PresetFiles
     constexpr juce::int64 maxPresetBytes = 4 * 1024 * 1024;
 
     constexpr const char* filePattern = "*.kstr";
+    constexpr const char* fileExtension = ".kstr";
+
+    /** The file a preset is saved to when the user chose this one: the same,
+        when its name ends in ".kstr" in any case, else the name with ".kstr"
+        appended, so that the load chooser lists it. */
+    juce::File withPresetExtension (const juce::File& chosen);
 
     /** The folder the preset choosers start in: the user's documents. */
     juce::File chooserStartFolder();

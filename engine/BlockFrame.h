@@ -33,7 +33,7 @@ struct LayerSnapshot
 
 /** Everything one playing block schedules from: the per-block transport values,
     the layer and curve snapshots and the jittered step phases. Lives in the
-    processor so the audio thread never puts it on its stack. */
+    block routine so the audio thread never puts it on its stack. */
 struct BlockFrame
 {
     int numSamples = 0;
@@ -52,6 +52,8 @@ struct BlockFrame
     bool polymeter = false;
     bool started = false;       // this block ran the start step
     bool jumpedBack = false;    // the host jumped back: the phases restart, nothing is flushed
+    bool waiting = false;       // samples at or before waitUntil wait for the host (a new tempo)
+    double waitUntil = 0.0;     // quarters
     bool anySolo = false;
 
     LayerSnapshot layers[numLayers];

@@ -4,11 +4,11 @@
 namespace Kstr
 {
 
-void CrossingPlanner::begin (const BlockFrame& f, float cycleBefore, const float* loopBefore) noexcept
+void CrossingPlanner::begin (const BlockFrame& f, float cycleBefore, const float* loopBefore, int from) noexcept
 {
     frame = &f;
-    first = 0;
-    last = -1;
+    first = from;
+    last = from - 1;
     numTracks = 0;
 
     for (int L = 0; L < numLayers; ++L)

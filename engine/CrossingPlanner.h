@@ -20,9 +20,10 @@ struct Crossing
 class CrossingPlanner
 {
 public:
-    /** Starts a block from the phases before its first sample: the cycle phase
-        in polyrhythm mode, each layer's loop phase in polymeter mode. */
-    void begin (const BlockFrame& frame, float cycleBefore, const float* loopBefore) noexcept;
+    /** Starts a block at sample `from` (the samples before it move no phase)
+        from the phases before it: the cycle phase in polyrhythm mode, each
+        layer's loop phase in polymeter mode. */
+    void begin (const BlockFrame& frame, float cycleBefore, const float* loopBefore, int from = 0) noexcept;
 
     /** Lists the crossings of the next stretch; false once the block is done. */
     bool nextStretch() noexcept;

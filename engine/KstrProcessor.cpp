@@ -1,18 +1,19 @@
 #include "engine/KstrProcessor.h"
 
+#include "engine/CycleChoices.h"
+#include "engine/EditorFactory.h"
+#include "engine/ScanRules.h"
+#include "engine/StateIds.h"
+
 namespace Kstr
 {
-
-namespace
-{
-    const juce::StringArray cycleChoices { "1/2 bar", "1 bar", "2 bars", "Custom" };
-}
 
 juce::AudioProcessorValueTreeState::ParameterLayout KstrProcessor::createParameterLayout()
 {
     juce::AudioProcessorValueTreeState::ParameterLayout layout;
-    layout.add (std::make_unique<juce::AudioParameterChoice> (juce::ParameterID { "cycle_mult", 0 },
-                                                              "Cycle Length", cycleChoices, 1));
+    layout.add (std::make_unique<juce::AudioParameterChoice> (juce::ParameterID { CycleChoices::parameterId, 0 },
+                                                              CycleChoices::parameterName, CycleChoices::names(),
+                                                              CycleChoices::defaultIndex));
     return layout;
 }
 
@@ -20,9 +21,11 @@ KstrProcessor::KstrProcessor()
     : juce::AudioProcessor (BusesProperties()
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
-      parameterTree (*this, nullptr, "KESTRUNE", createParameterLayout())
+      parameterTree (*this, nullptr, StateId::root, createParameterLayout()),
+      cycleParam (dynamic_cast<juce::AudioParameterChoice*> (parameterTree.getParameter (CycleChoices::parameterId))),
+      blockRoutine ({ layers, layerCurves, sequencerLock, cycleParam, customMult, swing, seqMode, transport,
+                      layerFired, distanceToNextHit, curveOutputs, layerPhases, prevLayerPhases })
 {
-    cycleParam = dynamic_cast<juce::AudioParameterChoice*> (parameterTree.getParameter ("cycle_mult"));
     jassert (cycleParam != nullptr);
 
     for (int i = 0; i < numLayers; ++i)
@@ -35,30 +38,22 @@ const juce::String KstrProcessor::getName() const { return "Kestrune"; }
 
 void KstrProcessor::prepareToPlay (double sampleRate, int)
 {
-    // A host that reports no usable rate keeps the last one: every phase and
-    // note length divides by it.
-    if (std::isfinite (sampleRate) && sampleRate > 0.0)
-        transport.sampleRate = sampleRate;
+    blockRoutine.prepare (sampleRate);
+}
 
-    transport.samplePosition = 0;
-    transport.cyclePhase = 0.0f;
-    transport.playing.exchange (false);
-    transport.warpedPhase = 0.0f;
-    jitterHolds.dropAll();   // the next playing block is a start and places a new anchor
+void KstrProcessor::processBlock (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi)
+{
+    blockRoutine.process (audio, midi, getPlayHead());
+}
 
-    for (int i = 0; i < numLayers; ++i)
-    {
-        distanceToNextHit[i] = 0.0f;
-        layerFired[i] = false;
-        layerPhases[i] = 0.0f;
-        prevLayerPhases[i] = 0.0f;
+void KstrProcessor::flushPendingNotes (juce::MidiBuffer& midi)
+{
+    blockRoutine.flushPendingNotes (midi);
+}
 
-        // A note still sounding must not hang in the receiving instrument:
-        // its note-off goes out at the start of the next block.
-        if (pendingNotes[i].note >= 0)
-            orphanedNotes[i] = pendingNotes[i];
-        pendingNotes[i].note = -1;
-    }
+float KstrProcessor::applySwing (float x, float b, float c) noexcept
+{
+    return swingWarp (x, b, c);
 }
 
 void KstrProcessor::releaseResources() {}
@@ -68,7 +63,7 @@ bool KstrProcessor::acceptsMidi() const { return true; }
 bool KstrProcessor::producesMidi() const { return true; }
 bool KstrProcessor::hasEditor() const { return true; }
 
-// createEditor is defined with the editor, so the engine holds no window code.
+juce::AudioProcessorEditor* KstrProcessor::createEditor() { return makeEditor (*this); }
 
 int KstrProcessor::getNumPrograms() { return 1; }
 int KstrProcessor::getCurrentProgram() { return 0; }

@@ -2,13 +2,10 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include "engine/BlockFrame.h"
-#include "engine/CrossingPlanner.h"
-#include "engine/JitterHolds.h"
+#include "engine/BlockRoutine.h"
 #include "engine/LayerCopy.h"
 #include "engine/LayerCurve.h"
 #include "engine/LayerRecords.h"
-#include "engine/PositionAnchor.h"
 #include "engine/TransportState.h"
 
 #include <atomic>
@@ -17,14 +14,6 @@ namespace Kstr
 {
 
 class NodeGraph;
-
-/** The note a layer has sounding and when its note-off is due. */
-struct PendingNote
-{
-    int note = -1;               // -1 = nothing sounding
-    int channel = 1;
-    int64_t noteOffSample = 0;   // samplePosition at or after which the note-off goes out
-};
 
 /** The plug-in processor: owns the eight layers, plays them against the host
     transport and offers the locked edit interface the views use. */
@@ -56,7 +45,8 @@ public:
     bool isBusesLayoutSupported (const BusesLayout&) const override;
 
     //==============================================================================
-    // Block routine helpers
+    // Block routine helpers: processBlock, prepareToPlay and these hand over
+    // to blockRoutine (and the swing warp).
     static float applySwing (float phase, float beatLength, float factor) noexcept;
     void flushPendingNotes (juce::MidiBuffer& midi);
 
@@ -173,8 +163,6 @@ public:
     std::atomic<bool> layerFired[numLayers] {};
 
 private:
-    PendingNote pendingNotes[numLayers];
-    PendingNote orphanedNotes[numLayers];   // cut off by prepareToPlay, released by the next block
     LayerCurve layerCurves[numLayers];
 
 public:
@@ -197,33 +185,9 @@ public:
     std::atomic<uint32_t> prSd[numLayers] {};
 
 private:
-    uint32_t rngState = 0x12345678u;
-    BlockFrame frame;                  // audio thread only
-    CrossingPlanner crossingPlanner;   // audio thread only
-    PositionAnchor anchor;             // audio thread only
-    JitterHolds jitterHolds;           // audio thread only (and prepareToPlay)
+    BlockRoutine blockRoutine;   // after every member it reads and publishes
 
-    // The timing stages of a playing block: where it sits on the host's
-    // timeline; and the restarted phases, the jittered phases and the scan.
-    // Tests put reference versions in their place.
-    using PlaceRoutine = BlockPlacement (*) (KstrProcessor&, bool starting, std::optional<double> host);
-    using ScanRoutine = void (*) (KstrProcessor&, juce::MidiBuffer&);
-    PlaceRoutine placeReplacement = nullptr;
-    ScanRoutine scanReplacement = nullptr;
-
-    friend struct KstrProcessorAccess;   // test access to the audio-thread state
-
-    // Block routine stages (audio thread)
-    void flushOrphanedNotes (juce::MidiBuffer& midi);
-    bool beginBlock (int numSamples, juce::MidiBuffer& midi);
-    void copySnapshot();
-    void restartPhases() noexcept;
-    void jitterSteps() noexcept;
-    void scanSamples (juce::MidiBuffer& midi);
-    void endBlock();
-    void fireStep (int layer, const StepSnapshot& step, int sample, int64_t absSample, juce::MidiBuffer& midi);
-    float nextRandom() noexcept;
-    void publishCurveOutputs();
+    friend struct KstrProcessorAccess;   // test access to the model and the block routine
 
     // Edit plumbing (message thread; definitions in engine/LayerEditing.h)
     enum class Refusal { never, whenLocked };

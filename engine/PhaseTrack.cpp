@@ -1,5 +1,4 @@
 #include "engine/PhaseTrack.h"
-#include "engine/KstrProcessor.h"
 #include "engine/ScanRules.h"
 
 namespace Kstr
@@ -46,21 +45,21 @@ void PhaseTrack::setLength (const BlockFrame& f, double loopLength) noexcept
 
 float PhaseTrack::phaseAt (int s) const noexcept
 {
-    const float x = loopFraction (std::fmod (positionAt (*frame, s), length), length);
-    return swung ? KstrProcessor::applySwing (x, frame->beatPhase, frame->swingFactor) : x;
+    const float x = loopFraction (loopRemainder (positionAt (*frame, s), length), length);
+    return swung ? swingWarp (x, frame->beatPhase, frame->swingFactor) : x;
 }
 
 PhaseTrack::Point PhaseTrack::at (int s) const noexcept
 {
     const double position = positionAt (*frame, s);
-    const double remainder = std::fmod (position, length);
+    const double remainder = loopRemainder (position, length);
     const float x = loopFraction (remainder, length);
 
     Point p;
     p.turn = std::nearbyint ((position - remainder) / length);
     if (swung)
     {
-        p.phase = KstrProcessor::applySwing (x, frame->beatPhase, frame->swingFactor);
+        p.phase = swingWarp (x, frame->beatPhase, frame->swingFactor);
         p.window = swingWindow (swingInput (x), frame->beatPhase);
     }
     else

@@ -1,5 +1,8 @@
 #include "engine/PositionAnchor.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Kstr
 {
 
@@ -16,16 +19,40 @@ BlockPlacement PositionAnchor::place (bool starting, std::optional<double> host,
     BlockPlacement block { expected, false };
     if (host.has_value())
     {
-        if (*host < expected - rounding)
-            block = { *host, true };
-        else if (*host >= expected)
-            block.position = *host;
-        // else: a small step back, the host's rounding; the chain goes on.
+        const double p = *host;
+        if (p < expected - behind)
+        {
+            block = { p, true };
+            waiting = false;
+        }
+        else if (p > expected + ahead)
+        {
+            block.position = p;
+        }
+        else if (spq != samplesPerQuarter && std::abs (p - expected) > sameAtNewTempo)
+        {
+            block.position = p;
+
+            // Behind: the layers have played to the expected position already
+            // (or further, in a wait still running).
+            if (p < expected)
+            {
+                waitUntil = waiting ? std::max (waitUntil, expected) : expected;
+                waiting = true;
+            }
+        }
+        // else: the host's rounding; the chain goes on.
     }
 
     if (block.position != expected || spq != samplesPerQuarter)
-        *this = { block.position, 0, spq };
+    {
+        position = block.position;
+        played = 0;
+        samplesPerQuarter = spq;
+    }
 
+    block.waiting = waiting;
+    block.waitUntil = waitUntil;
     return block;
 }
 

@@ -29,6 +29,28 @@ inline double positionAt (const BlockFrame& f, int s) noexcept
     return f.ppq + s / f.spq;
 }
 
+/** How far a position lies past the last start of a loop of `length`
+    quarters: in [0, length) before 0 too, where fmod alone keeps the
+    position's sign. A remainder that rounds up to the whole loop reads 0,
+    the start of the next turn. Positions from 0 up are fmod's own. */
+inline double loopRemainder (double position, double length) noexcept
+{
+    double r = std::fmod (position, length);
+    if (r < 0.0)
+    {
+        r += length;
+        if (r / length == 1.0)
+            r = 0.0;
+    }
+    return r;
+}
+
+/** A position's phase in a loop of `length` quarters, 0..1 (see loopRemainder). */
+inline double loopPhase (double position, double length) noexcept
+{
+    return loopRemainder (position, length) / length;
+}
+
 /** Position within a loop of `length` quarters, as a fraction of the loop. */
 inline float loopFraction (double remainder, double length) noexcept
 {
@@ -51,6 +73,25 @@ inline float swingInput (float x) noexcept
 inline float swingWindow (float y, float b) noexcept
 {
     return std::floor (y / b);
+}
+
+/** The swing warp of a cycle phase x, with b one quarter note in cycle phase
+    and c the swing factor (0.5 straight, up to 2/3): the phase runs faster
+    through the first half of every quarter note and slower through the
+    second. A factor up to 0.501 leaves the phase as it is. */
+inline float swingWarp (float x, float b, float c) noexcept
+{
+    if (c <= 0.501f)
+        return x;
+
+    const float y = swingInput (x);
+    const float k = swingWindow (y, b) * b;
+    const float d = y - k;
+
+    if (d < b / 2.0f)
+        return k + 2.0f * c * d;
+
+    return k + b * c + 2.0f * (1.0f - c) * (d - b / 2.0f);
 }
 
 /** The probability test of a crossed step: a step below probability 1 draws one number. */

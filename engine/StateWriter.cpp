@@ -1,4 +1,5 @@
 #include "engine/KstrProcessor.h"
+#include "engine/StateIds.h"
 
 namespace Kstr
 {
@@ -15,41 +16,41 @@ namespace
         for (int k = 0; k < count; ++k)
         {
             const auto& step = layer.steps[k];
-            auto* v = layerElement.createNewChildElement ("v");
-            v->setAttribute ("p", (double) step.phase);
-            v->setAttribute ("r", (double) step.offset);
-            v->setAttribute ("prob", (double) step.prob);
-            v->setAttribute ("jit", (double) step.jitter);
-            v->setAttribute ("on", bit (step.active));
-            v->setAttribute ("lvl", (double) step.level);
-            v->setAttribute ("vo", (int) step.velocityOverride);
-            v->setAttribute ("go", (double) step.gateOverride);
+            auto* v = layerElement.createNewChildElement (StateId::step);
+            v->setAttribute (StateId::Step::phase, (double) step.phase);
+            v->setAttribute (StateId::Step::offset, (double) step.offset);
+            v->setAttribute (StateId::Step::probability, (double) step.prob);
+            v->setAttribute (StateId::Step::jitter, (double) step.jitter);
+            v->setAttribute (StateId::Step::active, bit (step.active));
+            v->setAttribute (StateId::Step::level, (double) step.level);
+            v->setAttribute (StateId::Step::velocityOverride, (int) step.velocityOverride);
+            v->setAttribute (StateId::Step::gateOverride, (double) step.gateOverride);
         }
     }
 
     void writeCurve (juce::XmlElement& layerElement, const LayerCurve& curve)
     {
-        auto* c = layerElement.createNewChildElement ("curve");
-        c->setAttribute ("en", bit (curve.enabled));
-        c->setAttribute ("sl", bit (curve.smoothLoop));
-        c->setAttribute ("style", (int) curve.style);
-        c->setAttribute ("inv", bit (curve.invert));
-        c->setAttribute ("rMin", (double) curve.rangeMin);
-        c->setAttribute ("rMax", (double) curve.rangeMax);
-        c->setAttribute ("outCh", (int) curve.outputChannel);
+        auto* c = layerElement.createNewChildElement (StateId::curve);
+        c->setAttribute (StateId::Curve::enabled, bit (curve.enabled));
+        c->setAttribute (StateId::Curve::smoothLoop, bit (curve.smoothLoop));
+        c->setAttribute (StateId::Curve::style, (int) curve.style);
+        c->setAttribute (StateId::Curve::invert, bit (curve.invert));
+        c->setAttribute (StateId::Curve::rangeMin, (double) curve.rangeMin);
+        c->setAttribute (StateId::Curve::rangeMax, (double) curve.rangeMax);
+        c->setAttribute (StateId::Curve::outputChannel, (int) curve.outputChannel);
 
         const int count = juce::jlimit (0, maxCurvePoints, curve.count);
         for (int i = 0; i < count; ++i)
         {
             const auto& point = curve.points[i];
-            auto* p = c->createNewChildElement ("p");
-            p->setAttribute ("ph", (double) point.x);
-            p->setAttribute ("lv", (double) point.y);
-            p->setAttribute ("vtx", bit (point.linked));
-            p->setAttribute ("vi", point.vertexIndex);
-            p->setAttribute ("hOut", (double) point.handleOut);
-            p->setAttribute ("hIn", (double) point.handleIn);
-            p->setAttribute ("ten", (double) point.tension);
+            auto* p = c->createNewChildElement (StateId::point);
+            p->setAttribute (StateId::Point::phase, (double) point.x);
+            p->setAttribute (StateId::Point::level, (double) point.y);
+            p->setAttribute (StateId::Point::linked, bit (point.linked));
+            p->setAttribute (StateId::Point::vertexIndex, point.vertexIndex);
+            p->setAttribute (StateId::Point::handleOut, (double) point.handleOut);
+            p->setAttribute (StateId::Point::handleIn, (double) point.handleIn);
+            p->setAttribute (StateId::Point::tension, (double) point.tension);
         }
     }
 
@@ -64,11 +65,11 @@ void KstrProcessor::getStateInformation (juce::MemoryBlock& destData)
     if (xml == nullptr)
         return;
 
-    xml->deleteAllChildElementsWithTagName ("layer");
-    xml->setAttribute ("stateVersion", stateVersion);
-    xml->setAttribute ("customMult", (double) customMult.load());
-    xml->setAttribute ("swing", (double) swing.load());
-    xml->setAttribute ("seqMode", seqMode.load());
+    xml->deleteAllChildElementsWithTagName (StateId::layer);
+    xml->setAttribute (StateId::Root::stateVersion, stateVersion);
+    xml->setAttribute (StateId::Root::customMult, (double) customMult.load());
+    xml->setAttribute (StateId::Root::swing, (double) swing.load());
+    xml->setAttribute (StateId::Root::seqMode, seqMode.load());
 
     const juce::ScopedLock lock (sequencerLock);
 
@@ -76,30 +77,30 @@ void KstrProcessor::getStateInformation (juce::MemoryBlock& destData)
     {
         const auto& layer = layers[L];
         const auto& label = layerLabels[L];
-        auto* e = xml->createNewChildElement ("layer");
+        auto* e = xml->createNewChildElement (StateId::layer);
 
-        e->setAttribute ("i", L);
-        e->setAttribute ("cnt", layer.count);
-        e->setAttribute ("rot", (double) layer.rotation);
-        e->setAttribute ("note", layer.note);
-        e->setAttribute ("ch", layer.channel);
-        e->setAttribute ("vel", layer.velocity);
-        e->setAttribute ("gate", (double) layer.gate);
-        e->setAttribute ("mute", bit (layer.mute));
-        e->setAttribute ("solo", bit (layer.solo));
-        e->setAttribute ("pulses", layer.pulses);
-        e->setAttribute ("color", label.colour);
-        e->setAttribute ("name", label.name);
-        e->setAttribute ("repulsor", (double) repulsor[L].load());
-        e->setAttribute ("locked", locked[L].load() ? 1 : 0);
-        e->setAttribute ("phSc", (double) phSc[L].load());
-        e->setAttribute ("phSd", signedBits (phSd[L].load()));
-        e->setAttribute ("velSc", (double) velSc[L].load());
-        e->setAttribute ("velSd", signedBits (velSd[L].load()));
-        e->setAttribute ("gtSc", (double) gtSc[L].load());
-        e->setAttribute ("gtSd", signedBits (gtSd[L].load()));
-        e->setAttribute ("prSc", (double) prSc[L].load());
-        e->setAttribute ("prSd", signedBits (prSd[L].load()));
+        e->setAttribute (StateId::Layer::index, L);
+        e->setAttribute (StateId::Layer::count, layer.count);
+        e->setAttribute (StateId::Layer::rotation, (double) layer.rotation);
+        e->setAttribute (StateId::Layer::note, layer.note);
+        e->setAttribute (StateId::Layer::channel, layer.channel);
+        e->setAttribute (StateId::Layer::velocity, layer.velocity);
+        e->setAttribute (StateId::Layer::gate, (double) layer.gate);
+        e->setAttribute (StateId::Layer::mute, bit (layer.mute));
+        e->setAttribute (StateId::Layer::solo, bit (layer.solo));
+        e->setAttribute (StateId::Layer::pulses, layer.pulses);
+        e->setAttribute (StateId::Layer::colour, label.colour);
+        e->setAttribute (StateId::Layer::name, label.name);
+        e->setAttribute (StateId::Layer::repulsor, (double) repulsor[L].load());
+        e->setAttribute (StateId::Layer::locked, locked[L].load() ? 1 : 0);
+        e->setAttribute (StateId::Layer::phaseScatter, (double) phSc[L].load());
+        e->setAttribute (StateId::Layer::phaseSeed, signedBits (phSd[L].load()));
+        e->setAttribute (StateId::Layer::velocityScatter, (double) velSc[L].load());
+        e->setAttribute (StateId::Layer::velocitySeed, signedBits (velSd[L].load()));
+        e->setAttribute (StateId::Layer::gateScatter, (double) gtSc[L].load());
+        e->setAttribute (StateId::Layer::gateSeed, signedBits (gtSd[L].load()));
+        e->setAttribute (StateId::Layer::probabilityScatter, (double) prSc[L].load());
+        e->setAttribute (StateId::Layer::probabilitySeed, signedBits (prSd[L].load()));
 
         writeSteps (*e, layer);
         writeCurve (*e, layerCurves[L]);

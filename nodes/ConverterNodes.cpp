@@ -35,17 +35,25 @@ MidiControllerNode::MidiControllerNode (const NodeDescription& d) : DescribedCom
     bindParam (channelParam(), channel);
 }
 
-MidiToCtrlNode::MidiToCtrlNode() : MidiControllerNode (describe (midiToCtrlNode)) {}
+const NodeDescription& MidiToCtrlNode::typeDescription() { return describe (midiToCtrlNode); }
 
-CtrlToMidiNode::CtrlToMidiNode() : MidiControllerNode (describe (ctrlToMidiNode)) {}
+MidiToCtrlNode::MidiToCtrlNode() : MidiControllerNode (typeDescription()) {}
 
-PulseToCtrlNode::PulseToCtrlNode() : DescribedCompactNode (describe (pulseToCtrlNode))
+const NodeDescription& CtrlToMidiNode::typeDescription() { return describe (ctrlToMidiNode); }
+
+CtrlToMidiNode::CtrlToMidiNode() : MidiControllerNode (typeDescription()) {}
+
+const NodeDescription& PulseToCtrlNode::typeDescription() { return describe (pulseToCtrlNode); }
+
+PulseToCtrlNode::PulseToCtrlNode() : DescribedCompactNode (typeDescription())
 {
     bindParam (ParamInfo::continuous ("on_val", "ON VALUE", 0.0f, 1.0f, 1.0f), onValue);
     bindParam (ParamInfo::continuous ("off_val", "OFF VALUE", 0.0f, 1.0f, 0.0f), offValue);
 }
 
-RhythmToMidiNode::RhythmToMidiNode() : DescribedCompactNode (describe (rhythmToMidiNode))
+const NodeDescription& RhythmToMidiNode::typeDescription() { return describe (rhythmToMidiNode); }
+
+RhythmToMidiNode::RhythmToMidiNode() : DescribedCompactNode (typeDescription())
 {
     bindParam (ParamInfo::integer ("note", "NOTE", 0, 127, 60), note);
     bindParam (ParamInfo::integer ("velocity", "VELOCITY", 1, 127, 100), velocity);

@@ -21,6 +21,7 @@ class MidiToCtrlNode : public MidiControllerNode
 {
 public:
     MidiToCtrlNode();
+    static const NodeDescription& typeDescription();
 };
 
 /** Sends a control value as a MIDI controller. */
@@ -28,6 +29,7 @@ class CtrlToMidiNode : public MidiControllerNode
 {
 public:
     CtrlToMidiNode();
+    static const NodeDescription& typeDescription();
 };
 
 /** Turns pulses into two control levels. */
@@ -35,6 +37,7 @@ class PulseToCtrlNode : public DescribedCompactNode
 {
 public:
     PulseToCtrlNode();
+    static const NodeDescription& typeDescription();
 
     float onValue;       // parameter 0
     float offValue;      // parameter 1
@@ -45,6 +48,7 @@ class RhythmToMidiNode : public DescribedCompactNode
 {
 public:
     RhythmToMidiNode();
+    static const NodeDescription& typeDescription();
 
     int note;            // parameter 0
     int velocity;        // parameter 1

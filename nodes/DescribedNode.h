@@ -17,7 +17,9 @@ struct NodeDescription
 };
 
 /** A node (derived from NodeBase or CompactNodeBase) that answers its
-    identity and ports from a shared NodeDescription. */
+    identity and ports from a shared NodeDescription. Each node class hands
+    its own description to this base and also answers it, without a node, as
+    its static typeDescription(). */
 template <typename Base>
 class DescribedNode : public Base
 {

@@ -47,10 +47,16 @@ PortInfo FunkStreamNode::getPort (int index) const
     return port;
 }
 
-FunkSendNode::FunkSendNode() : FunkStreamNode (describe (funkSendNode)) {}
+const NodeDescription& FunkSendNode::typeDescription() { return describe (funkSendNode); }
 
-FunkReceiveNode::FunkReceiveNode() : FunkStreamNode (describe (funkReceiveNode)) {}
+FunkSendNode::FunkSendNode() : FunkStreamNode (typeDescription()) {}
 
-FunkBindNode::FunkBindNode() : DescribedCompactNode (describe (funkBindNode)) {}
+const NodeDescription& FunkReceiveNode::typeDescription() { return describe (funkReceiveNode); }
+
+FunkReceiveNode::FunkReceiveNode() : FunkStreamNode (typeDescription()) {}
+
+const NodeDescription& FunkBindNode::typeDescription() { return describe (funkBindNode); }
+
+FunkBindNode::FunkBindNode() : DescribedCompactNode (typeDescription()) {}
 
 } // namespace Kstr

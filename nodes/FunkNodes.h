@@ -30,6 +30,7 @@ class FunkSendNode : public FunkStreamNode
 {
 public:
     FunkSendNode();
+    static const NodeDescription& typeDescription();
 };
 
 /** Receives a named stream at its output. */
@@ -37,6 +38,7 @@ class FunkReceiveNode : public FunkStreamNode
 {
 public:
     FunkReceiveNode();
+    static const NodeDescription& typeDescription();
 };
 
 /** A list of stream bindings; it has no ports. */
@@ -44,6 +46,7 @@ class FunkBindNode : public DescribedCompactNode
 {
 public:
     FunkBindNode();
+    static const NodeDescription& typeDescription();
 
     struct Binding
     {

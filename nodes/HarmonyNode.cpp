@@ -3,7 +3,7 @@
 namespace Kstr
 {
 
-static const NodeDescription& harmonyDescription()
+const NodeDescription& HarmonyNode::typeDescription()
 {
     using P = PortInfo;
 
@@ -15,6 +15,6 @@ static const NodeDescription& harmonyDescription()
     return d;
 }
 
-HarmonyNode::HarmonyNode() : DescribedNode<NodeBase> (harmonyDescription()) {}
+HarmonyNode::HarmonyNode() : DescribedNode<NodeBase> (typeDescription()) {}
 
 } // namespace Kstr

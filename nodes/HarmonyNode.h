@@ -12,6 +12,7 @@ class HarmonyNode : public DescribedNode<NodeBase>
 {
 public:
     HarmonyNode();
+    static const NodeDescription& typeDescription();
 
     HarmonyParams params;
 };

@@ -30,13 +30,21 @@ const NodeDescription& describe (IoNodeType type)
 
 } // namespace
 
-MidiOutNode::MidiOutNode() : DescribedCompactNode (describe (midiOutNode), 440.0f, 160.0f) {}
+const NodeDescription& MidiOutNode::typeDescription() { return describe (midiOutNode); }
 
-MidiInNode::MidiInNode() : DescribedCompactNode (describe (midiInNode), 50.0f, 320.0f) {}
+MidiOutNode::MidiOutNode() : DescribedCompactNode (typeDescription(), 440.0f, 160.0f) {}
 
-ClockInNode::ClockInNode() : DescribedCompactNode (describe (clockInNode), 50.0f, 140.0f) {}
+const NodeDescription& MidiInNode::typeDescription() { return describe (midiInNode); }
+
+MidiInNode::MidiInNode() : DescribedCompactNode (typeDescription(), 50.0f, 320.0f) {}
+
+const NodeDescription& ClockInNode::typeDescription() { return describe (clockInNode); }
+
+ClockInNode::ClockInNode() : DescribedCompactNode (typeDescription(), 50.0f, 140.0f) {}
+
+const NodeDescription& DawParamOutNode::typeDescription() { return describe (dawParamOutNode); }
 
 DawParamOutNode::DawParamOutNode (const juce::String& t)
-    : DescribedCompactNode (describe (dawParamOutNode), 440.0f, 320.0f), title (t) {}
+    : DescribedCompactNode (typeDescription(), 440.0f, 320.0f), title (t) {}
 
 } // namespace Kstr

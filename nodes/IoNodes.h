@@ -10,6 +10,7 @@ class MidiOutNode : public DescribedCompactNode
 {
 public:
     MidiOutNode();
+    static const NodeDescription& typeDescription();
 };
 
 /** The patch's MIDI input: one MIDI output. */
@@ -17,6 +18,7 @@ class MidiInNode : public DescribedCompactNode
 {
 public:
     MidiInNode();
+    static const NodeDescription& typeDescription();
 };
 
 /** The host clock: one pulse output. */
@@ -24,6 +26,7 @@ class ClockInNode : public DescribedCompactNode
 {
 public:
     ClockInNode();
+    static const NodeDescription& typeDescription();
 };
 
 /** A host-parameter output: one control input; its title is its own. */
@@ -31,6 +34,7 @@ class DawParamOutNode : public DescribedCompactNode
 {
 public:
     explicit DawParamOutNode (const juce::String& title);
+    static const NodeDescription& typeDescription();
 
     juce::String getDisplayName() const override { return title; }
 

@@ -7,14 +7,14 @@
 namespace Kstr
 {
 
-static const NodeDescription& mathDescription()
+const NodeDescription& MathNode::typeDescription()
 {
     // The ports depend on inputCount and are answered by MathNode itself.
     static const NodeDescription d { "MathNode", u8"MATH", NodeCategory::Processor, {} };
     return d;
 }
 
-MathNode::MathNode() : DescribedCompactNode (mathDescription()) {}
+MathNode::MathNode() : DescribedCompactNode (typeDescription()) {}
 
 int MathNode::getPortInputCount() const noexcept
 {

@@ -27,6 +27,7 @@ public:
     static constexpr int maxInputs = 16;
 
     MathNode();
+    static const NodeDescription& typeDescription();
 
     int getNumPorts() const override;
     PortInfo getPort (int index) const override;

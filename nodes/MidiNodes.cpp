@@ -34,28 +34,38 @@ const NodeDescription& describe (MidiNodeType type)
 
 } // namespace
 
-TransposeNode::TransposeNode() : DescribedCompactNode (describe (transposeNode))
+const NodeDescription& TransposeNode::typeDescription() { return describe (transposeNode); }
+
+TransposeNode::TransposeNode() : DescribedCompactNode (typeDescription())
 {
     bindParam (ParamInfo::integer ("semitones", "SEMITONES", -48, 48, 0), semitones);
 }
 
-VelocityMapNode::VelocityMapNode() : DescribedCompactNode (describe (velocityMapNode))
+const NodeDescription& VelocityMapNode::typeDescription() { return describe (velocityMapNode); }
+
+VelocityMapNode::VelocityMapNode() : DescribedCompactNode (typeDescription())
 {
     bindParam (ParamInfo::continuous ("scale", "SCALE", 0.0f, 2.0f, 1.0f), scale);
     bindParam (ParamInfo::continuous ("offset", "OFFSET", -1.0f, 1.0f, 0.0f), offset);
     bindParam (ParamInfo::toggle ("clamp", "CLAMP", true), clamp);
 }
 
-MidiFilterNode::MidiFilterNode() : DescribedCompactNode (describe (midiFilterNode))
+const NodeDescription& MidiFilterNode::typeDescription() { return describe (midiFilterNode); }
+
+MidiFilterNode::MidiFilterNode() : DescribedCompactNode (typeDescription())
 {
     bindParam (ParamInfo::integer ("note_min", "NOTE MIN", 0, 127, 0), noteMin);
     bindParam (ParamInfo::integer ("note_max", "NOTE MAX", 0, 127, 127), noteMax);
     bindParam (ParamInfo::integer ("channel", "CHANNEL", 0, 16, 0), channel);
 }
 
-MidiMergeNode::MidiMergeNode() : DescribedCompactNode (describe (midiMergeNode)) {}
+const NodeDescription& MidiMergeNode::typeDescription() { return describe (midiMergeNode); }
 
-MidiSplitNode::MidiSplitNode() : DescribedCompactNode (describe (midiSplitNode))
+MidiMergeNode::MidiMergeNode() : DescribedCompactNode (typeDescription()) {}
+
+const NodeDescription& MidiSplitNode::typeDescription() { return describe (midiSplitNode); }
+
+MidiSplitNode::MidiSplitNode() : DescribedCompactNode (typeDescription())
 {
     for (int i = 0; i < 4; ++i)
         bindParam (ParamInfo::integer ("ch_" + juce::String::charToString ('a' + i),
@@ -63,6 +73,8 @@ MidiSplitNode::MidiSplitNode() : DescribedCompactNode (describe (midiSplitNode))
                    channels[i]);
 }
 
-MidiMonitorNode::MidiMonitorNode() : DescribedCompactNode (describe (midiMonitorNode)) {}
+const NodeDescription& MidiMonitorNode::typeDescription() { return describe (midiMonitorNode); }
+
+MidiMonitorNode::MidiMonitorNode() : DescribedCompactNode (typeDescription()) {}
 
 } // namespace Kstr

@@ -10,6 +10,7 @@ class TransposeNode : public DescribedCompactNode
 {
 public:
     TransposeNode();
+    static const NodeDescription& typeDescription();
 
     int semitones;       // parameter 0
 };
@@ -19,6 +20,7 @@ class VelocityMapNode : public DescribedCompactNode
 {
 public:
     VelocityMapNode();
+    static const NodeDescription& typeDescription();
 
     float scale;         // parameter 0
     float offset;        // parameter 1
@@ -31,6 +33,7 @@ class MidiFilterNode : public DescribedCompactNode
 {
 public:
     MidiFilterNode();
+    static const NodeDescription& typeDescription();
 
     int noteMin;         // parameter 0
     int noteMax;         // parameter 1
@@ -42,6 +45,7 @@ class MidiMergeNode : public DescribedCompactNode
 {
 public:
     MidiMergeNode();
+    static const NodeDescription& typeDescription();
 };
 
 /** One MIDI input onto four outputs, each with its own channel. */
@@ -49,6 +53,7 @@ class MidiSplitNode : public DescribedCompactNode
 {
 public:
     MidiSplitNode();
+    static const NodeDescription& typeDescription();
 
     int channels[4];     // parameters 0-3, "ch_a" .. "ch_d"
 };
@@ -58,6 +63,7 @@ class MidiMonitorNode : public DescribedCompactNode
 {
 public:
     MidiMonitorNode();
+    static const NodeDescription& typeDescription();
 };
 
 } // namespace Kstr

@@ -34,7 +34,9 @@ const NodeDescription& describe (ModulatorNodeType type)
 
 } // namespace
 
-MixerNode::MixerNode() : DescribedCompactNode (describe (mixerNode))
+const NodeDescription& MixerNode::typeDescription() { return describe (mixerNode); }
+
+MixerNode::MixerNode() : DescribedCompactNode (typeDescription())
 {
     for (int i = 0; i < 4; ++i)
         bindParam (ParamInfo::continuous ("gain_" + juce::String::charToString ('a' + i),
@@ -42,7 +44,9 @@ MixerNode::MixerNode() : DescribedCompactNode (describe (mixerNode))
                    gains[i]);
 }
 
-LfoNode::LfoNode() : DescribedCompactNode (describe (lfoNode))
+const NodeDescription& LfoNode::typeDescription() { return describe (lfoNode); }
+
+LfoNode::LfoNode() : DescribedCompactNode (typeDescription())
 {
     bindParam (ParamInfo::choice ("shape", "SHAPE", { "SINE", "TRI", "SAW", "SQR", "RND" }), shape);
     bindParam (ParamInfo::continuous ("rate", "RATE Hz", 0.01f, 20.0f, 1.0f), rate);
@@ -50,7 +54,9 @@ LfoNode::LfoNode() : DescribedCompactNode (describe (lfoNode))
     bindParam (ParamInfo::continuous ("phase", "PHASE", 0.0f, 1.0f, 0.0f), phase);
 }
 
-EnvelopeNode::EnvelopeNode() : DescribedCompactNode (describe (envelopeNode))
+const NodeDescription& EnvelopeNode::typeDescription() { return describe (envelopeNode); }
+
+EnvelopeNode::EnvelopeNode() : DescribedCompactNode (typeDescription())
 {
     bindParam (ParamInfo::continuous ("attack", "ATTACK", 0.0f, 4.0f, 0.01f), attack);
     bindParam (ParamInfo::continuous ("decay", "DECAY", 0.0f, 4.0f, 0.1f), decay);
@@ -58,14 +64,20 @@ EnvelopeNode::EnvelopeNode() : DescribedCompactNode (describe (envelopeNode))
     bindParam (ParamInfo::continuous ("release", "RELEASE", 0.0f, 4.0f, 0.3f), release);
 }
 
-SampleHoldNode::SampleHoldNode() : DescribedCompactNode (describe (sampleHoldNode)) {}
+const NodeDescription& SampleHoldNode::typeDescription() { return describe (sampleHoldNode); }
 
-QuantizeNode::QuantizeNode() : DescribedCompactNode (describe (quantizeNode))
+SampleHoldNode::SampleHoldNode() : DescribedCompactNode (typeDescription()) {}
+
+const NodeDescription& QuantizeNode::typeDescription() { return describe (quantizeNode); }
+
+QuantizeNode::QuantizeNode() : DescribedCompactNode (typeDescription())
 {
     bindParam (ParamInfo::integer ("steps", "STEPS", 2, 64, 8), steps);
 }
 
-RandomNode::RandomNode() : DescribedCompactNode (describe (randomNode))
+const NodeDescription& RandomNode::typeDescription() { return describe (randomNode); }
+
+RandomNode::RandomNode() : DescribedCompactNode (typeDescription())
 {
     bindParam (ParamInfo::continuous ("min", "MIN", 0.0f, 1.0f, 0.0f), minValue);
     bindParam (ParamInfo::continuous ("max", "MAX", 0.0f, 1.0f, 1.0f), maxValue);

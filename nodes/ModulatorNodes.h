@@ -10,6 +10,7 @@ class MixerNode : public DescribedCompactNode
 {
 public:
     MixerNode();
+    static const NodeDescription& typeDescription();
 
     float gains[4];      // parameters 0-3, "gain_a" .. "gain_d"
 };
@@ -19,6 +20,7 @@ class LfoNode : public DescribedCompactNode
 {
 public:
     LfoNode();
+    static const NodeDescription& typeDescription();
 
     int shape;           // parameter 0: 0 SINE, 1 TRI, 2 SAW, 3 SQR, 4 RND
     float rate;          // parameter 1, Hz
@@ -31,6 +33,7 @@ class EnvelopeNode : public DescribedCompactNode
 {
 public:
     EnvelopeNode();
+    static const NodeDescription& typeDescription();
 
     float attack;        // parameter 0
     float decay;         // parameter 1
@@ -43,6 +46,7 @@ class SampleHoldNode : public DescribedCompactNode
 {
 public:
     SampleHoldNode();
+    static const NodeDescription& typeDescription();
 };
 
 /** Quantizes a control value to a number of steps. */
@@ -50,6 +54,7 @@ class QuantizeNode : public DescribedCompactNode
 {
 public:
     QuantizeNode();
+    static const NodeDescription& typeDescription();
 
     int steps;           // parameter 0
 };
@@ -59,6 +64,7 @@ class RandomNode : public DescribedCompactNode
 {
 public:
     RandomNode();
+    static const NodeDescription& typeDescription();
 
     float minValue;      // parameter 0
     float maxValue;      // parameter 1

@@ -30,7 +30,7 @@ public:
     NodeBase() = default;
     virtual ~NodeBase() = default;
 
-    /** The class name without the namespace, e.g. "PolygonNode". */
+    /** The class name without the namespace, e.g. PolygonNode. */
     virtual juce::String getTypeName() const = 0;
     /** The title in capitals, e.g. "POLYGON". */
     virtual juce::String getDisplayName() const = 0;

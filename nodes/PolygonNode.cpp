@@ -3,7 +3,7 @@
 namespace Kstr
 {
 
-static const NodeDescription& polygonDescription()
+const NodeDescription& PolygonNode::typeDescription()
 {
     using P = PortInfo;
 
@@ -17,6 +17,6 @@ static const NodeDescription& polygonDescription()
     return d;
 }
 
-PolygonNode::PolygonNode() : DescribedNode<NodeBase> (polygonDescription(), 140.0f, 140.0f) {}
+PolygonNode::PolygonNode() : DescribedNode<NodeBase> (typeDescription(), 140.0f, 140.0f) {}
 
 } // namespace Kstr

@@ -11,6 +11,7 @@ class PolygonNode : public DescribedNode<NodeBase>
 {
 public:
     PolygonNode();
+    static const NodeDescription& typeDescription();
 };
 
 } // namespace Kstr

@@ -6,6 +6,7 @@ packages=(
     juce-modules-source
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth openbox x11-apps x11-utils libx11-dev
+    xdotool netpbm python3   # the real-window stage (scripts/test-window.sh)
     clang libclang-rt-14-dev
     locales fonts-dejavu-core
     ardour   # the real-host test stage (scripts/test-ardour.sh)

@@ -19,8 +19,7 @@ void KstrLookAndFeel::drawSwingIcon (juce::Graphics& g, juce::Rectangle<float> b
 
 void KstrLookAndFeel::drawRepulsorIcon (juce::Graphics& g, juce::Rectangle<float> box, float value)
 {
-    // withAlpha (float) maps 0 and below to 0, 1 and above to 255, else rounds k * 255.
-    g.setColour (juce::Colour (ViewColours::repulsorOrange).withAlpha (value * 0.55f + 0.25f));
+    g.setColour (juce::Colour (ViewColours::repulsorOrange).withAlpha (juce::jlimit (0.0f, 1.0f, value * 0.55f + 0.25f)));
 
     const auto c = box.getCentre();
     g.fillEllipse (c.x - 1.5f, c.y - 1.5f, 3.0f, 3.0f);

@@ -3,6 +3,7 @@
 #include "engine/KstrProcessor.h"
 #include "views/LayerPalette.h"
 #include "views/PolyEditorColours.h"
+#include "views/TypedNumber.h"
 
 // The controls of the three views: texts, ranges, colours, tooltips and the
 // engine operation each one calls. Vertex actions do nothing while no vertex is
@@ -57,6 +58,7 @@ void PolyEditor::addSliderRow (juce::Slider& slider, juce::Label& label, const j
     slider.setSliderStyle (juce::Slider::LinearBar);
     slider.setRange (minimum, maximum, step);
     slider.setTextBoxStyle (juce::Slider::TextBoxLeft, false, 32, 16);
+    keepValueUnlessTypedANumber (slider);
     slider.setColour (juce::Slider::backgroundColourId, PolyEditorColours::rowGround);
     slider.setColour (juce::Slider::trackColourId, PolyEditorColours::edge);
     slider.setColour (juce::Slider::textBoxTextColourId, PolyEditorColours::valueText);

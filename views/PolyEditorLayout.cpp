@@ -27,7 +27,8 @@ void PolyEditor::resized()
     for (auto* c : vertexControls)
         c->setVisible (view == View::vertex);
 
-    headerLabel.setBounds (6, 4, w - 12, 20);
+    // The header line ends short of the lamp at its right end (w - 19).
+    headerLabel.setBounds (6, 4, w - 32, 20);
 
     switch (view)
     {

@@ -104,9 +104,11 @@ void PolyEditor::paintReadouts (juce::Graphics& g, juce::Colour c, int w)
         g.fillRoundedRectangle (6.0f, (float) y, span, 8.0f, 3.0f);
     };
 
-    caption ("TRIGGER", t, 50, 12);
+    // The TRIGGER row sits 4 pixels above the block's top, so its caption
+    // clears the PHASE caption below it.
+    caption ("TRIGGER", t - 4, 50, 12);
     g.setColour (firedLamp ? layerHighlight (c) : c.withAlpha ((juce::uint8) 0x33));
-    g.fillEllipse ((float) (w - 16), (float) (t + 1), 10.0f, 10.0f);
+    g.fillEllipse ((float) (w - 16), (float) (t - 3), 10.0f, 10.0f);
 
     caption ("PHASE", t + 7, 40, 10);
     track (t + 18);

@@ -58,9 +58,14 @@ juce::Colour PolygonCanvas::copiedColour (int layer) const noexcept
 }
 
 //==============================================================================
+float PolygonCanvas::currentZoom() const noexcept
+{
+    return zoomedByWheel ? zoom : RingGeometry::fittingZoom (getWidth(), getHeight());
+}
+
 RingGeometry PolygonCanvas::geometry() const noexcept
 {
-    return RingGeometry::of (getWidth(), getHeight(), zoom);
+    return RingGeometry::of (getWidth(), getHeight(), currentZoom());
 }
 
 float PolygonCanvas::pointToPhase (float dx, float dy) noexcept
@@ -72,7 +77,7 @@ int PolygonCanvas::hitVertex (juce::Point<float> p, int layer) const noexcept
 {
     const auto g = geometry();
     const auto& polygon = layersCopy.layers[layer].polygon;
-    const float range = vertexHitRadius * zoom;
+    const float range = vertexHitRadius * g.zoom;
     for (int k = 0; k < juce::jlimit (0, maxSteps, polygon.count); ++k)
         if (g.vertexAt (polygon, layer, k).getDistanceFrom (p) <= range)
             return k;
@@ -82,7 +87,7 @@ int PolygonCanvas::hitVertex (juce::Point<float> p, int layer) const noexcept
 bool PolygonCanvas::hitRing (juce::Point<float> p, int layer) const noexcept
 {
     const auto g = geometry();
-    return std::abs (g.distanceFromCentre (p) - g.ringRadius (layer)) <= ringHitBand * zoom;
+    return std::abs (g.distanceFromCentre (p) - g.ringRadius (layer)) <= ringHitBand * g.zoom;
 }
 
 int PolygonCanvas::hitCurvePoint (juce::Point<float> p) const noexcept

@@ -96,7 +96,8 @@ private:
     bool curveDragLinked = false;
     int hoveredCurvePoint = -1;
     float scatterSeen[8][3] {};
-    float zoom = 1.0f;
+    float zoom = 1.0f;             // the wheel's zoom, once the user has turned it
+    bool zoomedByWheel = false;    // until then the rings fit the canvas
 
     /** The layers as the last paint or gesture copied them (one lock hold each). */
     LayersCopy layersCopy;
@@ -151,6 +152,9 @@ private:
     DirtyRows frameRows;      // where a frame differs from the one before
 
     //==============================================================================
+    /** The zoom the canvas draws at: until the wheel has zoomed it, the one at
+        which the rings fit its size (1 when there is room); then the wheel's. */
+    float currentZoom() const noexcept;
     RingGeometry geometry() const noexcept;
     static float pointToPhase (float dx, float dy) noexcept;
     juce::Colour copiedColour (int layer) const noexcept;

@@ -10,8 +10,6 @@ namespace Kstr
 
 namespace
 {
-    constexpr float minZoom = 0.25f;
-    constexpr float maxZoom = 4.0f;
     constexpr float zoomIn = 1.15f;
     constexpr float zoomOut = 0.86956525f;   // 1 / 1.15
     constexpr float tensionPerWheelUnit = 2.0f;
@@ -296,7 +294,9 @@ void PolygonCanvas::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWh
 
 void PolygonCanvas::changeZoom (float deltaY)
 {
-    zoom = juce::jlimit (minZoom, maxZoom, zoom * (deltaY > 0.0f ? zoomIn : zoomOut));
+    // The first turn of the wheel starts from the fitting zoom; from then on the user's zoom stands.
+    zoom = juce::jlimit (RingGeometry::minZoom, RingGeometry::maxZoom, currentZoom() * (deltaY > 0.0f ? zoomIn : zoomOut));
+    zoomedByWheel = true;
     refreshPicture();
     repaintWhole();
 }

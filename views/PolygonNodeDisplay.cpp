@@ -29,10 +29,10 @@ namespace
         knob.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (fill));
     }
 
-    /** Whether the user is dragging the knob: the refresh leaves it alone then. */
-    const char* const cycleLabels[] = { "1/2", "1x", "2x", "M" };
+    // The cycle buttons' captions and tips, by choice.
+    const char* const cycleLabels[CycleChoices::count] = { "1/2", "1x", "2x", "M" };
 
-    const char* const cycleTips[] = {
+    const char* const cycleTips[CycleChoices::count] = {
         "½ — Cycle = half a bar (rotating line turns twice per bar)",
         "1× — Cycle = 1 bar (default)",
         "2× — Cycle = 2 bars (rotating line turns once every 2 bars)",
@@ -56,7 +56,7 @@ PolygonNodeDisplay::PolygonNodeDisplay (KstrProcessor& p, int displayVariant)
 
     canvas.onSelectionChanged = [this] (int layer, int vertex) { onCanvasSelection (layer, vertex); };
 
-    cycleParameter = dynamic_cast<juce::AudioParameterChoice*> (processor.parameterTree.getParameter ("cycle_mult"));
+    cycleParameter = dynamic_cast<juce::AudioParameterChoice*> (processor.parameterTree.getParameter (CycleChoices::parameterId));
 
     seqModeToggle.setClickingTogglesState (true);
     addChildComponent (seqModeToggle);
@@ -91,20 +91,20 @@ PolygonNodeDisplay::~PolygonNodeDisplay()
 //==============================================================================
 void PolygonNodeDisplay::buildHeaderControls()
 {
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < CycleChoices::count; ++k)
     {
         auto& b = cycleButtons[(size_t) k];
         b.setButtonText (cycleLabels[k]);
         b.setLookAndFeel (&transparentLook.get());
         b.setClickingTogglesState (false);
-        if (k < 3)
+        if (k != CycleChoices::custom)
             b.onClick = [this, k] { setCycleChoice (k); };
         else
             b.onClick = [this] { showCycleRatioDialog(); };
         b.setTooltip (utf8 (cycleTips[k]));
         addAndMakeVisible (b);
     }
-    setCycleButtonsLit (1);
+    setCycleButtonsLit (CycleChoices::defaultIndex);
 
     curveButton.setLookAndFeel (&transparentLook.get());
     curveButton.setClickingTogglesState (true);
@@ -210,7 +210,7 @@ void PolygonNodeDisplay::buildLayerColumns()
     for (int i = 0; i < numLayers; ++i)
     {
         auto& minus = stepMinusButtons[(size_t) i];
-        minus.setButtonText ("-");
+        minus.setButtonText (utf8 ("−"));   // the minus sign: a hyphen barely shows
         minus.setLookAndFeel (&kstrLook.get());
         minus.onClick = [this, i]
         {
@@ -237,7 +237,7 @@ void PolygonNodeDisplay::buildLayerColumns()
     for (int i = 0; i < numLayers; ++i)
     {
         auto& minus = pulseMinusButtons[(size_t) i];
-        minus.setButtonText ("-");
+        minus.setButtonText (utf8 ("−"));   // the minus sign: a hyphen barely shows
         minus.setLookAndFeel (&kstrLook.get());
         minus.onClick = [this, i]
         {
@@ -385,10 +385,10 @@ void PolygonNodeDisplay::layoutHeaderControls (juce::Rectangle<int> area)
     const int y = area.getY() + 2;
     const int h = juce::jmax (0, area.getHeight() - 4);
 
-    cycleButtons[3].setBounds (r - 30, y, 30, h);
-    cycleButtons[2].setBounds (r - 66, y, 36, h);
-    cycleButtons[1].setBounds (r - 102, y, 36, h);
-    cycleButtons[0].setBounds (r - 138, y, 36, h);
+    cycleButtons[CycleChoices::custom].setBounds (r - 30, y, 30, h);
+    cycleButtons[CycleChoices::twoBars].setBounds (r - 66, y, 36, h);
+    cycleButtons[CycleChoices::oneBar].setBounds (r - 102, y, 36, h);
+    cycleButtons[CycleChoices::halfBar].setBounds (r - 138, y, 36, h);
     curveButton.setBounds (r - 186, y, 44, h);
     seqButton.setBounds (r - 226, y, 36, h);
 }
@@ -535,7 +535,7 @@ void PolygonNodeDisplay::selectLayer (int layer)
 
 void PolygonNodeDisplay::setCycleButtonsLit (int choice)
 {
-    for (int j = 0; j < 4; ++j)
+    for (int j = 0; j < CycleChoices::count; ++j)
         cycleButtons[(size_t) j].setToggleState (j == choice, juce::dontSendNotification);
 }
 

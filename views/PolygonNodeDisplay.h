@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CycleChoices.h"
 #include "engine/LayerCopy.h"
 #include "nodes/ui/NodeDisplayBase.h"
 #include "nodes/ui/PartialRepaints.h"
@@ -76,7 +77,7 @@ public:
     // Control actions
     /** The canvas selected a layer or one of its vertices (vertex -1 = none). */
     void onCanvasSelection (int layer, int vertex);
-    /** Sets the cycle length to choice 0..2 ("1/2 bar", "1 bar", "2 bars") as a host-visible edit. */
+    /** Sets the cycle length to one of the CycleChoices as a host-visible edit. */
     void setCycleChoice (int choice);
     /** CTRL's click: curve mode after the click's toggle. */
     void toggleCurveMode();
@@ -173,7 +174,7 @@ public:
     juce::Slider swingKnob;
     ReseedKnob phaseScatterKnob, velocityScatterKnob, gateScatterKnob, probabilityScatterKnob;
     juce::TextButton reseedButton;
-    std::array<juce::TextButton, 4> cycleButtons;   // "1/2", "1x", "2x", "M"
+    std::array<juce::TextButton, CycleChoices::count> cycleButtons;   // one a choice, by its index
     juce::TextButton curveButton;
     juce::TextButton seqButton;
     /** The display's one sequencer window, built by the first SEQ click and

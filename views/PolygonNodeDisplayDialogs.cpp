@@ -13,9 +13,22 @@ namespace Kstr
 {
 namespace
 {
-    /** Opens a modal alert window that deletes itself once its handler has run. */
-    void openModal (juce::AlertWindow* dialog, DialogHandle& handle, std::function<void (int)> onResult)
+    /** A text dialog centred over the window the display sits in. */
+    juce::AlertWindow* makeTextDialog (juce::Component& display, const juce::String& title, const juce::String& message)
     {
+        return new juce::AlertWindow (title, message, juce::MessageBoxIconType::NoIcon, display.getTopLevelComponent());
+    }
+
+    /** Opens a modal text dialog that deletes itself once its handler has run.
+        Its text field comes first in its focus order (the buttons share the
+        first place but lie below it), so whenever the dialog takes the keyboard
+        focus the field gets it and selects its text: typing replaces the text
+        and Return applies what was typed. */
+    void openModal (juce::AlertWindow* dialog, const juce::String& fieldName, DialogHandle& handle,
+                    std::function<void (int)> onResult)
+    {
+        if (auto* field = dialog->getTextEditor (fieldName))
+            field->setExplicitFocusOrder (1);
         handle.hold (dialog);
         dialog->enterModalState (true, juce::ModalCallbackFunction::create (std::move (onResult)), true);
     }
@@ -84,15 +97,14 @@ void PolygonNodeDisplay::showRenameDialog (int layer)
 {
     const auto name = processor.getLayerName (layer);
 
-    auto* dialog = new juce::AlertWindow ("Layer umbenennen", juce::String::fromUTF8 ("Neuen Namen eingeben:"),
-                                          juce::MessageBoxIconType::NoIcon);
+    auto* dialog = makeTextDialog (*this, "Layer umbenennen", juce::String::fromUTF8 ("Neuen Namen eingeben:"));
     dialog->addTextEditor ("name", name.isEmpty() ? juce::String (layer + 1) : name, {}, false);
     dialog->addButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey));
     dialog->addButton ("Reset", 2);
     dialog->addButton ("Abbruch", 0, juce::KeyPress (juce::KeyPress::escapeKey));
 
     juce::Component::SafePointer<juce::AlertWindow> window (dialog);
-    openModal (dialog, openDialog, whileAlive ([layer, window] (PolygonNodeDisplay& d, int result)
+    openModal (dialog, "name", openDialog, whileAlive ([layer, window] (PolygonNodeDisplay& d, int result)
                                                { d.handleRenameResult (layer, window.getComponent(), result); }));
 }
 
@@ -106,15 +118,14 @@ void PolygonNodeDisplay::handleRenameResult (int layer, juce::AlertWindow* dialo
 
 void PolygonNodeDisplay::showCycleRatioDialog()
 {
-    auto* dialog = new juce::AlertWindow ("Custom Cycle Length",
-                                          juce::String::fromUTF8 ("Verh\xc3\xa4ltnis eingeben (z.B. 3:4 oder 1.5):"),
-                                          juce::MessageBoxIconType::NoIcon);
+    auto* dialog = makeTextDialog (*this, "Custom Cycle Length",
+                                   juce::String::fromUTF8 ("Verh\xc3\xa4ltnis eingeben (z.B. 3:4 oder 1.5):"));
     dialog->addTextEditor ("ratio", formatCycleRatio (processor.getCustomMultiplier()), {}, false);
     dialog->addButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey));
     dialog->addButton ("Abbruch", 0, juce::KeyPress (juce::KeyPress::escapeKey));
 
     juce::Component::SafePointer<juce::AlertWindow> window (dialog);
-    openModal (dialog, openDialog, whileAlive ([window] (PolygonNodeDisplay& d, int result)
+    openModal (dialog, "ratio", openDialog, whileAlive ([window] (PolygonNodeDisplay& d, int result)
                                                { d.handleCycleRatioResult (window.getComponent(), result); }));
 }
 
@@ -128,7 +139,7 @@ void PolygonNodeDisplay::handleCycleRatioResult (juce::AlertWindow* dialog, int 
         return;
 
     processor.setCustomMultiplier (*ratio);
-    setCycleChoice (3);   // "Custom", told to the host
+    setCycleChoice (CycleChoices::custom);   // told to the host
 }
 
 } // namespace Kstr

@@ -236,7 +236,7 @@ void PolygonNodeDisplay::paintHeaderControls (juce::Graphics& g, juce::Rectangle
     if (variant != 0)
         return;
 
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < CycleChoices::count; ++k)
     {
         const auto& button = cycleButtons[(size_t) k];
         const auto box = button.getBoundsInParent();

@@ -261,7 +261,7 @@ void PolygonNodeDisplay::paintLayerColumns (juce::Graphics& g)
 
         g.setFont (juce::Font (7.5f, juce::Font::bold));
         g.setColour (colour.withAlpha (muted ? 0.2f : 0.45f));
-        g.drawText ("REP", x0 + 1, m + 124, l - 2, 9, juce::Justification::centred, false);
+        g.drawText ("REP", x0 + 1, m + 124, juce::jmax (0, l - 2), 9, juce::Justification::centred, false);
     }
 }
 

@@ -1,27 +1,40 @@
 #include "views/PolygonNodeUIProvider.h"
 
 #include "views/PolygonNodePopup.h"
+#include "views/SequencerUIContext.h"
 
 namespace Kstr
 {
 
-std::unique_ptr<NodeDisplayBase> PolygonNodeUIProvider::createDisplay (KstrProcessor& processor, int, int variant)
+std::unique_ptr<NodeDisplayBase> PolygonNodeUIProvider::createDisplay (NodeUIContext& context, int, int variant)
 {
-    return std::make_unique<PolygonNodeDisplay> (processor, variant);
+    auto* processor = SequencerUIContext::findProcessor (context);
+    if (processor == nullptr)
+        return {};
+
+    return std::make_unique<PolygonNodeDisplay> (*processor, variant);
 }
 
-std::unique_ptr<NodeInspectorBase> PolygonNodeUIProvider::createInspector (KstrProcessor& processor, int,
+std::unique_ptr<NodeInspectorBase> PolygonNodeUIProvider::createInspector (NodeUIContext& context, int,
                                                                            NodeDisplayBase* display)
 {
+    auto* processor = SequencerUIContext::findProcessor (context);
+    if (processor == nullptr)
+        return {};
+
     auto* polygonDisplay = dynamic_cast<PolygonNodeDisplay*> (display);
-    return std::make_unique<PolygonNodeInspector> (processor,
+    return std::make_unique<PolygonNodeInspector> (*processor,
                                                    polygonDisplay != nullptr ? &polygonDisplay->canvas : nullptr);
 }
 
-std::unique_ptr<juce::Component> PolygonNodeUIProvider::createPopup (KstrProcessor& processor, int,
+std::unique_ptr<juce::Component> PolygonNodeUIProvider::createPopup (NodeUIContext& context, int,
                                                                      const juce::String& caption)
 {
-    return makePolygonNodePopup (processor, caption);
+    auto* processor = SequencerUIContext::findProcessor (context);
+    if (processor == nullptr)
+        return {};
+
+    return makePolygonNodePopup (*processor, caption);
 }
 
 } // namespace Kstr

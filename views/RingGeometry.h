@@ -4,6 +4,7 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Kstr
@@ -17,6 +18,14 @@ struct RingGeometry
     static constexpr float twoPi = 6.2831855f;
     static constexpr float halfPi = 1.5707964f;
 
+    // The wheel zooms within these limits.
+    static constexpr float minZoom = 0.25f;
+    static constexpr float maxZoom = 4.0f;
+    /** How far beyond the outer ring the picture reaches: the playhead, 22
+        pixels, passes every vertex marker (the lit step's halo reaches 11);
+        two more keep it off the edge. */
+    static constexpr float outerReach = 24.0f;
+
     juce::Point<float> centre;
     float zoom = 1.0f;
 
@@ -26,9 +35,19 @@ struct RingGeometry
         return { { (float) width / 2.0f, (float) height / 2.0f }, zoom };
     }
 
-    float ringRadius (int layer) const noexcept   { return zoom * (55.0f + 28.0f * (float) layer); }
+    static float ringRadiusAtZoom1 (int layer) noexcept { return 55.0f + 28.0f * (float) layer; }
+    float ringRadius (int layer) const noexcept   { return zoom * ringRadiusAtZoom1 (layer); }
     /** The outer radius R: that of the last layer's ring. */
     float outerRadius() const noexcept            { return ringRadius (numLayers - 1); }
+
+    /** The zoom at which the outer ring, with all that is drawn about it, fits
+        the smaller side of a component of the given size; never above 1, and
+        within the wheel's limits. */
+    static float fittingZoom (int width, int height) noexcept
+    {
+        const float room = 0.5f * (float) std::min (width, height) - outerReach;
+        return std::clamp (room / ringRadiusAtZoom1 (numLayers - 1), minZoom, 1.0f);
+    }
 
     static float angleOf (float phase) noexcept   { return phase * twoPi - halfPi; }
 

@@ -28,7 +28,7 @@ namespace
     constexpr juce::uint32 quantizeText    = SharedColours::steelBlue;
     constexpr juce::uint32 nameText        = 0xff9ab0c0;
     constexpr juce::uint32 minorGridLine   = 0xff162028;
-    constexpr juce::uint32 curveOffText    = faintSlate;
+    constexpr juce::uint32 curveOffText    = mutedText;
 
     constexpr float pi = juce::MathConstants<float>::pi;
     constexpr float smoothLoopStart = 0.85f;
@@ -50,6 +50,26 @@ namespace
         g.setColour (textColour);
         g.setFont (juce::Font (fontHeight, juce::Font::bold));
         g.drawText (text, box, juce::Justification::centred, false);
+    }
+
+    /** The polygon snap's "÷n" box. The sign is drawn as a bar between two
+        dots: the font's small glyph reads as a plus at this size. */
+    void drawDivisionButton (juce::Graphics& g, int top, float x, float width, int division)
+    {
+        const auto number = juce::String (division);
+        const juce::Font font (11.0f, juce::Font::bold);
+        constexpr float signWidth = 6.0f, gap = 1.5f;
+        drawLabelButton (g, top, x, width, {}, colour (buttonOff), colour (valueText), 11.0f);
+
+        const float left = x + 0.5f * (width - (signWidth + gap + font.getStringWidthFloat (number)));
+        const float cy = (float) top + 4.0f + 11.0f;
+        g.setColour (colour (valueText));
+        g.fillRect (juce::Rectangle<float> (left, cy - 0.75f, signWidth, 1.5f));
+        for (const float dy : { -3.75f, 1.75f })
+            g.fillEllipse (left + 0.5f * signWidth - 1.0f, cy + dy, 2.0f, 2.0f);
+        g.setFont (font);
+        g.drawText (number, juce::Rectangle<float> (left + signWidth + gap, (float) top + 4.0f, x + width - (left + signWidth + gap), 22.0f),
+                    juce::Justification::centredLeft, false);
     }
 
     void drawToggle (juce::Graphics& g, int top, float x, float width, const juce::String& text, bool on, float fontHeight)
@@ -94,9 +114,12 @@ float SequencerGrid::curvePreviewValue (const LayerCurve& curve, float p) noexce
         return pa.y + (pb.y - pa.y) * raisedCosine (t);
     };
 
+    // The loop closes on the value the engine's curve has at phase 0, in the
+    // curve's own style, so the preview ends where the output starts again.
     float u = segmentValue (p);
     if (curve.smoothLoop != 0 && p > smoothLoopStart)
-        u += (segmentValue (0.0f) - u) * raisedCosine ((p - smoothLoopStart) / (1.0f - smoothLoopStart));
+        u += (LayerCurve::valueAt (curve.points, count, curve.style, 0.0f) - u)
+             * raisedCosine ((p - smoothLoopStart) / (1.0f - smoothLoopStart));
     return u;
 }
 
@@ -196,9 +219,8 @@ void SequencerGrid::drawRowLabel (juce::Graphics& g, int row, const LayerCopy& l
 
     if (rs.snapSource == 1)
     {
-        const auto division = juce::String (juce::CharPointer_UTF8 ("\xc3\xb7")) + juce::String (rs.polyDivision);
         drawLabelButton (g, top, 93.0f, 15.0f, "-", colour (buttonOff), colour (valueText), 11.0f);
-        drawLabelButton (g, top, 110.0f, 22.0f, division, colour (buttonOff), colour (valueText), 11.0f);
+        drawDivisionButton (g, top, 110.0f, 22.0f, rs.polyDivision);
         drawLabelButton (g, top, 134.0f, 15.0f, "+", colour (buttonOff), colour (valueText), 11.0f);
     }
     else

@@ -30,7 +30,7 @@ inline constexpr juce::uint32 softGreen      = 0xff5ecc80;   // the POLYRHYTHM s
 inline constexpr juce::uint32 paleBlue       = 0xff88bbff;   // text of a lit blue switch
 inline constexpr juce::uint32 skyBlue        = 0xff4090ff;   // a layer colour; the outline of a lit blue switch
 inline constexpr juce::uint32 frameSlate     = 0xff5a7080;   // the frame of an idle layer column; the window's gear
-inline constexpr juce::uint32 faintSlate     = 0xff1a2838;   // the text of a disabled curve lane; the window's faint lines
+inline constexpr juce::uint32 faintSlate     = 0xff1a2838;   // the window's faint lines
 inline constexpr juce::uint32 repulsorOrange = 0xffff6600;   // the repulsor knobs and their icon
 
 // Neutral greys of the ring canvas, the layer editor and the solo switches.

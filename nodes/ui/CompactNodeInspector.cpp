@@ -1,9 +1,9 @@
 #include "nodes/ui/CompactNodeInspector.h"
 
-#include "engine/KstrProcessor.h"
 #include "nodes/NodeGraph.h"
 #include "nodes/ui/CompactNodeUIProvider.h"
 #include "nodes/ui/NodeInspectorLook.h"
+#include "nodes/ui/NodeUIContext.h"
 #include "nodes/ui/SharedColours.h"
 
 namespace Kstr
@@ -23,9 +23,10 @@ namespace
     }
 }
 
-CompactNodeInspector::CompactNodeInspector (KstrProcessor& p, const CompactNodeBase* node)
-    : processor (p), nodeId (node != nullptr ? node->id : -1)
+CompactNodeInspector::CompactNodeInspector (NodeUIContext& c, const CompactNodeBase* node)
+    : context (c), nodeId (node != nullptr ? node->id : -1)
 {
+    setLookAndFeel (look);
     NodeLook::styleLabel (titleLabel, 11.0f, true, NodeLook::titleText);
     titleLabel.setText (node != nullptr ? node->getDisplayName() : juce::String ("---"), juce::dontSendNotification);
     addAndMakeVisible (titleLabel);
@@ -39,6 +40,7 @@ CompactNodeInspector::~CompactNodeInspector()
 {
     while (! rows.empty())
         rows.pop_back();
+    setLookAndFeel (nullptr);
 }
 
 void CompactNodeInspector::buildRow (const CompactNodeBase& node, int index)
@@ -95,7 +97,7 @@ void CompactNodeInspector::buildRow (const CompactNodeBase& node, int index)
 
 CompactNodeBase* CompactNodeInspector::findNode() const
 {
-    return CompactNodeUIProvider::findNode (processor, nodeId);
+    return CompactNodeUIProvider::findNode (context, nodeId);
 }
 
 bool CompactNodeInspector::setParam (int index, float value)
@@ -105,7 +107,7 @@ bool CompactNodeInspector::setParam (int index, float value)
 
     // Through the patch: a change of a node's ports (a FUNK! node's signal
     // type) drops the cables that no longer fit.
-    processor.patchGraph->setNodeParam (nodeId, index, value);
+    context.getPatchGraph()->setNodeParam (nodeId, index, value);
     return true;
 }
 

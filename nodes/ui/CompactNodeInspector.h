@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nodes/ui/InspectorButtonLF.h"
 #include "nodes/ui/NodeInspectorBase.h"
 
 #include <memory>
@@ -8,8 +9,8 @@
 namespace Kstr
 {
 
-class KstrProcessor;
 class CompactNodeBase;
+class NodeUIContext;
 
 /** The inspector of every compact node without an interface of its own,
     built from the node's self-description: its title, then one row per
@@ -24,7 +25,7 @@ class CompactNodeInspector : public NodeInspectorBase
 public:
     /** Shows the node, or "---" and no rows when node is null. The node is
         read here only; the inspector keeps its id. */
-    CompactNodeInspector (KstrProcessor& processor, const CompactNodeBase* node);
+    CompactNodeInspector (NodeUIContext& context, const CompactNodeBase* node);
     ~CompactNodeInspector() override;
 
     void paint (juce::Graphics& g) override;
@@ -50,8 +51,9 @@ private:
     void toggleClicked (ParamRow& row);
     void choiceClicked (ParamRow& row, int choice);
 
-    KstrProcessor& processor;
+    NodeUIContext& context;
     int nodeId = -1;
+    juce::SharedResourcePointer<InspectorButtonLF> look;   // before the controls, so it outlives them
     juce::Label titleLabel;
     std::vector<std::unique_ptr<ParamRow>> rows;
 

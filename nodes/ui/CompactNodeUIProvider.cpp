@@ -1,35 +1,33 @@
 #include "nodes/ui/CompactNodeUIProvider.h"
 
-#include "engine/KstrProcessor.h"
 #include "nodes/NodeGraph.h"
 #include "nodes/ui/CompactNodeInspector.h"
 #include "nodes/ui/NodeDisplayBase.h"
+#include "nodes/ui/NodeUIContext.h"
 
 namespace Kstr
 {
 
-std::unique_ptr<NodeDisplayBase> CompactNodeUIProvider::createDisplay (KstrProcessor&, int, int)
+std::unique_ptr<NodeDisplayBase> CompactNodeUIProvider::createDisplay (NodeUIContext&, int, int)
 {
     return {};
 }
 
-std::unique_ptr<NodeInspectorBase> CompactNodeUIProvider::createInspector (KstrProcessor& processor, int nodeId,
+std::unique_ptr<NodeInspectorBase> CompactNodeUIProvider::createInspector (NodeUIContext& context, int nodeId,
                                                                            NodeDisplayBase*)
 {
-    return std::make_unique<CompactNodeInspector> (processor, findNode (processor, nodeId));
+    return std::make_unique<CompactNodeInspector> (context, findNode (context, nodeId));
 }
 
-std::unique_ptr<juce::Component> CompactNodeUIProvider::createPopup (KstrProcessor&, int, const juce::String&)
+std::unique_ptr<juce::Component> CompactNodeUIProvider::createPopup (NodeUIContext&, int, const juce::String&)
 {
     return {};
 }
 
-CompactNodeBase* CompactNodeUIProvider::findNode (KstrProcessor& processor, int nodeId)
+CompactNodeBase* CompactNodeUIProvider::findNode (NodeUIContext& context, int nodeId)
 {
-    if (processor.patchGraph == nullptr)
-        return nullptr;
-
-    return processor.patchGraph->findNodeAs<CompactNodeBase> (nodeId);
+    auto* graph = context.getPatchGraph();
+    return graph != nullptr ? graph->findNodeAs<CompactNodeBase> (nodeId) : nullptr;
 }
 
 } // namespace Kstr

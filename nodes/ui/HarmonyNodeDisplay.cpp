@@ -1,14 +1,14 @@
 #include "nodes/ui/HarmonyNodeDisplay.h"
 
-#include "engine/KstrProcessor.h"
 #include "nodes/HarmonyNode.h"
 #include "nodes/ui/HarmonyNodeUIProvider.h"
 #include "nodes/ui/NodeInspectorLook.h"
+#include "nodes/ui/NodeUIContext.h"
 
 namespace Kstr
 {
 
-HarmonyNodeDisplay::HarmonyNodeDisplay (KstrProcessor& p, int id, int variant) : processor (p), nodeId (id)
+HarmonyNodeDisplay::HarmonyNodeDisplay (NodeUIContext& c, int id, int variant) : context (c), nodeId (id)
 {
     addAndMakeVisible (toneCircle);
 
@@ -37,7 +37,7 @@ HarmonyNodeDisplay::~HarmonyNodeDisplay()
 
 HarmonyNode* HarmonyNodeDisplay::findNode() const
 {
-    return findHarmonyNode (processor.patchGraph, nodeId);
+    return findHarmonyNode (context.getPatchGraph(), nodeId);
 }
 
 void HarmonyNodeDisplay::timerCallback()

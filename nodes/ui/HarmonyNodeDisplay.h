@@ -6,8 +6,8 @@
 namespace Kstr
 {
 
-class KstrProcessor;
 class HarmonyNode;
+class NodeUIContext;
 
 /** The harmony node's display: the tone circle under the common header, and
     in variant 0 the model buttons "POLYGON" and "COLTRANE" in the header and
@@ -21,7 +21,7 @@ class HarmonyNodeDisplay : public NodeDisplayBase,
 public:
     static constexpr int tickMs = 66;
 
-    HarmonyNodeDisplay (KstrProcessor& processor, int nodeId, int variant);
+    HarmonyNodeDisplay (NodeUIContext& context, int nodeId, int variant);
     ~HarmonyNodeDisplay() override;
 
     /** Copies the node's settings into the circle and the model into the buttons. */
@@ -40,7 +40,7 @@ private:
     void rotationChanged (float value);
     void showModel (int model);
 
-    KstrProcessor& processor;
+    NodeUIContext& context;
     const int nodeId;
     ToneCircleCanvas toneCircle;
     juce::TextButton polygonButton { "POLYGON" };

@@ -1,9 +1,9 @@
 #include "nodes/ui/HarmonyNodeInspector.h"
 
-#include "engine/KstrProcessor.h"
 #include "nodes/HarmonyNode.h"
 #include "nodes/ui/HarmonyNodeUIProvider.h"
 #include "nodes/ui/NodeInspectorLook.h"
+#include "nodes/ui/NodeUIContext.h"
 #include "nodes/ui/SharedColours.h"
 #include "nodes/ui/ToneCircleCanvas.h"
 
@@ -32,8 +32,9 @@ namespace
     }
 }
 
-HarmonyNodeInspector::HarmonyNodeInspector (KstrProcessor& p, int id) : processor (p), nodeId (id)
+HarmonyNodeInspector::HarmonyNodeInspector (NodeUIContext& c, int id) : context (c), nodeId (id)
 {
+    setLookAndFeel (look);
     NodeLook::styleLabel (headingLabel, 11.0f, true, NodeLook::harmonyCyan);
     headingLabel.setText ("HARMONY", juce::dontSendNotification);
     addAndMakeVisible (headingLabel);
@@ -119,11 +120,14 @@ HarmonyNodeInspector::HarmonyNodeInspector (KstrProcessor& p, int id) : processo
         showNode (*params);
 }
 
-HarmonyNodeInspector::~HarmonyNodeInspector() = default;
+HarmonyNodeInspector::~HarmonyNodeInspector()
+{
+    setLookAndFeel (nullptr);
+}
 
 HarmonyParams* HarmonyNodeInspector::getHarmonyParams() const
 {
-    auto* node = findHarmonyNode (processor.patchGraph, nodeId);
+    auto* node = findHarmonyNode (context.getPatchGraph(), nodeId);
     return node != nullptr ? &node->params : nullptr;
 }
 

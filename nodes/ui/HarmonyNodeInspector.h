@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nodes/HarmonyTables.h"
+#include "nodes/ui/InspectorButtonLF.h"
 #include "nodes/ui/NodeInspectorBase.h"
 
 #include <array>
@@ -8,7 +9,7 @@
 namespace Kstr
 {
 
-class KstrProcessor;
+class NodeUIContext;
 
 /** The harmony node's inspector: the model, and for it the voice mode, the
     root and the octave; in COLTRANE also the transition and the corner of
@@ -19,7 +20,7 @@ class KstrProcessor;
 class HarmonyNodeInspector : public NodeInspectorBase
 {
 public:
-    HarmonyNodeInspector (KstrProcessor& processor, int nodeId);
+    HarmonyNodeInspector (NodeUIContext& context, int nodeId);
     ~HarmonyNodeInspector() override;
 
     /** The node's settings, or null when the node is gone. */
@@ -47,8 +48,9 @@ private:
     static void light (std::array<juce::TextButton, 3>& buttons, int index);
     bool coltraneControlsShown() const;
 
-    KstrProcessor& processor;
+    NodeUIContext& context;
     const int nodeId;
+    juce::SharedResourcePointer<InspectorButtonLF> look;   // before the controls, so it outlives them
 
     juce::Label headingLabel;
     juce::TextButton modelPolygonButton { "POLYGON MAPPING" };

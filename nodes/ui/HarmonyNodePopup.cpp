@@ -5,8 +5,8 @@
 namespace Kstr
 {
 
-HarmonyNodePopup::HarmonyNodePopup (KstrProcessor& processor, int nodeId)
-    : display (processor, nodeId, 0), inspector (processor, nodeId)
+HarmonyNodePopup::HarmonyNodePopup (NodeUIContext& context, int nodeId)
+    : display (context, nodeId, 0), inspector (context, nodeId)
 {
     addAndMakeVisible (display);
     addAndMakeVisible (inspector);

@@ -14,7 +14,7 @@ class HarmonyNodePopup : public juce::Component,
                          private juce::Timer
 {
 public:
-    HarmonyNodePopup (KstrProcessor& processor, int nodeId);
+    HarmonyNodePopup (NodeUIContext& context, int nodeId);
     ~HarmonyNodePopup() override;
 
     void paint (juce::Graphics& g) override;

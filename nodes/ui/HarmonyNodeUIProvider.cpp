@@ -14,21 +14,21 @@ HarmonyNode* findHarmonyNode (const NodeGraph* graph, int nodeId)
     return graph != nullptr ? graph->findNodeAs<HarmonyNode> (nodeId) : nullptr;
 }
 
-std::unique_ptr<NodeDisplayBase> HarmonyNodeUIProvider::createDisplay (KstrProcessor& processor, int nodeId, int variant)
+std::unique_ptr<NodeDisplayBase> HarmonyNodeUIProvider::createDisplay (NodeUIContext& context, int nodeId, int variant)
 {
-    return std::make_unique<HarmonyNodeDisplay> (processor, nodeId, variant);
+    return std::make_unique<HarmonyNodeDisplay> (context, nodeId, variant);
 }
 
-std::unique_ptr<NodeInspectorBase> HarmonyNodeUIProvider::createInspector (KstrProcessor& processor, int nodeId,
+std::unique_ptr<NodeInspectorBase> HarmonyNodeUIProvider::createInspector (NodeUIContext& context, int nodeId,
                                                                            NodeDisplayBase*)
 {
-    return std::make_unique<HarmonyNodeInspector> (processor, nodeId);
+    return std::make_unique<HarmonyNodeInspector> (context, nodeId);
 }
 
-std::unique_ptr<juce::Component> HarmonyNodeUIProvider::createPopup (KstrProcessor& processor, int nodeId,
+std::unique_ptr<juce::Component> HarmonyNodeUIProvider::createPopup (NodeUIContext& context, int nodeId,
                                                                      const juce::String&)
 {
-    return std::make_unique<HarmonyNodePopup> (processor, nodeId);
+    return std::make_unique<HarmonyNodePopup> (context, nodeId);
 }
 
 } // namespace Kstr

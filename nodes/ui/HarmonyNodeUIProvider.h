@@ -17,12 +17,12 @@ HarmonyNode* findHarmonyNode (const NodeGraph* graph, int nodeId);
 class HarmonyNodeUIProvider : public NodeUIProvider
 {
 public:
-    std::unique_ptr<NodeDisplayBase> createDisplay (KstrProcessor& processor, int nodeId, int variant) override;
+    std::unique_ptr<NodeDisplayBase> createDisplay (NodeUIContext& context, int nodeId, int variant) override;
     /** The display is not used. */
-    std::unique_ptr<NodeInspectorBase> createInspector (KstrProcessor& processor, int nodeId,
+    std::unique_ptr<NodeInspectorBase> createInspector (NodeUIContext& context, int nodeId,
                                                         NodeDisplayBase* display) override;
     /** The caption is not used. */
-    std::unique_ptr<juce::Component> createPopup (KstrProcessor& processor, int nodeId,
+    std::unique_ptr<juce::Component> createPopup (NodeUIContext& context, int nodeId,
                                                   const juce::String& caption) override;
 };
 

@@ -1,9 +1,9 @@
 #include "nodes/ui/MathNodeInspector.h"
 
-#include "engine/KstrProcessor.h"
 #include "nodes/FormulaEvaluator.h"
 #include "nodes/NodeGraph.h"
 #include "nodes/ui/NodeInspectorLook.h"
+#include "nodes/ui/NodeUIContext.h"
 #include "nodes/ui/SharedColours.h"
 
 namespace Kstr
@@ -34,8 +34,9 @@ namespace
     juce::String threeDecimals (float v) { return juce::String (v, 3); }
 }
 
-MathNodeInspector::MathNodeInspector (KstrProcessor& p, int id) : processor (p), nodeId (id)
+MathNodeInspector::MathNodeInspector (NodeUIContext& c, int id) : context (c), nodeId (id)
 {
+    setLookAndFeel (look);
     const auto* node = getMathNode();
 
     for (int i = 0; i < (int) operationButtons.size(); ++i)
@@ -128,11 +129,13 @@ MathNodeInspector::~MathNodeInspector()
 
     if (formulaEditor.getText() != formulaShown)
         storeFormulaText();
+    setLookAndFeel (nullptr);
 }
 
 MathNode* MathNodeInspector::getMathNode() const
 {
-    return processor.patchGraph != nullptr ? processor.patchGraph->findNodeAs<MathNode> (nodeId) : nullptr;
+    auto* graph = context.getPatchGraph();
+    return graph != nullptr ? graph->findNodeAs<MathNode> (nodeId) : nullptr;
 }
 
 void MathNodeInspector::setInputCount (int count)
@@ -141,7 +144,7 @@ void MathNodeInspector::setInputCount (int count)
     if (node == nullptr)
         return;
 
-    processor.patchGraph->setMathInputCount (nodeId, count);
+    context.getPatchGraph()->setMathInputCount (nodeId, count);
     inputCountLabel.setText (juce::String (node->inputCount), juce::dontSendNotification);
     resized();
     repaint();
@@ -269,7 +272,7 @@ void MathNodeInspector::resized()
         operationButtons[(size_t) j].setBounds (8 + j * (bw + 3), 32, bw, 22);
         operationButtons[(size_t) j + 4].setBounds (8 + j * (bw + 3), 57, bw, 22);
     }
-    operationButtons[formulaButton].setBounds (8, 84, w - 16, 22);
+    operationButtons[formulaButton].setBounds (8, 82, w - 16, 22);   // 3 below the operations, like their rows
 
     minusButton.setBounds (8, 114, 24, 20);
     inputCountLabel.setBounds (34, 114, w - 68, 20);
@@ -318,7 +321,8 @@ void MathNodeInspector::paint (juce::Graphics& g)
 
     g.setColour (juce::Colour (NodeLook::titleText));
     g.setFont (juce::Font (11.0f, juce::Font::bold));
-    g.drawText ("MATH", juce::Rectangle<int> (8, 8, w - 16, 18), juce::Justification::centredLeft, true);
+    // The title and the OPERATION caption share the band above the line, each on a line of its own.
+    g.drawText ("MATH", juce::Rectangle<int> (8, 2, w - 16, 18), juce::Justification::centredLeft, true);
 
     g.setColour (juce::Colour (NodeLook::inspectorRule));
     if (w > 0)
@@ -326,8 +330,8 @@ void MathNodeInspector::paint (juce::Graphics& g)
 
     g.setColour (juce::Colour (NodeLook::captionText));
     g.setFont (juce::Font (8.5f));
-    g.drawText ("OPERATION", juce::Rectangle<int> (8, 20, w - 16, 12), juce::Justification::centredLeft, true);
-    g.drawText ("EINGABEN", juce::Rectangle<int> (8, 102, w - 16, 12), juce::Justification::centredLeft, true);
+    g.drawText ("OPERATION", juce::Rectangle<int> (8, 17, w - 16, 12), juce::Justification::centredLeft, true);
+    g.drawText ("EINGABEN", juce::Rectangle<int> (8, 104, w - 16, 12), juce::Justification::centredLeft, true);
 
     g.setColour (juce::Colour (NodeLook::inspectorRule));
     if (w > 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nodes/MathNode.h"
+#include "nodes/ui/InspectorButtonLF.h"
 #include "nodes/ui/NodeInspectorBase.h"
 
 #include <array>
@@ -8,7 +9,7 @@
 namespace Kstr
 {
 
-class KstrProcessor;
+class NodeUIContext;
 
 /** The inspector of a math node: eight operation buttons and "FORMEL" (the
     formula mode), the input count, the clamp range for CLAMP, the formula
@@ -21,10 +22,10 @@ class KstrProcessor;
 class MathNodeInspector : public NodeInspectorBase
 {
 public:
-    MathNodeInspector (KstrProcessor& processor, int nodeId);
+    MathNodeInspector (NodeUIContext& context, int nodeId);
     ~MathNodeInspector() override;
 
-    /** The math node with the id in the processor's patch, or null. */
+    /** The math node with the id in the context's patch, or null. */
     MathNode* getMathNode() const;
 
     /** Sets the input count (limited to 1..16) through the patch, which keeps
@@ -62,8 +63,9 @@ private:
     /** Stores the editor's text in the node; false when the node is gone. */
     bool storeFormulaText();
 
-    KstrProcessor& processor;
+    NodeUIContext& context;
     const int nodeId;
+    juce::SharedResourcePointer<InspectorButtonLF> look;   // before the controls, so it outlives them
 
     std::array<juce::TextButton, 9> operationButtons;
     juce::TextButton minusButton { "-" };

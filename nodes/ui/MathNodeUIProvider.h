@@ -9,14 +9,14 @@ namespace Kstr
 class MathNodeUIProvider : public NodeUIProvider
 {
 public:
-    std::unique_ptr<NodeDisplayBase> createDisplay (KstrProcessor& processor, int nodeId, int variant) override;
+    std::unique_ptr<NodeDisplayBase> createDisplay (NodeUIContext& context, int nodeId, int variant) override;
 
-    /** A math inspector for the id, or null while the processor holds no patch.
+    /** A math inspector for the id, or null while the context holds no patch.
         The display is not used. */
-    std::unique_ptr<NodeInspectorBase> createInspector (KstrProcessor& processor, int nodeId,
+    std::unique_ptr<NodeInspectorBase> createInspector (NodeUIContext& context, int nodeId,
                                                         NodeDisplayBase* display) override;
 
-    std::unique_ptr<juce::Component> createPopup (KstrProcessor& processor, int nodeId,
+    std::unique_ptr<juce::Component> createPopup (NodeUIContext& context, int nodeId,
                                                   const juce::String& caption) override;
 };
 

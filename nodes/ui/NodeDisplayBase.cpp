@@ -95,6 +95,20 @@ void NodeDisplayBase::resized()
     headerButton2.setBounds (half - 28, 2, 26, 24);
     layoutHeaderControls (headerControlsArea());
     layoutContent ({ 0, headerHeight, getWidth(), getHeight() - headerHeight });
+
+    // The two icons do nothing: where one would lie over the display's own
+    // header controls, it is neither drawn nor clickable.
+    for (auto* icon : { &headerButton1, &headerButton2 })
+        icon->setVisible (! coversAControl (*icon));
+}
+
+bool NodeDisplayBase::coversAControl (const juce::Component& icon) const
+{
+    for (const auto* child : getChildren())
+        if (child != &headerButton1 && child != &headerButton2 && child->isVisible()
+            && child->getBounds().intersects (icon.getBounds()))
+            return true;
+    return false;
 }
 
 void NodeDisplayBase::paint (juce::Graphics& g)
@@ -125,8 +139,10 @@ void NodeDisplayBase::paintOverChildren (juce::Graphics& g)
                     captionArea, juce::Justification::centredLeft, true);
     }
 
-    paintBranchIcon (g, headerButton1.getBounds().toFloat().getCentre());
-    paintWindowsIcon (g, headerButton2.getBounds().toFloat().getCentre());
+    if (headerButton1.isVisible())
+        paintBranchIcon (g, headerButton1.getBounds().toFloat().getCentre());
+    if (headerButton2.isVisible())
+        paintWindowsIcon (g, headerButton2.getBounds().toFloat().getCentre());
 
     paintHeaderControls (g, headerControlsArea());
     paintOverContent (g);

@@ -9,7 +9,9 @@ namespace Kstr
 
 /** The base of every node display: a 28-pixel header with a status dot, the
     caption and two icon buttons, over content that a subclass lays out and
-    paints through the hooks below. The header is painted over the children. */
+    paints through the hooks below. The header is painted over the children.
+    An icon that would lie over one of the subclass's header controls is left
+    out (hidden and not drawn). */
 class NodeDisplayBase : public juce::Component
 {
 public:
@@ -68,6 +70,8 @@ public:
 private:
     void setUpHeaderButton (juce::TextButton& button, std::function<void()>& onClicked);
     juce::Rectangle<int> headerControlsArea() const;
+    /** Whether a header icon's button lies over another visible child. */
+    bool coversAControl (const juce::Component& icon) const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NodeDisplayBase)
 };

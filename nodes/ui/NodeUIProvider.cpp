@@ -5,12 +5,12 @@
 namespace Kstr
 {
 
-std::unique_ptr<NodeDisplayBase> NodeUIProvider::createDisplay (KstrProcessor&, int, int)
+std::unique_ptr<NodeDisplayBase> NodeUIProvider::createDisplay (NodeUIContext&, int, int)
 {
     return {};
 }
 
-std::unique_ptr<juce::Component> NodeUIProvider::createPopup (KstrProcessor&, int, const juce::String&)
+std::unique_ptr<juce::Component> NodeUIProvider::createPopup (NodeUIContext&, int, const juce::String&)
 {
     return {};
 }

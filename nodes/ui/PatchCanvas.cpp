@@ -2,14 +2,15 @@
 
 #include "nodes/ui/PatchCanvas.h"
 
-#include "engine/KstrProcessor.h"
-#include "nodes/ui/AddNodeMenuTable.h"
-#include "nodes/ui/NodeFactory.h"
+#include "nodes/IoNodes.h"
+#include "nodes/NodeTypeTable.h"
+#include "nodes/PolygonNode.h"
+#include "nodes/ui/NodeUIContext.h"
 
 namespace Kstr
 {
 
-PatchCanvas::PatchCanvas (KstrProcessor& p) : processor (p)
+PatchCanvas::PatchCanvas (NodeUIContext& c) : context (c)
 {
     setOpaque (true);
     setMouseCursor (juce::MouseCursor::NormalCursor);
@@ -27,7 +28,7 @@ juce::Point<float> PatchCanvas::toCanvas (juce::Point<float> pixel) const noexce
 
 bool PatchCanvas::topologyLocked() const
 {
-    return processor.isPlaying();
+    return context.isPlaying();
 }
 
 bool PatchCanvas::isPortConnected (int nodeId, int portIndex, bool isOutput) const
@@ -64,8 +65,10 @@ void PatchCanvas::loadDefaultPatch()
 {
     graph = NodeGraph();
 
-    for (const char* type : { "ClockInNode", "PolygonNode", "MidiOutNode", "MidiInNode" })
-        graph.addNode (createNode (type));
+    graph.addNode (std::make_unique<ClockInNode>());
+    graph.addNode (std::make_unique<PolygonNode>());
+    graph.addNode (std::make_unique<MidiOutNode>());
+    graph.addNode (std::make_unique<MidiInNode>());
 
     graph.connect ({ 0, 0, 1, 0 });   // CLOCK IN "clock_out" -> POLYGON "clock_in"
     graph.connect ({ 1, 2, 2, 0 });   // POLYGON "midi_out" -> MIDI OUT "midi_in"
@@ -95,20 +98,54 @@ void PatchCanvas::autoArrange()
     repaint();
 }
 
+void PatchCanvas::showAllNodes()
+{
+    const auto& nodes = graph.getNodes();
+    if (nodes.empty() || getWidth() <= 0 || getHeight() <= 0)
+        return;
+
+    // Every box with the port markers that stand 8 units out on either side.
+    auto all = getNodeBounds (*nodes.front());
+    for (const auto& node : nodes)
+        all = all.getUnion (getNodeBounds (*node));
+    all = all.expanded (8.0f, 0.0f);
+
+    constexpr float margin = 8.0f;      // pixels
+    constexpr float bannerBand = 24.0f; // the banner's 4 + 16 and 4 below it
+    const juce::Rectangle<float> view (margin, bannerBand, (float) getWidth() - 2.0f * margin,
+                                       (float) getHeight() - bannerBand - margin);
+
+    zoom = juce::jlimit (minZoom, 1.0f, juce::jmin (view.getWidth() / all.getWidth(), view.getHeight() / all.getHeight()));
+
+    // From the unpanned view, pan only where a box would leave the view (a
+    // patch too large even at the smallest zoom keeps its top left in view).
+    const auto pan = [] (float low, float high, float viewLow, float viewHigh)
+    {
+        if (low < viewLow)
+            return viewLow - low;
+        if (high > viewHigh)
+            return juce::jmax (viewLow - low, viewHigh - high);
+        return 0.0f;
+    };
+    offsetX = pan (all.getX() * zoom, all.getRight() * zoom, view.getX(), view.getRight());
+    offsetY = pan (all.getY() * zoom, all.getBottom() * zoom, view.getY(), view.getBottom());
+    repaint();
+}
+
 //==============================================================================
 juce::PopupMenu PatchCanvas::buildAddNodeMenu()
 {
     juce::PopupMenu menu;
     menu.addSectionHeader ("Add Node");
 
-    for (size_t first = 0; first < std::size (addNodeMenuTable);)
+    for (size_t first = 0; first < std::size (nodeTypeTable);)
     {
-        const juce::String submenuName (addNodeMenuTable[first].submenu);
+        const juce::String submenuName (nodeTypeTable[first].menuGroup);
         juce::PopupMenu submenu;
         size_t next = first;
 
-        for (; next < std::size (addNodeMenuTable) && submenuName == addNodeMenuTable[next].submenu; ++next)
-            submenu.addItem (addNodeMenuTable[next].itemId, juce::String::fromUTF8 (addNodeMenuTable[next].label));
+        for (; next < std::size (nodeTypeTable) && submenuName == nodeTypeTable[next].menuGroup; ++next)
+            submenu.addItem (nodeTypeTable[next].menuItemId, juce::String::fromUTF8 (nodeTypeTable[next].menuCaption));
 
         menu.addSubMenu (submenuName, submenu);
         first = next;
@@ -132,11 +169,11 @@ void PatchCanvas::showAddNodeMenu (juce::Point<float> canvasPoint)
 
 void PatchCanvas::addNodeFromMenu (int itemId, juce::Point<float> position)
 {
-    const auto typeName = addNodeMenuTypeName (itemId);
+    const auto* type = findNodeTypeByMenuItem (itemId);
 
     // The transport may have started while the menu was open.
-    if (typeName.isNotEmpty() && ! readOnly && ! topologyLocked())
-        addNode (typeName, position);
+    if (type != nullptr && ! readOnly && ! topologyLocked())
+        addNode (type->typeName(), position);
 }
 
 void PatchCanvas::showNodeMenu (int nodeId)

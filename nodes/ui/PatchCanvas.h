@@ -9,7 +9,7 @@
 namespace Kstr
 {
 
-class KstrProcessor;
+class NodeUIContext;
 
 /** The patch editor's drawing surface: owns the patch and shows it as node
     boxes with ports, cables between them, a dotted grid and, while the host
@@ -22,7 +22,8 @@ class KstrProcessor;
 class PatchCanvas : public juce::Component
 {
 public:
-    explicit PatchCanvas (KstrProcessor& processor);
+    /** The context gives the transport's running flag; it outlives the canvas. */
+    explicit PatchCanvas (NodeUIContext& context);
     ~PatchCanvas() override;
 
     //==============================================================================
@@ -78,6 +79,11 @@ public:
     void loadDefaultPatch();
     /** Lays the nodes out on a grid and resets zoom and pan; an empty graph is left alone. */
     void autoArrange();
+    /** Zooms out (never past 0.2, never in beyond 1) and pans as little as
+        needed for every node box, with its port markers, to lie within the
+        canvas, clear of the banner's band at the top; an empty graph or an
+        unsized canvas is left alone. */
+    void showAllNodes();
     /** The node factory: adds a node of the type with its defaults at the
         position (canvas units). An unknown type name adds nothing. */
     void addNode (const juce::String& typeName, juce::Point<float> position);
@@ -85,7 +91,7 @@ public:
     /** The "Add Node" menu, adding at the canvas point; not shown while the transport runs. */
     void showAddNodeMenu (juce::Point<float> canvasPoint);
     /** That menu's items: the section header "Add Node", then one submenu per
-        group of the add-node table, in table order. */
+        menu group of the node type table, in table order. */
     static juce::PopupMenu buildAddNodeMenu();
     /** The node menu with "Delete Node". */
     void showNodeMenu (int nodeId);
@@ -121,10 +127,12 @@ public:
     int display2NodeId = -1;    // lights header button "2"; -1 = none
 
 private:
-    float zoom = 1.0f;          // kept within 0.2..4
+    static constexpr float minZoom = 0.2f;
+    static constexpr float maxZoom = 4.0f;
+    float zoom = 1.0f;          // kept within minZoom..maxZoom
     float offsetX = 0.0f;       // pan, pixels
     float offsetY = 0.0f;
-    KstrProcessor& processor;
+    NodeUIContext& context;
 
 public:
     NodeGraph graph;

@@ -241,7 +241,7 @@ void PatchCanvas::mouseUp (const juce::MouseEvent& e)
 void PatchCanvas::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
     const float factor = wheel.deltaY > 0.0f ? 1.12f : 0.89285713f;
-    const float newZoom = juce::jlimit (0.2f, 4.0f, zoom * factor);
+    const float newZoom = juce::jlimit (minZoom, maxZoom, zoom * factor);
 
     if (newZoom != zoom)
     {

@@ -435,8 +435,15 @@ void PatchCanvas::drawTopologyLockedBanner (juce::Graphics& g)
         return;
 
     const auto text = juce::String::fromUTF8 ("TRANSPORT RUNNING  \xe2\x80\x94  topology locked");
-    const juce::Font font (10.0f);
-    const int w = (int) std::ceil (font.getStringWidthFloat (text)) + 12;
+    juce::Font font (10.0f);
+
+    // In a narrow canvas (the overview's column) the text gets smaller, down to
+    // height 8, to keep 6 pixels clear of both edges; below that it is shortened.
+    const float room = (float) (getWidth() - 12 - 12);
+    if (const float width = font.getStringWidthFloat (text); width > room && width > 0.0f)
+        font.setHeight (juce::jmax (8.0f, std::floor (10.0f * room / width * 4.0f) / 4.0f));
+
+    const int w = juce::jmin ((int) std::ceil (font.getStringWidthFloat (text)) + 12, getWidth() - 12);
     const juce::Rectangle<int> area (getWidth() - w - 6, 4, w, 16);
 
     g.setColour (juce::Colour (0xcc1a0a00));

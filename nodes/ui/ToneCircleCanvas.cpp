@@ -75,8 +75,10 @@ juce::Point<float> ToneCircleCanvas::Geometry::at (float pitchClass, float radiu
 
 ToneCircleCanvas::Geometry ToneCircleCanvas::getGeometry() const noexcept
 {
+    // The circle is laid out in 0.95 of the smaller side: a lit class's glow
+    // (radius 2 units) reaches 0.516 of it from the centre, and stays inside.
     const float w = (float) getWidth(), h = (float) getHeight();
-    const float m = juce::jmin (w, h);
+    const float m = fittedShare * juce::jmin (w, h);
     return { { w * 0.5f, h * 0.5f }, 0.42f * m, 0.28f * m, 0.048f * m };
 }
 

@@ -32,9 +32,13 @@ public:
     void setParams (const HarmonyParams& newParams);
     const HarmonyParams& getParams() const noexcept { return params; }
 
+    /** The share of the smaller side the circle is laid out in, so that the
+        glow of a lit class stays inside the canvas. */
+    static constexpr float fittedShare = 0.95f;
+
     /** Where things sit for a canvas of the current size: the centre, the outer
-        and inner radius (0.42 and 0.28 of the smaller side) and the dot unit
-        (0.048 of it). */
+        and inner radius (0.42 and 0.28 of fittedShare of the smaller side) and
+        the dot unit (0.048 of it). */
     struct Geometry
     {
         juce::Point<float> centre;

@@ -1,4 +1,5 @@
-// processBlock must not touch the heap, however busy the patch.
+// processBlock must not touch the heap, however busy the patch and however
+// the host moves: rounded positions, pre-roll, loops, tempo changes.
 #include "tests/alloc/AllocationCounter.h"
 #include "tests/support/KstrProcessorAccess.h"
 #include "tools/host/ScriptedPlayHead.h"
@@ -65,19 +66,22 @@ TEST (AudioThread, ProcessBlockAllocatesNothing)
         midi.ensureSize (64 * 1024);   // a host reserves its event buffer up front
 
         juce::Random sizes (mode);
-        double ppq = 0.0;
+        double ppq = -0.03125;   // pre-rolled, as a host with playback latency starts
+        double bpm = 140.0;
         std::size_t allocations = 0;
-        int notes = 0;
+        int notes = 0, waits = 0;
 
         for (int block = 0; block < 3000; ++block)
         {
             const int n = sizes.nextInt ({ 0, 2049 });
-            const bool playing = block % 500 < 450;   // stops and restarts now and then
+            const bool playing = block % 500 < 450;    // stops and restarts now and then ...
+            if (block % 500 == 450)
+                ppq = -1.0;                            // ... pre-rolled
             if (block % 97 == 96)
-                ppq = std::max (0.0, ppq - 3.0);        // a loop or locate back
-            // Positions in whole ticks of Ardour's 1/1920 quarter, truncated.
-            playHead.next = Host::ScriptedPlayHead::makePosition (playing, std::floor (ppq * 1920.0) / 1920.0,
-                                                                  140.0, 4, 4);
+                ppq = std::max (0.0, ppq - 3.0);       // a loop or locate back
+            // Positions rounded to the nearest tick of 1/1920 quarter, as Ardour does.
+            playHead.next = Host::ScriptedPlayHead::makePosition (playing, std::round (ppq * 1920.0) / 1920.0,
+                                                                  bpm, 4, 4);
             audio.setSize (2, n, false, false, true);
 
             AllocationCounter::start();
@@ -85,13 +89,29 @@ TEST (AudioThread, ProcessBlockAllocatesNothing)
             allocations += AllocationCounter::stop();
 
             notes += midi.getNumEvents();
-            if (playing)
-                ppq += n * 140.0 / (60.0 * 48000.0);
+            waits += KstrProcessorAccess::anchor (processor).waiting ? 1 : 0;
+            if (! playing)
+                continue;
+
+            // Now and then the tempo changes inside the block: the next block
+            // reports the new one and where the host got to, which is behind
+            // where the slower part ends (the layers wait) or ahead of it.
+            if (block % 37 == 36)
+            {
+                const double newBpm = bpm > 100.0 ? 80.0 : 150.0;
+                ppq += (n / 2) * bpm / (60.0 * 48000.0) + (n - n / 2) * newBpm / (60.0 * 48000.0);
+                bpm = newBpm;
+            }
+            else
+            {
+                ppq += n * bpm / (60.0 * 48000.0);
+            }
         }
 
         processor.setPlayHead (nullptr);
         EXPECT_EQ (allocations, 0u) << "mode " << mode;
         EXPECT_GT (notes, 1000) << "the patch should be busy";
+        EXPECT_GT (waits, 0) << "the tempo changes should make the layers wait";
     }
 }
 

@@ -1,10 +1,12 @@
 // The block routine's own timing stages against the reference routine that
 // states the rules literally (placing each block on the host timeline,
 // jittering the steps, scanning every sample): seeded random patches and
-// transport scripts, with hosts that round their positions to ticks, loop and
-// jump, run through two processors, one with each, must give the same MIDI,
-// event for event and sample for sample, and the same published and kept
-// values after every block.
+// transport scripts, with hosts that round their positions to ticks (down, or
+// to the nearest), pre-roll and locate before 0, change tempo inside a block,
+// loop over jittered seams and jump, run through two processors, one with
+// each, must give the same MIDI, event for event and sample for sample, and
+// the same published and kept values after every block.
+#include "engine/CycleChoices.h"
 #include "tests/support/KstrProcessorAccess.h"
 #include "tools/host/ScriptedPlayHead.h"
 
@@ -101,7 +103,7 @@ namespace
 
     void setCycleChoice (KstrProcessor& p, int index)
     {
-        auto* param = p.parameterTree.getParameter ("cycle_mult");
+        auto* param = p.parameterTree.getParameter (CycleChoices::parameterId);
         param->setValueNotifyingHost (param->convertTo0to1 ((float) index));
     }
 
@@ -126,7 +128,7 @@ namespace
         p.customMult = d.chance (0.05) ? d.oneOf ({ 0.001f, 0.01f, 100.0f, -1.0f, 0.0f })
                      : d.chance (0.3) ? d.oneOf ({ 1.0f / 3.0f, 3.0f, 0.0625f, 16.0f, 1.5f })
                      : d.uniform (0.0625f, 16.0f);
-        setCycleChoice (p, d.between (0, 3));
+        setCycleChoice (p, d.between (0, CycleChoices::count - 1));
         KstrProcessorAccess::rngState (p) = d.chance (0.5) ? 0x12345678u : (uint32_t) d.rng();
     }
 
@@ -144,25 +146,47 @@ namespace
         double bpm = 120.0;
         bool hasBpm = true, hasPpq = true, hasSignature = true;
         int numerator = 4, denominator = 4;
-        bool ticks = false;          // reports whole ticks of 1/1920 quarter (Ardour's), truncated
+        int ticks = 0;               // reports whole ticks of 1/ticks quarter (Ardour's are 1/1920) ...
+        bool nearestTick = false;    // ... truncated, or rounded to the nearest (as Ardour does)
         double reportedOnce = 0.0;   // when not 0, the next block reports this (a value that is not finite)
+
+        // A tempo change inside the next block: its first `changeAfter` samples
+        // run at the tempo it reports, the rest at `newBpm`, which the block
+        // after reports, with the position the host got to.
+        int changeAfter = -1;
+        double newBpm = 120.0;
 
         PositionInfo position() const
         {
             PositionInfo info;
             info.setIsPlaying (playing);
             if (hasBpm) info.setBpm (bpm);
-            if (hasPpq) info.setPpqPosition (reportedOnce != 0.0 ? reportedOnce
-                                             : ticks ? std::floor (ppq * 1920.0) / 1920.0 : ppq);
+            if (hasPpq) info.setPpqPosition (reportedOnce != 0.0 ? reportedOnce : reported());
             if (hasSignature) info.setTimeSignature (juce::AudioPlayHead::TimeSignature { numerator, denominator });
             return info;
         }
 
+        double reported() const
+        {
+            if (ticks == 0)
+                return ppq;
+            return (nearestTick ? std::round (ppq * ticks) : std::floor (ppq * ticks)) / ticks;
+        }
+
+        static double tempoOf (double b) { return std::isfinite (b) && b > 0.0 ? b : 120.0; }
+
         void advance (int n)
         {
-            const double tempo = std::isfinite (bpm) && bpm > 0.0 ? bpm : 120.0;
             if (playing)
-                ppq += n * tempo / (60.0 * sampleRate);
+            {
+                const int before = changeAfter >= 0 ? std::min (changeAfter, n) : n;
+                ppq += before * tempoOf (bpm) / (60.0 * sampleRate);
+                if (changeAfter >= 0)
+                    ppq += (n - before) * tempoOf (newBpm) / (60.0 * sampleRate);
+            }
+            if (changeAfter >= 0)
+                bpm = newBpm;
+            changeAfter = -1;
         }
     };
 
@@ -191,13 +215,47 @@ namespace
                           1.0e5 + d.uniform (0.0, 8.0), 1.0e9, d.chance (0.2) ? 1.0e15 : 0.0 });
     }
 
+    /** Where a host with playback latency starts or locates: a little before a position. */
+    double preRolled (Dice& d, double at)
+    {
+        return at - d.oneOf ({ 0.03125, 1.0, 0.0078125, 1.0 / 1920.0, 1.0e-12, d.uniform (0.0, 2.0) });
+    }
+
+    /** The cycle's length in quarters under this transport, as the routine takes it. */
+    double cycleQuarters (const HostTransport& t, KstrProcessor& p)
+    {
+        const bool metre = t.hasSignature && t.numerator > 0 && t.denominator > 0;
+        const double bar = metre ? 4.0 / t.denominator * t.numerator : 4.0;
+        const auto& choice = dynamic_cast<juce::AudioParameterChoice&> (*p.parameterTree.getParameter (CycleChoices::parameterId));
+        return bar * CycleChoices::multiplier (choice.getIndex(), (double) p.customMult.load());
+    }
+
+    /** Puts a jittered vertex where a host loop starts (the same on both sides). */
+    void putJitteredVertexAt (KstrProcessor& p, double quarters, double cycle, Dice& d)
+    {
+        const juce::ScopedLock lock (KstrProcessorAccess::lock (p));
+        auto& layer = KstrProcessorAccess::layers (p)[d.between (0, numLayers - 1)];
+        if (layer.count < 1 || layer.count > maxSteps)
+            layer.count = 1;
+        layer.mute = 0;
+        auto& step = layer.steps[d.between (0, layer.count - 1)];
+        const double phase = std::isfinite (cycle) && cycle > 0.0 ? quarters / cycle : 0.0;
+        step.phase = (float) (phase - std::floor (phase)) - layer.rotation;
+        step.phase -= std::floor (step.phase);
+        step.offset = 0.0f;
+        step.active = 1;
+        step.jitter = d.oneOf ({ 0.02f, 0.1f, 0.3f, 0.5f });
+        step.prob = d.chance (0.7) ? 1.0f : 0.5f;
+    }
+
     /** Roughly how many samples a cycle of the processor lasts under this transport. */
     double cycleSamples (const HostTransport& t, KstrProcessor& p)
     {
         const bool metre = t.hasSignature && t.numerator > 0 && t.denominator > 0;
         const double bar = metre ? 4.0 / t.denominator * t.numerator : 4.0;
-        const int choice = p.parameterTree.getParameter ("cycle_mult")->getValue() > 0.9f ? 3 : 0;
-        const double mult = choice == 3 ? (double) p.customMult.load() : 0.5;
+        const bool custom = p.parameterTree.getParameter (CycleChoices::parameterId)->getValue() > 0.9f;
+        const double mult = CycleChoices::multiplier (custom ? CycleChoices::custom : CycleChoices::halfBar,
+                                                      (double) p.customMult.load());
         const double tempo = std::isfinite (t.bpm) ? std::clamp (t.bpm, 20.0, 300.0) : 120.0;
         return bar * mult * t.sampleRate * 60.0 / tempo;
     }
@@ -263,6 +321,8 @@ namespace
         v.emplace_back ("anchor position", bitsOf (anchor.position));
         v.emplace_back ("anchor played", bitsOf (anchor.played));
         v.emplace_back ("anchor samplesPerQuarter", bitsOf (anchor.samplesPerQuarter));
+        v.emplace_back ("anchor waiting", bitsOf (anchor.waiting));
+        v.emplace_back ("anchor waitUntil", bitsOf (anchor.waiting ? anchor.waitUntil : 0.0));
         const auto& holds = KstrProcessorAccess::jitterHolds (p);
         for (int L = 0; L < numLayers; ++L)
         {
@@ -344,6 +404,8 @@ namespace
         HostTransport t;
         t.sampleRate = d.oneOf ({ 44100.0, 48000.0, 96000.0 });
         t.ppq = randomPosition (d);
+        if (d.chance (0.2))
+            t.ppq = preRolled (d, d.chance (0.7) ? 0.0 : t.ppq);
         t.hasPpq = d.chance (0.97);
         randomTempo (d, t);
         if (d.chance (0.7))
@@ -351,17 +413,28 @@ namespace
         randomSignature (d, t);
         if (d.chance (0.6))
             t.numerator = t.denominator = 4;
-        t.ticks = d.chance (0.5);
+        t.ticks = d.chance (0.6) ? d.oneOf ({ 1920, 1920, 960, 16 }) : 0;
+        t.nearestTick = d.chance (0.6);
 
         // A host loop, taken at block starts: past its end the position goes back by its length.
         const bool looping = d.chance (0.25);
         const double loopStart = std::floor (t.ppq) + d.oneOf ({ 0.0, 0.5, 1.0 });
         const double loopLength = d.oneOf ({ 1.0, 3.0, 4.0, 0.75, d.uniform (0.1, 8.0) });
+        const bool jitteredSeam = looping && d.chance (0.6);
+        const auto seamSeed = (uint32_t) d.rng();
+
+        // Tempo changes inside blocks, now and then in runs (a ramp).
+        const double changes = d.chance (0.3) ? d.oneOf ({ 0.05, 0.2, 0.6 }) : 0.0;
 
         for (auto* side : { &production, &literal })
         {
             side->prepare (t.sampleRate);
             applyRandomPatch (side->processor, seed);
+            if (jitteredSeam)
+            {
+                Dice e (seamSeed);
+                putJitteredVertexAt (side->processor, loopStart, cycleQuarters (t, side->processor), e);
+            }
         }
 
         const int blocks = d.between (8, 40);
@@ -373,6 +446,7 @@ namespace
             if (d.chance (0.05)) randomTempo (d, t);
             if (d.chance (0.04)) randomSignature (d, t);
             if (d.chance (0.06)) t.ppq = d.chance (0.7) ? std::floor (t.ppq / 4.0) * 4.0 : randomPosition (d);
+            if (d.chance (0.02)) t.ppq = preRolled (d, 0.0);
             if (d.chance (0.05)) t.ppq -= d.oneOf ({ 1.0 / 1920.0, 0.06, 0.0625, 0.0625 + 1.0e-12, 0.07, 0.5, 3.0 });
             if (d.chance (0.04)) t.ppq += d.oneOf ({ 1.0 / 1920.0, 0.01, 0.0625, 0.5, 7.25 });
             if (looping && t.ppq >= loopStart + loopLength) t.ppq -= loopLength;
@@ -383,6 +457,9 @@ namespace
             t.hasPlayHead = ! d.chance (0.02);
 
             const int mode = d.chance (0.03) ? d.between (0, 1) : -1;
+            const bool changeTempo = d.chance (changes);
+            const double nextTempo = d.chance (0.7) ? t.bpm * d.oneOf ({ 0.75, 0.5, 1.5, 0.99, 1.01, 0.999999 })
+                                                    : d.uniform (20.0, 300.0);
             const double rate = d.chance (0.02) ? d.oneOf ({ 44100.0, 48000.0, 96000.0 }) : 0.0;
             const bool edit = d.chance (0.04);
             const auto editSeed = (uint32_t) d.rng();
@@ -423,6 +500,11 @@ namespace
                 return where + diff;
 
             noteOns += noteOnsIn (literal.midi);
+            if (changeTempo)
+            {
+                t.changeAfter = d.between (0, n);
+                t.newBpm = nextTempo;
+            }
             t.advance (n);
         }
         return {};

@@ -1,4 +1,5 @@
 // The block routine against the host transport: what MIDI comes out, at which samples.
+#include "engine/CycleChoices.h"
 #include "tests/support/BusLayoutChecks.h"
 #include "tests/support/KstrProcessorAccess.h"
 #include "tools/host/TransportRunner.h"
@@ -72,11 +73,11 @@ namespace
 
     void setCycleChoice (KstrProcessor& p, int index)
     {
-        auto* param = p.parameterTree.getParameter ("cycle_mult");
+        auto* param = p.parameterTree.getParameter (CycleChoices::parameterId);
         param->setValueNotifyingHost (param->convertTo0to1 ((float) index));
     }
 
-    struct BlockRoutine : ::testing::Test
+    struct BlockRoutineTest : ::testing::Test
     {
         KstrProcessor processor;
         TransportRunner runner { processor, 44100.0, 4096 };
@@ -89,7 +90,7 @@ namespace
     };
 }
 
-TEST_F (BlockRoutine, DefaultLayerPlaysOneHitPerBarWithItsNoteOff)
+TEST_F (BlockRoutineTest, DefaultLayerPlaysOneHitPerBarWithItsNoteOff)
 {
     runFor (44100 * 5);
     const auto notes = notesOf (runner);
@@ -100,9 +101,9 @@ TEST_F (BlockRoutine, DefaultLayerPlaysOneHitPerBarWithItsNoteOff)
     EXPECT_EQ (notes[3].sample - notes[2].sample, 44100);
 }
 
-TEST_F (BlockRoutine, VertexOfFourInTwoBarCycleFiresAtQuarterTwoWithItsGate)
+TEST_F (BlockRoutineTest, VertexOfFourInTwoBarCycleFiresAtQuarterTwoWithItsGate)
 {
-    setCycleChoice (processor, 2);
+    setCycleChoice (processor, CycleChoices::twoBars);
     editLayers (processor, [] (LayerPolygon* layers) { setEvenLayer (layers[0], 4); });
     runFor (22050 * 5);
     const auto notes = notesOf (runner);
@@ -111,18 +112,18 @@ TEST_F (BlockRoutine, VertexOfFourInTwoBarCycleFiresAtQuarterTwoWithItsGate)
     EXPECT_EQ (notes[3], (Note { 66150, 0x89, 36, 0 }));     // 0.5 x (8 / 4) quarters later
 }
 
-TEST_F (BlockRoutine, CustomMultiplierStretchesTheCycle)
+TEST_F (BlockRoutineTest, CustomMultiplierStretchesTheCycle)
 {
-    setCycleChoice (processor, 3);
+    setCycleChoice (processor, CycleChoices::custom);
     processor.customMult = 3.0f;
     runFor (44100 * 13);
     expectSamplesNear (onsetsOf (runner), { 0, 3 * 88200, 6 * 88200 });   // three bars of two seconds
 }
 
-TEST_F (BlockRoutine, PolymeterInSevenEightLoopsThreeStepsOfAnEighthAndAHalf)
+TEST_F (BlockRoutineTest, PolymeterInSevenEightLoopsThreeStepsOfAnEighthAndAHalf)
 {
     processor.seqMode = 1;
-    setCycleChoice (processor, 2);   // ignored in polymeter mode
+    setCycleChoice (processor, CycleChoices::twoBars);   // ignored in polymeter mode
     runner.numerator = 7;
     runner.denominator = 8;
     editLayers (processor, [] (LayerPolygon* layers) { setEvenLayer (layers[0], 3); });
@@ -131,7 +132,7 @@ TEST_F (BlockRoutine, PolymeterInSevenEightLoopsThreeStepsOfAnEighthAndAHalf)
     expectSamplesNear (onsetsOf (runner), { 0, 19294, 38588, 57882, 77175, 96469, 115763 });
 }
 
-TEST_F (BlockRoutine, RefiringLayerSendsNoteOffBeforeNoteOnAtTheSameSample)
+TEST_F (BlockRoutineTest, RefiringLayerSendsNoteOffBeforeNoteOnAtTheSameSample)
 {
     editLayers (processor, [] (LayerPolygon* layers) {
         setEvenLayer (layers[0], 4);
@@ -144,7 +145,7 @@ TEST_F (BlockRoutine, RefiringLayerSendsNoteOffBeforeNoteOnAtTheSameSample)
     EXPECT_EQ (notes[2], (Note { 22050, 0x99, 36, 100 }));
 }
 
-TEST_F (BlockRoutine, MuteWinsOverSoloAndSoloSilencesTheRest)
+TEST_F (BlockRoutineTest, MuteWinsOverSoloAndSoloSilencesTheRest)
 {
     editLayers (processor, [] (LayerPolygon* layers) {
         layers[2].solo = 1;
@@ -154,7 +155,7 @@ TEST_F (BlockRoutine, MuteWinsOverSoloAndSoloSilencesTheRest)
     EXPECT_TRUE (runner.events.empty());
 }
 
-TEST_F (BlockRoutine, ProbabilityZeroNeverFiresAndOneNeverDraws)
+TEST_F (BlockRoutineTest, ProbabilityZeroNeverFiresAndOneNeverDraws)
 {
     const auto seed = KstrProcessorAccess::rngState (processor);
     runFor (44100 * 3);
@@ -215,7 +216,33 @@ TEST (StepJitter, OffsetIsHeldWithinHalfTheJitterOfThePlayhead)
     }
 }
 
-TEST_F (BlockRoutine, FullSwingMovesTheOffBeatEighthToThreeEighths)
+// A jump back (a loop's seam) keeps the offsets held: the same rule then
+// decides, so a vertex at the seam is met once a turn. A start draws anew.
+TEST (StepJitter, JumpBackKeepsTheHeldOffsetsAndAStartDropsThem)
+{
+    KstrProcessor p;
+    editLayers (p, [] (LayerPolygon* layers) { layers[0].steps[0].jitter = 0.25f; });   // the vertex at 0
+    TransportRunner r (p, 44100.0, 64);
+    const auto& holds = KstrProcessorAccess::jitterHolds (p);
+
+    r.ppq = 3.9;   // 0.025 of the cycle before the vertex
+    r.runBlock (1);
+    const float drawn = holds.offset[0][0];
+    const auto state = KstrProcessorAccess::rngState (p);
+
+    r.ppq = 0.0;   // back to the loop's start
+    r.runBlock (1);
+    EXPECT_EQ (KstrProcessorAccess::rngState (p), state);
+    EXPECT_EQ (holds.offset[0][0], drawn);
+
+    r.playing = false;
+    r.runBlock (0);
+    r.playing = true;
+    r.runBlock (1);
+    EXPECT_NE (KstrProcessorAccess::rngState (p), state);
+}
+
+TEST_F (BlockRoutineTest, FullSwingMovesTheOffBeatEighthToThreeEighths)
 {
     processor.swing = 1.0f;
     editLayers (processor, [] (LayerPolygon* layers) { layers[0].steps[0].phase = 0.125f; });   // b / 2
@@ -225,7 +252,7 @@ TEST_F (BlockRoutine, FullSwingMovesTheOffBeatEighthToThreeEighths)
     EXPECT_NEAR ((double) notes[0].sample, 0.375 * 22050, 1.0);
 }
 
-TEST_F (BlockRoutine, StoppingFlushesTheSoundingNoteAtSampleZero)
+TEST_F (BlockRoutineTest, StoppingFlushesTheSoundingNoteAtSampleZero)
 {
     runFor (1000);
     runner.playing = false;
@@ -237,7 +264,7 @@ TEST_F (BlockRoutine, StoppingFlushesTheSoundingNoteAtSampleZero)
     EXPECT_FALSE (processor.transport.playing.load());
 }
 
-TEST_F (BlockRoutine, TempoIsClampedAndMissingValuesFallBack)
+TEST_F (BlockRoutineTest, TempoIsClampedAndMissingValuesFallBack)
 {
     struct Case { const char* name; std::function<void (juce::AudioPlayHead::PositionInfo&)> edit; int64_t noteOff; };
     const Case cases[] = {
@@ -266,7 +293,7 @@ TEST_F (BlockRoutine, TempoIsClampedAndMissingValuesFallBack)
     }
 }
 
-TEST_F (BlockRoutine, ZeroLengthBlockPublishesAndSendsNothing)
+TEST_F (BlockRoutineTest, ZeroLengthBlockPublishesAndSendsNothing)
 {
     runner.ppq = 2.0;
     runner.bpm = 90.0;
@@ -279,7 +306,7 @@ TEST_F (BlockRoutine, ZeroLengthBlockPublishesAndSendsNothing)
     EXPECT_EQ (processor.transport.samplePosition.load(), 0);
 }
 
-TEST_F (BlockRoutine, WithoutPlayHeadOnlyTheSamplePositionMoves)
+TEST_F (BlockRoutineTest, WithoutPlayHeadOnlyTheSamplePositionMoves)
 {
     runner.hasPlayHead = false;
     runFor (44100);
@@ -288,7 +315,7 @@ TEST_F (BlockRoutine, WithoutPlayHeadOnlyTheSamplePositionMoves)
     EXPECT_EQ (processor.transport.samplePosition.load(), 44100);
 }
 
-TEST_F (BlockRoutine, PrepareToPlayReleasesTheSoundingNoteFirstInTheNextBlock)
+TEST_F (BlockRoutineTest, PrepareToPlayReleasesTheSoundingNoteFirstInTheNextBlock)
 {
     processor.repulsor[3] = 0.7f;
     runFor (1000);
@@ -308,7 +335,7 @@ TEST_F (BlockRoutine, PrepareToPlayReleasesTheSoundingNoteFirstInTheNextBlock)
     EXPECT_EQ (notes[1].status, 0x99);
 }
 
-TEST_F (BlockRoutine, NextHitDistancesAndFiredFlags)
+TEST_F (BlockRoutineTest, NextHitDistancesAndFiredFlags)
 {
     editLayers (processor, [] (LayerPolygon* layers) { setEvenLayer (layers[1], 4); });
     runner.runBlock (100);
@@ -369,6 +396,7 @@ TEST (ProcessorFrame, StartValues)
     EXPECT_EQ (KstrProcessorAccess::rngState (p), 0x12345678u);
     EXPECT_FLOAT_EQ (p.customMult.load(), 1.0f);
 
+    // Written out, not taken from the engine: hosts keep these in their projects.
     auto* param = dynamic_cast<juce::AudioParameterChoice*> (p.parameterTree.getParameter ("cycle_mult"));
     ASSERT_NE (param, nullptr);
     EXPECT_EQ (param->getName (100), "Cycle Length");

@@ -1,6 +1,7 @@
 // Edits on the message thread while another thread plays blocks. Meaningful
 // under ThreadSanitizer (scripts/test-tsan.sh): every value the two threads
 // share is either one of the atomics or guarded by the sequencer lock.
+#include "engine/CycleChoices.h"
 #include "tests/engine/ModelCompare.h"
 #include "tools/host/TransportRunner.h"
 
@@ -62,7 +63,7 @@ namespace
             [] (auto& p, int i) { p.setVelocityScatter (i % numLayers, 0.5f); p.reseedVelocityScatter (i % numLayers); p.applyVelocityScatter (i % numLayers); },
             [] (auto& p, int i) { p.setGateScatter (i % numLayers, 0.5f); p.reseedGateScatter (i % numLayers); p.applyGateScatter (i % numLayers); },
             [] (auto& p, int i) { p.setProbabilityScatter (i % numLayers, 0.2f); p.reseedProbabilityScatter (i % numLayers); p.applyProbabilityScatter (i % numLayers); },
-            [] (auto& p, int i) { auto* c = p.parameterTree.getParameter ("cycle_mult"); c->setValueNotifyingHost (c->convertTo0to1 ((float) (i % 4))); },
+            [] (auto& p, int i) { auto* c = p.parameterTree.getParameter (CycleChoices::parameterId); c->setValueNotifyingHost (c->convertTo0to1 ((float) (i % CycleChoices::count))); },
             [] (auto& p, int i) { if (i % 500 == 0) p.resetAllLayers(); },
             [] (auto& p, int i)
             {

@@ -105,13 +105,20 @@ TEST (HostPosition, EachReportedPositionIsTakenByTheRules)
     };
 
     const std::vector<Event> onTime { { 6000, 0x89, 40 }, { 6000, 0x99, 40 } };
+    const auto at = [] (int s) { return std::vector<Event> { { s, 0x89, 40 }, { s, 0x99, 40 } }; };
     const double justPastASixteenth = std::nextafter (0.9375, 0.0);
     const double aTickBehind = 1.0 - 1.0 / 1920.0;
+    const double aTickAhead = 1.0 + 1.0 / 1920.0;
+    const double justPastAhead = std::nextafter (1.0078125, 2.0);
     const std::vector<Event> newStart { { 6013, 0x99, 40 } };   // the stopped block released both notes
     const Case cases[] = {
         { "where the last block ended", 1.0, 120, Between::nothing, 1.0, 0.0, 48000, onTime },
         { "one tick behind: rounding", aTickBehind, 120, Between::nothing, 1.0, 0.0, 48000, onTime },
         { "exactly a sixteenth behind: rounding", 0.9375, 120, Between::nothing, 1.0, 0.0, 48000, onTime },
+        { "half a tick ahead: rounding", 1.0 + 0.5 / 1920.0, 120, Between::nothing, 1.0, 0.0, 48000, onTime },
+        { "exactly 1/128 ahead: rounding", 1.0078125, 120, Between::nothing, 1.0, 0.0, 48000, onTime },
+        { "just past 1/128 ahead: followed", justPastAhead, 120, Between::nothing, justPastAhead, justPastAhead,
+          24000, at (5813) },
         { "no position", std::nullopt, 120, Between::nothing, 1.0, 0.0, 48000, onTime },
         { "not a number", notANumber, 120, Between::nothing, 1.0, 0.0, 48000, onTime },
         { "infinite", inf, 120, Between::nothing, 1.0, 0.0, 48000, onTime },
@@ -122,8 +129,19 @@ TEST (HostPosition, EachReportedPositionIsTakenByTheRules)
           { { 11250, 0x89, 40 }, { 11250, 0x99, 40 }, { 18000, 0x89, 40 }, { 18000, 0x99, 40 } } },
         { "ahead: the crossed vertex fires at once", 1.5, 120, Between::nothing, 1.5, 1.5, 24000,
           { { 0, 0x89, 40 }, { 0, 0x99, 40 } } },
-        { "a tick behind at a new tempo: re-anchored there", aTickBehind, 60, Between::nothing, 1.0, 1.0, 24000,
-          { { 12000, 0x89, 40 }, { 12000, 0x99, 40 } } },
+        // A new tempo: the host's position, and behind it the layers wait for
+        // the host to reach quarter 1.0, where they are (25 samples at 60 bpm).
+        { "a tick behind at a new tempo: the host's position", aTickBehind, 60, Between::nothing, aTickBehind,
+          aTickBehind, 24000, at (12025) },
+        { "a sixteenth behind at a new tempo: the host's position", 0.9375, 60, Between::nothing, 0.9375, 0.9375,
+          24000, at (15000) },
+        { "a tick ahead at a new tempo: the host's position", aTickAhead, 60, Between::nothing, aTickAhead,
+          aTickAhead, 24000, at (11975) },
+        { "a hair from it at a new tempo: the expected position", 1.0 + 5e-10, 60, Between::nothing, 1.0, 1.0, 24000,
+          at (12000) },
+        { "just past a sixteenth behind at a new tempo: a jump back", justPastASixteenth, 60, Between::nothing,
+          justPastASixteenth, justPastASixteenth, 24000, { { 1500, 0x89, 40 }, { 1500, 0x99, 40 },
+                                                           { 15000, 0x89, 40 }, { 15000, 0x99, 40 } } },
         { "a tick behind after a stop: a new start", aTickBehind, 120, Between::stop, aTickBehind, aTickBehind,
           24000, newStart },
         { "a tick behind after a block with no position: a new start", aTickBehind, 120, Between::noPosition,
@@ -233,4 +251,115 @@ TEST (HostPosition, RestartOneSampleAfterANoteDoesNotPlayItAgain)
         countOns (d.run (64, start + n / spq, bpm));
         ASSERT_EQ (notes, 1) << "trial " << trial << ": start " << start << ", bpm " << bpm << ", " << n << " samples";
     }
+}
+
+// A block at a new tempo reported behind where the last one ended: the layers
+// have played up to quarter 1.0 already and wait, across blocks, until the
+// host passes it; the note-offs still end on time, and what lies past the
+// wait plays where the host reaches it. A jump back, a start and
+// prepareToPlay end a wait.
+TEST (HostPosition, NewTempoBehindWaitsForTheHostAcrossBlocks)
+{
+    enum class Then { playOn, jumpBack, restart, prepare };
+    for (const auto then : { Then::playOn, Then::jumpBack, Then::restart, Then::prepare })
+    {
+        SCOPED_TRACE ((int) then);
+        Driven d;
+        addSecondLayer (d.processor);
+        {
+            const juce::ScopedLock lock (KstrProcessorAccess::lock (d.processor));
+            KstrProcessorAccess::layers (d.processor)[1].gate = 0.025f;   // 1200 samples at 120 bpm
+        }
+        const auto& anchor = KstrProcessorAccess::anchor (d.processor);
+
+        ASSERT_EQ (d.run (24000, 0.0), (std::vector<Event> { { 0, 0x99, 36 }, { 23250, 0x99, 40 } }));
+
+        // At 60 bpm the host reaches quarter 1.0 after 3000 samples.
+        EXPECT_EQ (d.run (500, 0.9375, 60.0), (std::vector<Event> { { 450, 0x89, 40 } }));
+        EXPECT_TRUE (anchor.waiting);
+        EXPECT_EQ (anchor.waitUntil, 1.0);
+        EXPECT_EQ (d.processor.transport.cyclePhase.load(), (float) (23999.0 / 24000.0 / 4.0));
+
+        switch (then)
+        {
+            case Then::playOn:
+                EXPECT_TRUE (d.run (3000, 0.9375 + 500.0 / 48000.0, 60.0).empty());
+                EXPECT_FALSE (anchor.waiting);
+                EXPECT_EQ (d.run (24000, 1.0 + 500.0 / 48000.0, 60.0),
+                           (std::vector<Event> { { 11500, 0x99, 40 }, { 13900, 0x89, 40 }, { 20500, 0x89, 36 } }));
+                break;
+            case Then::jumpBack:
+                EXPECT_EQ (d.run (24000, 0.5, 60.0), (std::vector<Event> { { 22500, 0x99, 40 }, { 23500, 0x89, 36 } }));
+                EXPECT_FALSE (anchor.waiting);
+                break;
+            case Then::restart:
+                d.run (0, 0.9375, 60.0, false);
+                EXPECT_EQ (d.run (2000, 0.9375, 60.0), (std::vector<Event> { { 1500, 0x99, 40 } }));
+                EXPECT_FALSE (anchor.waiting);
+                break;
+            case Then::prepare:
+                d.processor.prepareToPlay (rate, 1 << 16);
+                EXPECT_FALSE (anchor.waiting);
+                break;
+        }
+    }
+}
+
+// Hosts with playback latency start, and locate, before 0: the phases are
+// taken from there as from the cycle's end, so nothing plays before the
+// position reaches 0, where every unmuted layer's vertex at 0 plays once.
+TEST (HostPosition, PreRollPlaysNothingBeforeZero)
+{
+    struct Case
+    {
+        int mode;
+        double start;
+        int64_t zero;   // the first sample at or past quarter 0
+    };
+    const Case cases[] = { { 0, -0.03125, 750 }, { 0, -1.0, 24000 }, { 0, -1.0 / 1920.0, 13 },
+                           { 1, -0.03125, 750 }, { 1, -0.5, 12000 } };   // polymeter: loops of a quarter
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE ("from " + std::to_string (c.start) + (c.mode == 1 ? ", polymeter" : ""));
+        Driven d;
+        d.processor.seqMode = c.mode;
+        {
+            const juce::ScopedLock lock (KstrProcessorAccess::lock (d.processor));
+            for (int L = 0; L < numLayers; ++L)
+                KstrProcessorAccess::layers (d.processor)[L].mute = 0;
+        }
+
+        const auto first = d.run (1024, c.start);
+        const auto& t = d.processor.transport;
+        EXPECT_EQ (t.warpedPhase.load(), (float) (std::fmod (c.start, 4.0) / 4.0 + 1.0));
+        EXPECT_GE (t.cyclePhase.load(), 0.0f);
+        if (c.mode == 1)
+        {
+            const double end = c.start + 1024.0 / quarter;   // the phase at the block's end
+            EXPECT_FLOAT_EQ (d.processor.layerPhases[0].load(), (float) (end - std::floor (end)));
+        }
+
+        std::vector<int64_t> onsets;
+        int64_t played = 0;
+        for (auto events = first;; events = d.run (1024, c.start + (double) played / quarter))
+        {
+            for (const auto& e : events)
+                if (e.status == 0x99)
+                    onsets.push_back (played + e.offset);
+            played += 1024;
+            if (played > c.zero + 4096)
+                break;
+        }
+        EXPECT_EQ (onsets, std::vector<int64_t> (numLayers, c.zero));
+    }
+}
+
+// A locate back to before 0 while playing restarts the phases there.
+TEST (HostPosition, LocateBeforeZeroPlaysFromThere)
+{
+    Driven d;
+    d.run (48000, 0.0);
+    EXPECT_EQ (d.run (24000 + 100, -1.0), (std::vector<Event> { { 0, 0x89, 36 }, { 24000, 0x99, 36 } }));
+    EXPECT_TRUE (KstrProcessorAccess::anchor (d.processor).position == -1.0);
 }

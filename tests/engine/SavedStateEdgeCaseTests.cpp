@@ -1,4 +1,5 @@
 #include "tests/engine/SavedStateHelpers.h"
+#include "engine/CycleChoices.h"
 #include "engine/StateValues.h"
 
 #include <functional>
@@ -144,7 +145,7 @@ TEST (SavedStateEdgeCases, BlobsAndDocuments)
 
 namespace
 {
-    enum class Place { root, param, layer, step, curve, point };
+    enum class Place { none, root, param, layer, step, curve, point };
 
     struct ClampCase
     {
@@ -155,7 +156,7 @@ namespace
         double expected;
     };
 
-    /** A document with one attribute set in its place: on the root, the "cycle_mult"
+    /** A document with one attribute set in its place: on the root, the cycle-length
         parameter, layer 0, its first step, its curve or the curve's first point. */
     juce::MemoryBlock documentWith (Place place, const char* attribute, const char* text)
     {
@@ -176,12 +177,14 @@ namespace
             return a;
         };
 
-        return rawBlob (element (Place::root, "KESTRUNE", pairs ({ { "stateVersion", "4" } })) + ">"
-                        + element (Place::param, "PARAM", pairs ({ { "id", "cycle_mult" } })) + "/>"
-                        + element (Place::layer, "layer", pairs ({ { "i", "0" }, { "cnt", "2" } })) + ">"
-                        + element (Place::step, "v", pairs ({ { "p", "0" } })) + "/><v p=\"0.5\"/>"
-                        + element (Place::curve, "curve", {}) + ">" + element (Place::point, "p", {}) + "/>"
-                        + "</curve></layer></KESTRUNE>");
+        using namespace StateId;
+        return rawBlob (element (Place::root, root, pairs ({ { Root::stateVersion, "4" } })) + ">"
+                        + element (Place::param, param, pairs ({ { Param::id, CycleChoices::parameterId } })) + "/>"
+                        + element (Place::layer, layer, pairs ({ { Layer::index, "0" }, { Layer::count, "2" } })) + ">"
+                        + element (Place::step, step, pairs ({ { Step::phase, "0" } })) + "/>"
+                        + element (Place::none, step, pairs ({ { Step::phase, "0.5" } })) + "/>"
+                        + element (Place::curve, curve, {}) + ">" + element (Place::point, point, {}) + "/>"
+                        + "</" + curve + "></" + layer + "></" + root + ">");
     }
 }
 
@@ -206,74 +209,74 @@ TEST (SavedStateEdgeCases, EveryValueReadIsLimitedToItsRange)
     using LP = LayerPolygon;
 
     const ClampCase cases[] = {
-        { Place::root, "customMult", "100", customMult, 16 },
-        { Place::root, "customMult", "0", customMult, 0.0625 },
-        { Place::root, "customMult", "nan", customMult, 1 },
-        { Place::root, "customMult", "-inf", customMult, 1 },
-        { Place::root, "swing", "2", swing, 1 },
-        { Place::root, "swing", "nan", swing, 0 },
-        { Place::root, "seqMode", "1", seqMode, 1 },
-        { Place::root, "seqMode", "2", seqMode, 0 },
-        { Place::root, "seqMode", "-1", seqMode, 0 },
-        { Place::param, "value", "7", cycle, 3 },
-        { Place::param, "value", "nan", cycle, 1 },
-        { Place::param, "value", "-2", cycle, 0 },
-        { Place::param, "value", "2e99999999999", cycle, 1 },
-        { Place::layer, "rot", "0.9", layer (&LP::rotation), 0.5 },
-        { Place::layer, "rot", "nan", layer (&LP::rotation), 0 },
-        { Place::layer, "note", "300", layer (&LP::note), 127 },
-        { Place::layer, "note", "-4", layer (&LP::note), 0 },
-        { Place::layer, "ch", "0", layer (&LP::channel), 1 },
-        { Place::layer, "ch", "300", layer (&LP::channel), 16 },
-        { Place::layer, "vel", "0", layer (&LP::velocity), 1 },
-        { Place::layer, "vel", "999", layer (&LP::velocity), 127 },
-        { Place::layer, "gate", "1e30", layer (&LP::gate), 1 },
-        { Place::layer, "gate", "0", layer (&LP::gate), 0.01f },
-        { Place::layer, "gate", "inf", layer (&LP::gate), 0.5 },
-        { Place::layer, "gate", "1e99999999999", layer (&LP::gate), 0.5 },   // too large: not finite
-        { Place::layer, "gate", "-1e99999999999", layer (&LP::gate), 0.5 },
-        { Place::layer, "gate", "1e-99999999999", layer (&LP::gate), 0.01f }, // too small: 0
-        { Place::layer, "gate", " +0.25xyz", layer (&LP::gate), 0.25 },
-        { Place::layer, "gate", "0." + std::string (400, '0') + "1", layer (&LP::gate), 0.01f },  // too small: 0
-        { Place::layer, "gate", "1" + std::string (400, '0') + "e-50", layer (&LP::gate), 0.5 },  // too large
-        { Place::step, "p", "+-0.25", step (&S::phase), 0 },                                        // one sign only
-        { Place::step, "p", "-+0.25", step (&S::phase), 0 },
-        { Place::layer, "cnt", "99999999999999999999", layer (&LP::count), 64 },
-        { Place::layer, "cnt", "-5", layer (&LP::count), 1 },
-        { Place::layer, "pulses", "7", layer (&LP::pulses), 2 },
-        { Place::layer, "color", "4278239328", colour, -16727968 },
-        { Place::layer, "phSd", "-1", phaseSeed, 4294967295.0 },
-        { Place::layer, "phSd", "-2147483648", phaseSeed, 2147483648.0 },
-        { Place::layer, "repulsor", "3", repulsor, 1 },
-        { Place::layer, "prSc", "-1", probScatter, 0 },
-        { Place::step, "p", "1.25", step (&S::phase), 0.25 },
-        { Place::step, "p", "-0.25", step (&S::phase), 0.75 },
-        { Place::step, "p", "nan", step (&S::phase), 0 },
-        { Place::step, "p", "1e300", step (&S::phase), 0 },
-        { Place::step, "r", "2", step (&S::offset), 0.5 },
-        { Place::step, "prob", "5", step (&S::prob), 1 },
-        { Place::step, "prob", "-1", step (&S::prob), 0 },
-        { Place::step, "jit", "3", step (&S::jitter), 0.5 },
-        { Place::step, "lvl", "2", step (&S::level), 1 },
-        { Place::step, "lvl", "nan", step (&S::level), 1 },
-        { Place::step, "on", "5", step (&S::active), 1 },
-        { Place::step, "on", "0", step (&S::active), 0 },
-        { Place::step, "vo", "300", step (&S::velocityOverride), 255 },
-        { Place::step, "vo", "-3", step (&S::velocityOverride), 0 },
-        { Place::step, "go", "1e30", step (&S::gateOverride), 4 },
-        { Place::step, "go", "-1", step (&S::gateOverride), 0 },
-        { Place::curve, "rMin", "-3", curve (&C::rangeMin), 0 },
-        { Place::curve, "rMax", "7", curve (&C::rangeMax), 1 },
-        { Place::curve, "style", "-2", curve (&C::style), 0 },
-        { Place::curve, "outCh", "-1", curve (&C::outputChannel), 0 },
-        { Place::point, "ph", "2", point (&P::x), 1 },
-        { Place::point, "lv", "-1", point (&P::y), 0 },
-        { Place::point, "ten", "9", point (&P::tension), 5 },
-        { Place::point, "ten", "-9", point (&P::tension), -1 },
-        { Place::point, "hOut", "inf", point (&P::handleOut), 0 },
-        { Place::point, "hIn", "nan", point (&P::handleIn), 0 },
-        { Place::point, "vi", "500", point (&P::vertexIndex), 63 },
-        { Place::point, "vi", "-7", point (&P::vertexIndex), -1 },
+        { Place::root, StateId::Root::customMult, "100", customMult, 16 },
+        { Place::root, StateId::Root::customMult, "0", customMult, 0.0625 },
+        { Place::root, StateId::Root::customMult, "nan", customMult, 1 },
+        { Place::root, StateId::Root::customMult, "-inf", customMult, 1 },
+        { Place::root, StateId::Root::swing, "2", swing, 1 },
+        { Place::root, StateId::Root::swing, "nan", swing, 0 },
+        { Place::root, StateId::Root::seqMode, "1", seqMode, 1 },
+        { Place::root, StateId::Root::seqMode, "2", seqMode, 0 },
+        { Place::root, StateId::Root::seqMode, "-1", seqMode, 0 },
+        { Place::param, StateId::Param::value, "7", cycle, 3 },
+        { Place::param, StateId::Param::value, "nan", cycle, 1 },
+        { Place::param, StateId::Param::value, "-2", cycle, 0 },
+        { Place::param, StateId::Param::value, "2e99999999999", cycle, 1 },
+        { Place::layer, StateId::Layer::rotation, "0.9", layer (&LP::rotation), 0.5 },
+        { Place::layer, StateId::Layer::rotation, "nan", layer (&LP::rotation), 0 },
+        { Place::layer, StateId::Layer::note, "300", layer (&LP::note), 127 },
+        { Place::layer, StateId::Layer::note, "-4", layer (&LP::note), 0 },
+        { Place::layer, StateId::Layer::channel, "0", layer (&LP::channel), 1 },
+        { Place::layer, StateId::Layer::channel, "300", layer (&LP::channel), 16 },
+        { Place::layer, StateId::Layer::velocity, "0", layer (&LP::velocity), 1 },
+        { Place::layer, StateId::Layer::velocity, "999", layer (&LP::velocity), 127 },
+        { Place::layer, StateId::Layer::gate, "1e30", layer (&LP::gate), 1 },
+        { Place::layer, StateId::Layer::gate, "0", layer (&LP::gate), 0.01f },
+        { Place::layer, StateId::Layer::gate, "inf", layer (&LP::gate), 0.5 },
+        { Place::layer, StateId::Layer::gate, "1e99999999999", layer (&LP::gate), 0.5 },   // too large: not finite
+        { Place::layer, StateId::Layer::gate, "-1e99999999999", layer (&LP::gate), 0.5 },
+        { Place::layer, StateId::Layer::gate, "1e-99999999999", layer (&LP::gate), 0.01f }, // too small: 0
+        { Place::layer, StateId::Layer::gate, " +0.25xyz", layer (&LP::gate), 0.25 },
+        { Place::layer, StateId::Layer::gate, "0." + std::string (400, '0') + "1", layer (&LP::gate), 0.01f },  // too small: 0
+        { Place::layer, StateId::Layer::gate, "1" + std::string (400, '0') + "e-50", layer (&LP::gate), 0.5 },  // too large
+        { Place::step, StateId::Step::phase, "+-0.25", step (&S::phase), 0 },                                        // one sign only
+        { Place::step, StateId::Step::phase, "-+0.25", step (&S::phase), 0 },
+        { Place::layer, StateId::Layer::count, "99999999999999999999", layer (&LP::count), 64 },
+        { Place::layer, StateId::Layer::count, "-5", layer (&LP::count), 1 },
+        { Place::layer, StateId::Layer::pulses, "7", layer (&LP::pulses), 2 },
+        { Place::layer, StateId::Layer::colour, "4278239328", colour, -16727968 },
+        { Place::layer, StateId::Layer::phaseSeed, "-1", phaseSeed, 4294967295.0 },
+        { Place::layer, StateId::Layer::phaseSeed, "-2147483648", phaseSeed, 2147483648.0 },
+        { Place::layer, StateId::Layer::repulsor, "3", repulsor, 1 },
+        { Place::layer, StateId::Layer::probabilityScatter, "-1", probScatter, 0 },
+        { Place::step, StateId::Step::phase, "1.25", step (&S::phase), 0.25 },
+        { Place::step, StateId::Step::phase, "-0.25", step (&S::phase), 0.75 },
+        { Place::step, StateId::Step::phase, "nan", step (&S::phase), 0 },
+        { Place::step, StateId::Step::phase, "1e300", step (&S::phase), 0 },
+        { Place::step, StateId::Step::offset, "2", step (&S::offset), 0.5 },
+        { Place::step, StateId::Step::probability, "5", step (&S::prob), 1 },
+        { Place::step, StateId::Step::probability, "-1", step (&S::prob), 0 },
+        { Place::step, StateId::Step::jitter, "3", step (&S::jitter), 0.5 },
+        { Place::step, StateId::Step::level, "2", step (&S::level), 1 },
+        { Place::step, StateId::Step::level, "nan", step (&S::level), 1 },
+        { Place::step, StateId::Step::active, "5", step (&S::active), 1 },
+        { Place::step, StateId::Step::active, "0", step (&S::active), 0 },
+        { Place::step, StateId::Step::velocityOverride, "300", step (&S::velocityOverride), 255 },
+        { Place::step, StateId::Step::velocityOverride, "-3", step (&S::velocityOverride), 0 },
+        { Place::step, StateId::Step::gateOverride, "1e30", step (&S::gateOverride), 4 },
+        { Place::step, StateId::Step::gateOverride, "-1", step (&S::gateOverride), 0 },
+        { Place::curve, StateId::Curve::rangeMin, "-3", curve (&C::rangeMin), 0 },
+        { Place::curve, StateId::Curve::rangeMax, "7", curve (&C::rangeMax), 1 },
+        { Place::curve, StateId::Curve::style, "-2", curve (&C::style), 0 },
+        { Place::curve, StateId::Curve::outputChannel, "-1", curve (&C::outputChannel), 0 },
+        { Place::point, StateId::Point::phase, "2", point (&P::x), 1 },
+        { Place::point, StateId::Point::level, "-1", point (&P::y), 0 },
+        { Place::point, StateId::Point::tension, "9", point (&P::tension), 5 },
+        { Place::point, StateId::Point::tension, "-9", point (&P::tension), -1 },
+        { Place::point, StateId::Point::handleOut, "inf", point (&P::handleOut), 0 },
+        { Place::point, StateId::Point::handleIn, "nan", point (&P::handleIn), 0 },
+        { Place::point, StateId::Point::vertexIndex, "500", point (&P::vertexIndex), 63 },
+        { Place::point, StateId::Point::vertexIndex, "-7", point (&P::vertexIndex), -1 },
     };
 
     for (const auto& c : cases)
@@ -310,4 +313,39 @@ TEST (SavedStateEdgeCases, RealsReadAsTheFrameworkReadsThem)
 
     // Where the framework drops digits past its eighteenth place, the reader keeps the value.
     EXPECT_DOUBLE_EQ (StateValue::leadingReal ("0." + zeros + "1e500"), 1e99);
+}
+
+// A state read and written must read back to the same bytes, however the
+// document it came from spells its attributes: a project saved, reopened and
+// saved again does not change. An element may carry an attribute twice (the
+// reader takes the first, as it does everywhere).
+TEST (SavedStateEdgeCases, WrittenStateReadsBackToTheSameBytes)
+{
+    const char* documents[] = {
+        "<KESTRUNE stateVersion=\"4\"><PARAM id=\"cycle_mult\" value=\"0\" value=\"5.2\"/></KESTRUNE>",
+        "<KESTRUNE stateVersion=\"4\"><PARAM id=\"cycle_mult\" value=\"2\" value=\"n0.4\"/></KESTRUNE>",
+        "<KESTRUNE stateVersion=\"4\"><PARAM id=\"cycle_mult\" value=\"9\" value=\"0\"/></KESTRUNE>",
+        "<KESTRUNE stateVersion=\"4\"><PARAM id=\"other\" id=\"cycle_mult\" value=\"5\"/></KESTRUNE>",
+        "<KESTRUNE stateVersion=\"4\"><PARAM id=\"cycle_mult\" id=\"other\" value=\"2\"/></KESTRUNE>",
+        "<KESTRUNE stateVersion=\"4\"><PARAM id=\"cycle_mult\" value=\"2\" base64:value=\"AAAA\"/></KESTRUNE>",
+        "<KESTRUNE stateVersion=\"4\"><PARAM id=\"cycle_mult\" base64:value=\"AAAA\"/></KESTRUNE>",
+        "<KESTRUNE stateVersion=\"4\"><PARAM id=\"cycle_mult\" base64:value=\"AAAA\" value=\"2\"/></KESTRUNE>",
+        "<KESTRUNE stateVersion=\"4\"><PARAM base64:id=\"Y3ljbGVfbXVsdA==\" value=\"7\"/></KESTRUNE>",
+        "<KESTRUNE stateVersion=\"4\" swing=\"0.5\" swing=\"0.25\" extra=\"a\" extra=\"b\"/>",
+        "<KESTRUNE stateVersion=\"4\"><PARAM id=\"cycle_mult\" value=\"3\"/><PARAM id=\"cycle_mult\" value=\"0\"/></KESTRUNE>",
+    };
+
+    for (const auto* text : documents)
+    {
+        SCOPED_TRACE (text);
+        KstrProcessor p;
+        load (p, rawBlob (text));
+        const auto written = toText (*fromBlob (save (p)));
+        load (p, save (p));
+        const auto rewritten = savedText (p);
+        // The parameter part, before the eight layers, says where they differ.
+        EXPECT_EQ (rewritten.upToFirstOccurrenceOf ("<layer", false, false),
+                   written.upToFirstOccurrenceOf ("<layer", false, false));
+        EXPECT_TRUE (rewritten == written);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/KstrProcessor.h"
+#include "engine/CycleChoices.h"
 #include "tests/support/KstrProcessorAccess.h"
 #include "tests/support/StateDocuments.h"
 
@@ -32,7 +33,7 @@ inline void load (KstrProcessor& p, const juce::XmlElement& document) { load (p,
 
 inline int cycleIndex (KstrProcessor& p)
 {
-    return dynamic_cast<juce::AudioParameterChoice&> (*p.parameterTree.getParameter ("cycle_mult")).getIndex();
+    return dynamic_cast<juce::AudioParameterChoice&> (*p.parameterTree.getParameter (CycleChoices::parameterId)).getIndex();
 }
 
 inline LayerPolygon& layerOf (KstrProcessor& p, int L) { return KstrProcessorAccess::layers (p)[L]; }

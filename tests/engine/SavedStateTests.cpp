@@ -1,4 +1,5 @@
 #include "tests/engine/SavedStateHelpers.h"
+#include "engine/CycleChoices.h"
 
 using namespace Kstr;
 using namespace Kstr::StateTest;
@@ -13,9 +14,20 @@ namespace
         return names;
     }
 
-    juce::StringArray list (const char* spaceSeparated)
+    juce::StringArray list (std::initializer_list<const char*> ids) { return juce::StringArray (ids.begin(), (int) ids.size()); }
+
+    /** A state blob stored in tests/engine/states. */
+    juce::MemoryBlock storedState (const char* name)
     {
-        return juce::StringArray::fromTokens (spaceSeparated, false);
+        juce::MemoryBlock blob;
+        juce::File (KSTR_STORED_STATES).getChildFile (name).loadFileAsData (blob);
+        return blob;
+    }
+
+    /** A blob's bytes, which a failed comparison prints. */
+    std::string bytesOf (const juce::MemoryBlock& blob)
+    {
+        return std::string (static_cast<const char*> (blob.getData()), blob.getSize());
     }
 }
 
@@ -37,33 +49,65 @@ TEST (SavedState, WriterLaysOutTheBlobAndDocument)
 
     const auto doc = fromBlob (blob);
     ASSERT_NE (doc, nullptr);
-    EXPECT_EQ (doc->getTagName(), "KESTRUNE");
-    EXPECT_EQ (attributeNames (*doc), list ("stateVersion customMult swing seqMode"));
-    EXPECT_EQ (doc->getIntAttribute ("stateVersion"), 4);
+    EXPECT_EQ (doc->getTagName(), StateId::root);
+    using namespace StateId;
+    EXPECT_EQ (attributeNames (*doc), list ({ Root::stateVersion, Root::customMult, Root::swing, Root::seqMode }));
+    EXPECT_EQ (doc->getIntAttribute (Root::stateVersion), 4);
 
     ASSERT_EQ (doc->getNumChildElements(), 9);
     const auto* param = doc->getChildElement (0);
-    EXPECT_EQ (param->getTagName(), "PARAM");
-    EXPECT_EQ (param->getStringAttribute ("id"), "cycle_mult");
-    EXPECT_EQ (param->getDoubleAttribute ("value"), 1.0);
+    EXPECT_EQ (param->getTagName(), StateId::param);
+    EXPECT_EQ (param->getStringAttribute (Param::id), CycleChoices::parameterId);
+    EXPECT_EQ (param->getDoubleAttribute (Param::value), 1.0);
 
     for (int L = 0; L < numLayers; ++L)
     {
-        const auto* layer = doc->getChildElement (L + 1);
-        ASSERT_TRUE (layer->hasTagName ("layer"));
-        EXPECT_EQ (layer->getIntAttribute ("i"), L);
-        EXPECT_EQ (attributeNames (*layer), list ("i cnt rot note ch vel gate mute solo pulses color name repulsor "
-                                                  "locked phSc phSd velSc velSd gtSc gtSd prSc prSd"));
-        ASSERT_EQ (layer->getNumChildElements(), 2);   // one step, then the curve
-        EXPECT_EQ (attributeNames (*layer->getChildByName ("v")), list ("p r prob jit on lvl vo go"));
-        EXPECT_EQ (attributeNames (*layer->getChildByName ("curve")), list ("en sl style inv rMin rMax outCh"));
+        const auto* element = doc->getChildElement (L + 1);
+        ASSERT_TRUE (element->hasTagName (StateId::layer));
+        EXPECT_EQ (element->getIntAttribute (Layer::index), L);
+        EXPECT_EQ (attributeNames (*element),
+                   list ({ Layer::index, Layer::count, Layer::rotation, Layer::note, Layer::channel, Layer::velocity,
+                           Layer::gate, Layer::mute, Layer::solo, Layer::pulses, Layer::colour, Layer::name,
+                           Layer::repulsor, Layer::locked, Layer::phaseScatter, Layer::phaseSeed,
+                           Layer::velocityScatter, Layer::velocitySeed, Layer::gateScatter, Layer::gateSeed,
+                           Layer::probabilityScatter, Layer::probabilitySeed }));
+        ASSERT_EQ (element->getNumChildElements(), 2);   // one step, then the curve
+        EXPECT_EQ (attributeNames (*element->getChildByName (StateId::step)),
+                   list ({ Step::phase, Step::offset, Step::probability, Step::jitter, Step::active, Step::level,
+                           Step::velocityOverride, Step::gateOverride }));
+        EXPECT_EQ (attributeNames (*element->getChildByName (StateId::curve)),
+                   list ({ Curve::enabled, Curve::smoothLoop, Curve::style, Curve::invert, Curve::rangeMin,
+                           Curve::rangeMax, Curve::outputChannel }));
     }
 
     const auto* first = doc->getChildElement (1);
-    EXPECT_EQ (first->getStringAttribute ("color"), "-16727968");
-    EXPECT_EQ (first->getStringAttribute ("phSd"), "-2147483648");
-    EXPECT_EQ (attributeNames (*first->getChildByName ("curve")->getChildElement (0)),
-               list ("ph lv vtx vi hOut hIn ten"));
+    EXPECT_EQ (first->getStringAttribute (Layer::colour), "-16727968");
+    EXPECT_EQ (first->getStringAttribute (Layer::phaseSeed), "-2147483648");
+    EXPECT_EQ (attributeNames (*first->getChildByName (StateId::curve)->getChildElement (0)),
+               list ({ Point::phase, Point::level, Point::linked, Point::vertexIndex, Point::handleOut,
+                       Point::handleIn, Point::tension }));
+}
+
+// The blobs this version saves, stored: a fresh processor's and the rich
+// state's. The writer still writes them to the byte (names, their order, the
+// forms of the numbers, the framing), and each reads back to its own bytes
+// whatever was loaded before, so a saved project opens as it was saved.
+TEST (SavedState, StoredStatesReadBackToTheirBytes)
+{
+    const auto fresh = storedState ("fresh.state");
+    const auto rich = storedState ("rich.state");
+    ASSERT_GT (fresh.getSize(), 0u);
+    ASSERT_GT (rich.getSize(), 0u);
+
+    KstrProcessor p;
+    EXPECT_EQ (bytesOf (save (p)), bytesOf (fresh));
+    load (p, *makeRichStateDocument());
+    EXPECT_EQ (bytesOf (save (p)), bytesOf (rich));
+
+    load (p, fresh);
+    EXPECT_EQ (bytesOf (save (p)), bytesOf (fresh));
+    load (p, rich);
+    EXPECT_EQ (bytesOf (save (p)), bytesOf (rich));
 }
 
 TEST (SavedState, FullDocumentReadsBackUnchangedAnyNumberOfTimes)
@@ -160,7 +204,7 @@ TEST (SavedState, OlderDocumentsKeepTheStepFlagsAndLevels)
 
     // Below version 2 a layer has one step and its "v" elements are not read.
     auto v1 = oneLayerDocument (3, "p=\"0.5\" on=\"0\"");
-    v1->setAttribute ("stateVersion", 1);
+    v1->setAttribute (StateId::Root::stateVersion, 1);
     load (p, *v1);
     EXPECT_EQ (layerOf (p, 0).count, 1);
     EXPECT_EQ (steps[0].phase, 0.0f);

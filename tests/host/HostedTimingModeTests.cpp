@@ -1,5 +1,7 @@
 // Swing and polymeter as a host hears them: a saved state sets the mode, the
 // transport plays it.
+#include "engine/StateIds.h"
+#include "engine/CycleChoices.h"
 #include "tests/host/HostedPlugin.h"
 
 using namespace Kstr;
@@ -10,20 +12,20 @@ namespace
     std::unique_ptr<juce::XmlElement> oneLayerState (double swing, int seqMode, int cycleChoice,
                                                      const std::vector<double>& phases)
     {
-        auto root = std::make_unique<juce::XmlElement> ("KESTRUNE");
-        root->setAttribute ("stateVersion", 4);
-        root->setAttribute ("swing", swing);
-        root->setAttribute ("seqMode", seqMode);
-        auto* param = root->createNewChildElement ("PARAM");
-        param->setAttribute ("id", "cycle_mult");
-        param->setAttribute ("value", cycleChoice);
+        auto root = std::make_unique<juce::XmlElement> (StateId::root);
+        root->setAttribute (StateId::Root::stateVersion, 4);
+        root->setAttribute (StateId::Root::swing, swing);
+        root->setAttribute (StateId::Root::seqMode, seqMode);
+        auto* param = root->createNewChildElement (StateId::param);
+        param->setAttribute (StateId::Param::id, CycleChoices::parameterId);
+        param->setAttribute (StateId::Param::value, cycleChoice);
 
-        auto* layer = root->createNewChildElement ("layer");
-        layer->setAttribute ("i", 0);
-        layer->setAttribute ("cnt", (int) phases.size());
-        layer->setAttribute ("pulses", (int) phases.size());
+        auto* layer = root->createNewChildElement (StateId::layer);
+        layer->setAttribute (StateId::Layer::index, 0);
+        layer->setAttribute (StateId::Layer::count, (int) phases.size());
+        layer->setAttribute (StateId::Layer::pulses, (int) phases.size());
         for (double p : phases)
-            layer->createNewChildElement ("v")->setAttribute ("p", p);
+            layer->createNewChildElement (StateId::step)->setAttribute (StateId::Step::phase, p);
         return root;
     }
 
@@ -50,7 +52,7 @@ namespace
 
 TEST (HostedTimingModes, FullSwingPlaysTheOffBeatEighthAtThreeEighthsOfTheQuarter)
 {
-    const auto onsets = playOnsets (*oneLayerState (1.0, 0, 1, { 0.125 }), 4, 4, 22050);
+    const auto onsets = playOnsets (*oneLayerState (1.0, 0, CycleChoices::oneBar, { 0.125 }), 4, 4, 22050);
     ASSERT_EQ (onsets.size(), 1u);
     EXPECT_NEAR ((double) onsets[0], 0.375 * 22050.0, 1.0);
 }
@@ -58,7 +60,7 @@ TEST (HostedTimingModes, FullSwingPlaysTheOffBeatEighthAtThreeEighthsOfTheQuarte
 TEST (HostedTimingModes, PolymeterInSevenEightStepsEveryEighthAndAHalfWhateverTheCycleLength)
 {
     // Three steps of 0.875 quarters each; "2 bars" is chosen and ignored.
-    const auto onsets = playOnsets (*oneLayerState (0.0, 1, 2, { 0.0, 1.0 / 3.0, 2.0 / 3.0 }), 7, 8, 22050 * 6);
+    const auto onsets = playOnsets (*oneLayerState (0.0, 1, CycleChoices::twoBars, { 0.0, 1.0 / 3.0, 2.0 / 3.0 }), 7, 8, 22050 * 6);
     const std::vector<double> expected { 0, 19293.75, 38587.5, 57881.25, 77175, 96468.75, 115762.5 };
     ASSERT_EQ (onsets.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)

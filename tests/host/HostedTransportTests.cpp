@@ -1,6 +1,9 @@
-// The MIDI the built module writes under a host that reports its position in
-// whole ticks of 1/1920 quarter (Ardour's), truncated, and loops: swept
-// over block sizes and tempos.
+// The MIDI the built module writes under hosts as they really drive it: a
+// play head that reports whole ticks of 1/1920 quarter (Ardour's), rounded to
+// the nearest tick or truncated; loops, over jittered seams too; pre-roll
+// before 0; and tempo changes inside a block. Swept over block sizes and
+// tempos.
+#include "engine/StateIds.h"
 #include "tests/host/HostedPlugin.h"
 
 #include <algorithm>
@@ -17,12 +20,17 @@ namespace
         bool wholeSamplesPerQuarter() const { return spq() == std::floor (spq()); }
     };
 
-    const Tempo tempos[] = { { 48000, 120 }, { 48000, 90 }, { 48000, 150 }, { 44100, 120 },
-                             { 44100, 98 }, { 48000, 137.3 }, { 44100, 173 } };
+    const Tempo tempos[] = { { 48000, 120 }, { 48000, 90 }, { 48000, 150 }, { 44100, 120 }, { 96000, 150 },
+                             { 44100, 98 }, { 48000, 137 }, { 48000, 137.3 }, { 44100, 173 } };
 
     constexpr int randomSizes = 0;
     const int blockSizes[] = { 1, 7, 64, 128, 256, 441, 512, 1000, 1024, 2048, randomSizes };
+    const int hostSizes[] = { 64, 128, 441, 1024, 2048, randomSizes };   // what real hosts run
     constexpr int largestBlock = 2048;
+
+    /** Ardour rounds its position to the nearest tick; a truncating host and
+        exact positions are tested too. */
+    enum class Ticks { nearest, truncated, exact };
 
     std::string describe (const Tempo& t, int size)
     {
@@ -30,26 +38,47 @@ namespace
              + (size == randomSizes ? std::string ("random") : std::to_string (size)) + "-sample blocks";
     }
 
-    /** Plays `samples` through a runner that reports whole ticks, in blocks of one size or random ones. */
-    std::vector<Host::RecordedEvent> play (juce::AudioPluginInstance& plugin, const Tempo& t, int size,
-                                           int64_t samples, double loopStart = 0.0, int64_t loopLength = 0)
+    /** What a roll of the transport wrote, and in which block the tempo changed (-1: it did not). */
+    struct Played
+    {
+        std::vector<Host::RecordedEvent> events;
+        int tempoChangedInBlock = -1;
+    };
+
+    /** Plays `samples` from a stop through a runner that reports whole ticks (or
+        exact positions), in blocks of one size or random ones; `setUp` places
+        the start, a loop or a tempo change. */
+    Played roll (juce::AudioPluginInstance& plugin, const Tempo& t, int size, int64_t samples, Ticks ticks,
+                 const std::function<void (Host::TransportRunner&)>& setUp)
     {
         Host::TransportRunner runner (plugin, t.rate, largestBlock);
         runner.bpm = t.bpm;
-        runner.ticksPerQuarter = 1920;
-        if (loopLength > 0)
-            runner.setLoop (loopStart, loopLength);
-        else
-            runner.ppq = loopStart;
+        runner.ticksPerQuarter = ticks == Ticks::exact ? 0 : 1920;
+        runner.nearestTick = ticks == Ticks::nearest;
         // A stopped block first takes the release of any note the last run left sounding.
         runner.playing = false;
         runner.runBlock (0);
         runner.playing = true;
         runner.events.clear();
+        if (setUp)
+            setUp (runner);
 
         juce::Random random (size + (int) t.bpm);
         runner.run (samples, [&] { return size == randomSizes ? random.nextInt ({ 1, largestBlock + 1 }) : size; });
-        return runner.events;
+        return { runner.events, runner.tempoChangedInBlock };
+    }
+
+    std::vector<Host::RecordedEvent> play (juce::AudioPluginInstance& plugin, const Tempo& t, int size,
+                                           int64_t samples, double loopStart = 0.0, int64_t loopLength = 0,
+                                           Ticks ticks = Ticks::nearest)
+    {
+        return roll (plugin, t, size, samples, ticks, [&] (Host::TransportRunner& runner)
+        {
+            if (loopLength > 0)
+                runner.setLoop (loopStart, loopLength);
+            else
+                runner.ppq = loopStart;
+        }).events;
     }
 
 
@@ -94,21 +123,21 @@ namespace
     /** A state whose given layers (by index) are unmuted with these notes and vertices; the rest start muted. */
     juce::MemoryBlock stateWith (const std::map<int, std::pair<int, std::vector<Vertex>>>& layers)
     {
-        juce::XmlElement root ("KESTRUNE");
-        root.setAttribute ("stateVersion", 4);
+        juce::XmlElement root (StateId::root);
+        root.setAttribute (StateId::Root::stateVersion, 4);
         for (const auto& [index, layer] : layers)
         {
-            auto* e = root.createNewChildElement ("layer");
-            e->setAttribute ("i", index);
-            e->setAttribute ("note", layer.first);
-            e->setAttribute ("cnt", (int) layer.second.size());
-            e->setAttribute ("pulses", (int) layer.second.size());
+            auto* e = root.createNewChildElement (StateId::layer);
+            e->setAttribute (StateId::Layer::index, index);
+            e->setAttribute (StateId::Layer::note, layer.first);
+            e->setAttribute (StateId::Layer::count, (int) layer.second.size());
+            e->setAttribute (StateId::Layer::pulses, (int) layer.second.size());
             for (const auto& v : layer.second)
             {
-                auto* step = e->createNewChildElement ("v");
-                step->setAttribute ("p", v.phase);
-                step->setAttribute ("jit", v.jitter);
-                step->setAttribute ("prob", v.prob);
+                auto* step = e->createNewChildElement (StateId::step);
+                step->setAttribute (StateId::Step::phase, v.phase);
+                step->setAttribute (StateId::Step::jitter, v.jitter);
+                step->setAttribute (StateId::Step::probability, v.prob);
             }
         }
         return HostTest::hostBlobAround (StateTest::toBlob (root));
@@ -123,23 +152,29 @@ namespace
 
 TEST_F (HostedTransport, DefaultPatchPlaysOneNoteABarAtTheBarSample)
 {
-    for (const auto& t : tempos)
+    const auto expectBars = [] (const std::vector<Note>& played, const Tempo& t, int bars)
     {
-        for (int size : blockSizes)
+        const double bar = 4.0 * t.spq();
+        ASSERT_EQ (played.size(), (size_t) bars);
+        for (int k = 0; k < bars; ++k)
         {
-            SCOPED_TRACE (describe (t, size));
-            const double bar = 4.0 * t.spq();
-            const auto events = play (*plugin, t, size, (int64_t) std::ceil (3.0 * bar));
+            const auto due = (int64_t) std::ceil (k * bar);
+            if (t.wholeSamplesPerQuarter())
+                EXPECT_EQ (played[(size_t) k].sample, due) << "bar " << k;
+            else
+                EXPECT_NEAR ((double) played[(size_t) k].sample, (double) due, 1.0) << "bar " << k;
+        }
+    };
 
-            const auto played = onsets (events);
-            ASSERT_EQ (played.size(), 3u);
-            for (int k = 0; k < 3; ++k)
+    for (const auto ticks : { Ticks::nearest, Ticks::truncated })
+    {
+        for (const auto& t : tempos)
+        {
+            for (int size : blockSizes)
             {
-                const auto due = (int64_t) std::ceil (k * bar);
-                if (t.wholeSamplesPerQuarter())
-                    EXPECT_EQ (played[(size_t) k].sample, due) << "bar " << k;
-                else
-                    EXPECT_NEAR ((double) played[(size_t) k].sample, (double) due, 1.0) << "bar " << k;
+                SCOPED_TRACE (describe (t, size) + (ticks == Ticks::nearest ? ", nearest ticks" : ", truncated ticks"));
+                const auto bars = (int64_t) std::ceil (3.0 * 4.0 * t.spq());
+                expectBars (onsets (play (*plugin, t, size, bars, 0.0, 0, ticks)), t, 3);
             }
         }
     }
@@ -259,6 +294,150 @@ TEST_F (HostedTransport, LoopOfOneCyclePlaysAsWithoutTheLoop)
                     for (auto n : firstTurn)
                         expected.push_back ({ n.sample + turn * cycle, n.status, n.note, n.velocity });
                 expectSameNotesOnTime (repeated, expected, -1);
+            }
+        }
+    }
+}
+
+// A host with playback latency starts before 0: nothing plays before the
+// position reaches 0, where each of eight unmuted layers with a vertex at 0
+// plays once; then one note each a bar.
+TEST_F (HostedTransport, PreRolledStartPlaysNothingBeforeZero)
+{
+    constexpr int numLayers = 8;
+    std::map<int, std::pair<int, std::vector<Vertex>>> eight;
+    for (int L = 0; L < numLayers; ++L)
+        eight[L] = { 36 + L, { { 0.0 } } };
+    HostTest::loadHosted (*plugin, stateWith (eight));
+
+    for (const double start : { -0.03125, -1.0 })
+    {
+        for (const auto& t : { tempos[0], tempos[3], tempos[6] })
+        {
+            for (int size : hostSizes)
+            {
+                SCOPED_TRACE ("from " + std::to_string (start) + ", " + describe (t, size));
+                const double zero = -start * t.spq();   // samples to quarter 0
+                const double bar = 4.0 * t.spq();
+                const auto played = onsets (roll (*plugin, t, size, (int64_t) (zero + 1.5 * bar), Ticks::nearest,
+                                                  [start] (Host::TransportRunner& r) { r.ppq = start; }).events);
+
+                // From a position that is not a whole bar, the sample's position (the
+                // block's start plus its offset) can round a hair short of the bar: one sample late.
+                ASSERT_EQ (played.size(), 2u * numLayers);
+                for (size_t i = 0; i < played.size(); ++i)
+                {
+                    const double due = std::ceil (zero + (double) (i / numLayers) * bar);
+                    EXPECT_GE ((double) played[i].sample, due - (t.wholeSamplesPerQuarter() ? 0.0 : 1.0)) << i;
+                    EXPECT_LE ((double) played[i].sample, due + 1.0) << i;
+                    EXPECT_EQ (played[i].note, 36 + (int) (i % numLayers)) << i;
+                }
+            }
+        }
+    }
+}
+
+// A one-bar host loop plays the default patch's note once a turn, on the
+// loop's start, and nothing at its end.
+TEST_F (HostedTransport, OneBarLoopFiresOnceATurnOnTheLoopStart)
+{
+    constexpr int turns = 10;
+    for (const auto& t : { tempos[0], tempos[3], tempos[1] })
+    {
+        const auto turn = (int64_t) (4.0 * t.spq());
+        for (double loopStart : { 0.0, 4.0 })
+        {
+            for (int size : hostSizes)
+            {
+                SCOPED_TRACE ("loop from " + std::to_string (loopStart) + ", " + describe (t, size));
+                const auto played = onsets (play (*plugin, t, size, turns * turn, loopStart, turn));
+                ASSERT_EQ (played.size(), (size_t) turns);
+                for (int k = 0; k < turns; ++k)
+                    EXPECT_EQ (played[(size_t) k].sample, k * turn) << "turn " << k;
+            }
+        }
+    }
+}
+
+// A jittered vertex at a one-bar loop's seam fires once a turn, within half its
+// jitter of the seam, early or late, for 30 turns.
+TEST_F (HostedTransport, JitteredVertexAtALoopSeamFiresOnceATurn)
+{
+    constexpr int turns = 30;
+    for (double jitter : { 0.1, 0.3 })
+    {
+        HostTest::loadHosted (*plugin, stateWith ({ { 0, { 36, { { 0.0, jitter } } } } }));
+        const Tempo t = tempos[0];
+        const auto turn = (int64_t) (4.0 * t.spq());
+        for (double loopStart : { 0.0, 4.0 })
+        {
+            for (int size : { 64, 441, 1024, randomSizes })
+            {
+                SCOPED_TRACE ("jitter " + std::to_string (jitter) + ", loop from " + std::to_string (loopStart)
+                              + ", " + describe (t, size));
+                std::map<int64_t, int> perSeam;
+                for (const auto& o : onsets (play (*plugin, t, size, turns * turn, loopStart, turn)))
+                {
+                    const auto seam = (o.sample + turn / 2) / turn;
+                    EXPECT_LE (std::abs ((double) (o.sample - seam * turn)), jitter / 2.0 * (double) turn + 1.0)
+                        << "onset at " << o.sample;
+                    ++perSeam[seam];
+                }
+
+                // The first seam's window begins before the start, the last one's runs past the end.
+                EXPECT_LE (perSeam[0], 1);
+                for (int k = 1; k < turns; ++k)
+                    EXPECT_EQ (perSeam[k], 1) << "seam " << k;
+                EXPECT_LE (perSeam[turns], 1);
+            }
+        }
+    }
+}
+
+// A tempo change inside a block: the block plays at the tempo it reports, and
+// from the next block on, every note lands where the host's playhead reaches
+// it (the one note that falls in the changing block after the change cannot
+// know of it): within a sample with exact positions, within half a tick of the
+// new tempo with positions rounded to the nearest tick. None is lost or doubled.
+TEST_F (HostedTransport, NotesAfterATempoChangeLandWhereTheHostReachesThem)
+{
+    const double changes[] = { 90.0, 60.0, 180.0 };
+    constexpr int bars = 8;
+    for (const double newBpm : changes)
+    {
+        for (const double at : { 8.0, 9.3 })   // bar 3's start, and inside it
+        {
+            for (const auto ticks : { Ticks::exact, Ticks::nearest })
+            {
+                for (int size : hostSizes)
+                {
+                    const Tempo t { 48000, 120 };
+                    SCOPED_TRACE ("120 to " + std::to_string ((int) newBpm) + " at quarter " + std::to_string (at)
+                                  + (ticks == Ticks::exact ? ", exact positions, " : ", nearest ticks, ")
+                                  + describe (t, size));
+
+                    const double newSpq = t.rate * 60.0 / newBpm;
+                    const auto sampleOf = [&] (double q) { return q <= at ? q * t.spq() : at * t.spq() + (q - at) * newSpq; };
+                    const auto played = roll (*plugin, t, size, (int64_t) sampleOf (4.0 * bars - 2.0), ticks,
+                                              [&] (Host::TransportRunner& r) { r.changeTempo (at, newBpm); });
+                    ASSERT_GE (played.tempoChangedInBlock, 0);
+
+                    std::vector<Host::RecordedEvent> noteOns;
+                    for (const auto& e : played.events)
+                        if ((e.bytes[0] & 0xf0) == 0x90)
+                            noteOns.push_back (e);
+                    ASSERT_EQ (noteOns.size(), (size_t) bars);
+
+                    const double tolerance = ticks == Ticks::exact ? 1.0 : 1.0 + 0.5 / 1920.0 * newSpq;
+                    for (int k = 0; k < bars; ++k)
+                    {
+                        const double q = 4.0 * k;
+                        const auto& e = noteOns[(size_t) k];
+                        if (q > at && e.block == played.tempoChangedInBlock)
+                            continue;
+                        EXPECT_NEAR ((double) e.sample, std::ceil (sampleOf (q)), q > at ? tolerance : 1.0) << "bar " << k;
+                    }
+                }
             }
         }
     }

@@ -1,10 +1,12 @@
 // Every node class against its catalogue entry: identity, position, ports,
 // the answer for indices outside the ports, and parameters with defaults.
 
+#include "nodes/NodeTypeTable.h"
 #include "nodes/NodeTypes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -227,6 +229,38 @@ TEST (NodeCatalogue, EveryTypeMatchesItsEntry)
             expectParam (compact->getParamInfo (index), { C, "", "", 0, 1, 0, 0 });
             EXPECT_EQ (compact->getParam (index), 0.0f);
         }
+    }
+}
+
+TEST (NodeCatalogue, TheNodeTypeTableBuildsEveryTypeOnceWithItsDefaults)
+{
+    for (const auto& row : catalogue())
+    {
+        SCOPED_TRACE (row.typeName);
+        const auto* type = findNodeType (row.typeName);
+        ASSERT_NE (type, nullptr);
+        EXPECT_EQ (std::count_if (std::begin (nodeTypeTable), std::end (nodeTypeTable),
+                                  [&] (const NodeTypeRow& t) { return juce::String (t.typeName()) == row.typeName; }), 1);
+
+        const auto node = createNode (row.typeName);
+        ASSERT_NE (node, nullptr);
+        EXPECT_EQ (node->getTypeName(), juce::String (row.typeName));
+        EXPECT_EQ (node->getDisplayName(), juce::String::fromUTF8 (row.title));
+        EXPECT_FLOAT_EQ (node->x, row.x);
+        EXPECT_FLOAT_EQ (node->y, row.y);
+        EXPECT_EQ (node->getNumPorts(), (int) row.ports.size());
+        // The shared compact inspector only shows compact nodes.
+        if (type->interfaceKind == NodeInterfaceKind::compact)
+        {
+            EXPECT_TRUE (node->isCompact());
+        }
+    }
+
+    EXPECT_EQ (std::size (nodeTypeTable), catalogue().size());
+    for (auto name : { "", "polygonnode", "Polygon", "PolygonNode ", "NodeBase", "CompactNodeBase", "MIDI OUT" })
+    {
+        EXPECT_EQ (findNodeType (name), nullptr) << name;
+        EXPECT_EQ (createNode (name), nullptr) << name;
     }
 }
 

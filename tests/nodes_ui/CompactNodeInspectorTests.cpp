@@ -4,6 +4,7 @@
 #include "nodes/ui/CompactNodeUIProvider.h"
 #include "nodes/ui/NodeDisplayBase.h"
 #include "tests/nodes_ui/PatchFixture.h"
+#include "tests/support/PaintedLayout.h"
 
 namespace Kstr::TestTools
 {
@@ -18,7 +19,7 @@ protected:
     /** An inspector for the node, made by the provider, 280 pixels wide. */
     CompactNodeInspector& inspect (int nodeId)
     {
-        auto made = CompactNodeUIProvider().createInspector (processor, nodeId, nullptr);
+        auto made = CompactNodeUIProvider().createInspector (context, nodeId, nullptr);
         inspector.reset (dynamic_cast<CompactNodeInspector*> (made.release()));
         inspector->setBounds (0, 0, 280, 400);
         return *inspector;
@@ -133,6 +134,24 @@ TEST_F (CompactInspector, BuildsOneRowPerParameterByItsKind)
     // The five LFO shapes at 280 pixels: 50 wide at 8, 61, 114, 167 and 220.
     inspect (add ("LfoNode"));
     EXPECT_EQ (row (0).choiceButtons[4]->getBounds(), juce::Rectangle<int> (220, 46, 50, 20));
+}
+
+TEST_F (CompactInspector, EveryTypesTextsReadOnOneLineAtEveryColumnWidth)
+{
+    // The choice buttons share a row's width: at the narrowest column LFO's five are 26 pixels wide.
+    for (const auto& nodeType : nodeTypeTable)
+    {
+        if (nodeType.interfaceKind != NodeInterfaceKind::compact)
+            continue;
+        const char* type = nodeType.typeName();
+        const int id = add (type);
+        for (const int width : { 160, 196, 276 })
+        {
+            inspect (id).setBounds (0, 0, width, 468);
+            const auto faults = layoutFaults (recordPaint (*inspector));
+            EXPECT_TRUE (faults.isEmpty()) << type << ", " << width << " wide:\n" << faults.joinIntoString ("\n");
+        }
+    }
 }
 
 TEST_F (CompactInspector, EachControlSetsItsParameter)
@@ -252,7 +271,7 @@ TEST_F (CompactInspector, DoesNothingOnceItsNodeIsGone)
     // No node at all: "---" and no rows; without a patch the same.
     EXPECT_EQ (Access::title (inspect (12345)).getText(), "---");
     EXPECT_TRUE (Access::rows (*inspector).empty());
-    processor.patchGraph = nullptr;
+    context.graph = nullptr;
     EXPECT_EQ (Access::title (inspect (newer)).getText(), "---");
 }
 
@@ -261,11 +280,11 @@ TEST_F (CompactInspector, ProviderMakesOnlyTheInspector)
     CompactNodeUIProvider provider;
     const int id = add ("RandomNode");
 
-    EXPECT_EQ (provider.createDisplay (processor, id, 0), nullptr);
-    EXPECT_EQ (provider.createPopup (processor, id, "RANDOM"), nullptr);
-    EXPECT_NE (provider.createInspector (processor, id, nullptr), nullptr);
-    EXPECT_EQ (CompactNodeUIProvider::findNode (processor, id), graph.findNode (id));
-    EXPECT_EQ (CompactNodeUIProvider::findNode (processor, add ("HarmonyNode")), nullptr) << "not a compact node";
+    EXPECT_EQ (provider.createDisplay (context, id, 0), nullptr);
+    EXPECT_EQ (provider.createPopup (context, id, "RANDOM"), nullptr);
+    EXPECT_NE (provider.createInspector (context, id, nullptr), nullptr);
+    EXPECT_EQ (CompactNodeUIProvider::findNode (context, id), graph.findNode (id));
+    EXPECT_EQ (CompactNodeUIProvider::findNode (context, add ("HarmonyNode")), nullptr) << "not a compact node";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "nodes/ui/HarmonyNodeUIProvider.h"
 #include "tests/nodes_ui/PatchFixture.h"
 #include "tests/support/MessagePump.h"
+#include "tests/support/PaintedLayout.h"
 #include "tests/support/PixelChecks.h"
 
 namespace Kstr::TestTools
@@ -25,17 +26,18 @@ int pitchClassSet (std::initializer_list<int> classes)
 TEST (ToneCircle, GeometryPutsCAtTheTopAndRunsClockwise)
 {
     ToneCircleCanvas circle;
-    circle.setBounds (0, 0, 300, 200);   // the smaller side, 200, sets the sizes
+    circle.setBounds (0, 0, 300, 200);   // 0.95 of the smaller side, 190, sets the sizes
     const auto g = circle.getGeometry();
 
     EXPECT_EQ (g.centre, juce::Point<float> (150.0f, 100.0f));
-    EXPECT_FLOAT_EQ (g.outerRadius, 84.0f);
-    EXPECT_FLOAT_EQ (g.innerRadius, 56.0f);
-    EXPECT_FLOAT_EQ (g.unit, 9.6f);
+    EXPECT_FLOAT_EQ (g.outerRadius, 79.8f);
+    EXPECT_FLOAT_EQ (g.innerRadius, 53.2f);
+    EXPECT_FLOAT_EQ (g.unit, 9.12f);
 
     struct Case { float pitchClass; float x, y; };
     const Case cases[] = {
-        { 0, 150, 16 }, { 3, 234, 100 }, { 6, 150, 184 }, { 9, 66, 100 }, { 1.5f, 150 + 84 * 0.70710678f, 100 - 84 * 0.70710678f },
+        { 0, 150, 20.2f }, { 3, 229.8f, 100 }, { 6, 150, 179.8f }, { 9, 70.2f, 100 },
+        { 1.5f, 150 + 79.8f * 0.70710678f, 100 - 79.8f * 0.70710678f },
     };
     for (const auto& c : cases)
     {
@@ -76,6 +78,28 @@ TEST (ToneCircle, LightsThePitchClassesOfTheSettings)
         circle.setParams (p);
         EXPECT_EQ (circle.getLitPitchClasses(), c.lit) << c.what;
     }
+}
+
+TEST (ToneCircle, TheGlowOfEveryLitClassStaysInsideTheCanvas)
+{
+    // Classes lit at the top, the right, the bottom and the left of the circle,
+    // in canvases limited by their width, by their height, and square.
+    HarmonyParams mapping;
+    mapping.voiceMode = 1;                 // ARP: C, D#, F#, A
+    HarmonyParams coltrane = mapping;
+    coltrane.model = 1;
+    coltrane.coltraneVoiceMode = 1;        // C, E, G, A#
+    for (const auto& params : { mapping, coltrane })
+        for (const auto size : { juce::Point<int> (384, 460), juce::Point<int> (646, 644), juce::Point<int> (300, 200), juce::Point<int> (160, 160) })
+        {
+            ToneCircleCanvas circle;
+            circle.setSize (size.x, size.y);
+            circle.setParams (params);
+            const auto record = TestTools::recordPaint (circle);
+            for (const auto& mark : record.marks)
+                EXPECT_TRUE (circle.getLocalBounds().toFloat().expanded (0.5f).contains (mark.bounds))
+                    << size.toString() << (params.model == 1 ? " COLTRANE" : " POLYGON MAPPING") << ": " << mark.bounds.toString();
+        }
 }
 
 TEST (ToneCircle, PaintsLitAndUnlitClassesAndTheOverlay)
@@ -192,7 +216,7 @@ TEST_F (HarmonyUI, RootChoicesSetTheRootOrTheCentres)
         params() = HarmonyParams();
         params().model = c.model;
         params().octave = 1;   // the octave is not part of the root
-        HarmonyNodeInspector inspector (processor, harmonyId);
+        HarmonyNodeInspector inspector (context, harmonyId);
         auto& combo = InspectorAccess::rootCombo (inspector);
 
         for (int id : c.choices)
@@ -210,9 +234,25 @@ TEST_F (HarmonyUI, RootChoicesSetTheRootOrTheCentres)
     params() = HarmonyParams();
     params().octave = 1;
     params().voiceMode = 1;
-    HarmonyNodeInspector inspector (processor, harmonyId);
+    HarmonyNodeInspector inspector (context, harmonyId);
     InspectorAccess::rootCombo (inspector).setSelectedId (3, juce::sendNotificationSync);
     EXPECT_EQ (scaleNotes (params(), 4), (std::vector<int> { 74, 77, 80, 83 }));
+}
+
+TEST_F (HarmonyUI, InspectorTextsReadOnOneLineAtEveryColumnWidth)
+{
+    // "POLYGON MAPPING" and the other button texts stay on one line, whole.
+    for (const int model : { 0, 1 })
+        for (const int width : { 160, 196, 276 })
+        {
+            params().model = model;
+            HarmonyNodeInspector inspector (context, harmonyId);
+            inspector.setBounds (0, 0, width, 468);
+            inspector.refreshFromNode();
+            inspector.resized();
+            const auto faults = layoutFaults (recordPaint (inspector));
+            EXPECT_TRUE (faults.isEmpty()) << width << " wide, model " << model << ":\n" << faults.joinIntoString ("\n");
+        }
 }
 
 TEST_F (HarmonyUI, InspectorShowsTheNodeWhenBuiltAndAtEveryRefresh)
@@ -225,7 +265,7 @@ TEST_F (HarmonyUI, InspectorShowsTheNodeWhenBuiltAndAtEveryRefresh)
     params().centres[1] = { 66, 4 };
     params().centres[2] = { 70, 1 };
 
-    HarmonyNodeInspector inspector (processor, harmonyId);
+    HarmonyNodeInspector inspector (context, harmonyId);
     inspector.setBounds (0, 0, 256, 400);
 
     const auto lit = [&] (auto buttonAt) {
@@ -265,7 +305,7 @@ TEST_F (HarmonyUI, InspectorShowsTheNodeWhenBuiltAndAtEveryRefresh)
 
 TEST_F (HarmonyUI, InspectorControlsSetTheFieldsOfTheModelInUse)
 {
-    HarmonyNodeInspector inspector (processor, harmonyId);
+    HarmonyNodeInspector inspector (context, harmonyId);
     inspector.setBounds (0, 0, 256, 400);
     EXPECT_EQ (InspectorAccess::modelColtraneButton (inspector).getBounds(), juce::Rectangle<int> (130, 46, 118, 22));
     EXPECT_EQ (InspectorAccess::voiceModeButton (inspector, 2).getBounds(), juce::Rectangle<int> (170, 88, 78, 20));
@@ -310,7 +350,7 @@ TEST_F (HarmonyUI, DisplayFollowsTheNodeAndSetsItsModelAndRotation)
 {
     params().model = 1;
     params().coltraneVoiceMode = 1;
-    HarmonyNodeDisplay display (processor, harmonyId, 0);
+    HarmonyNodeDisplay display (context, harmonyId, 0);
     display.setBounds (0, 0, 400, 300);
     auto& circle = DisplayAccess::toneCircle (display);
 
@@ -353,7 +393,7 @@ TEST_F (HarmonyUI, DisplayFollowsTheNodeAndSetsItsModelAndRotation)
 
 TEST_F (HarmonyUI, DisplayVariantsBeyondTheFirstOnlyShowTheCircle)
 {
-    HarmonyNodeDisplay display (processor, harmonyId, 1);
+    HarmonyNodeDisplay display (context, harmonyId, 1);
     display.setBounds (0, 0, 400, 300);
     EXPECT_FALSE (DisplayAccess::polygonButton (display).isVisible());
     EXPECT_FALSE (DisplayAccess::coltraneButton (display).isVisible());
@@ -369,7 +409,7 @@ TEST_F (HarmonyUI, DisplayVariantsBeyondTheFirstOnlyShowTheCircle)
 TEST_F (HarmonyUI, PopupHoldsDisplayAndInspectorThatFollowTheNode)
 {
     HarmonyNodeUIProvider provider;
-    auto made = provider.createPopup (processor, harmonyId, "HARMONY");
+    auto made = provider.createPopup (context, harmonyId, "HARMONY");
     auto* popup = dynamic_cast<HarmonyNodePopup*> (made.get());
     ASSERT_NE (popup, nullptr);
     EXPECT_EQ (popup->getBounds(), juce::Rectangle<int> (0, 0, 640, 400));
@@ -384,8 +424,8 @@ TEST_F (HarmonyUI, PopupHoldsDisplayAndInspectorThatFollowTheNode)
     EXPECT_TRUE (InspectorAccess::transitionButton (inspector, 2).getToggleState());
     EXPECT_TRUE (DisplayAccess::coltraneButton (HarmonyNodePopupAccess::display (*popup)).getToggleState());
 
-    EXPECT_NE (dynamic_cast<HarmonyNodeDisplay*> (provider.createDisplay (processor, harmonyId, 0).get()), nullptr);
-    EXPECT_NE (dynamic_cast<HarmonyNodeInspector*> (provider.createInspector (processor, harmonyId, nullptr).get()), nullptr);
+    EXPECT_NE (dynamic_cast<HarmonyNodeDisplay*> (provider.createDisplay (context, harmonyId, 0).get()), nullptr);
+    EXPECT_NE (dynamic_cast<HarmonyNodeInspector*> (provider.createInspector (context, harmonyId, nullptr).get()), nullptr);
 
     EXPECT_EQ (findHarmonyNode (&graph, harmonyId), graph.findNode (harmonyId));
     EXPECT_EQ (findHarmonyNode (&graph, add ("MixerNode")), nullptr);

@@ -5,6 +5,7 @@
 #include "nodes/ui/NodeDisplayBase.h"
 #include "tests/nodes_ui/PatchFixture.h"
 #include "tests/support/MessagePump.h"
+#include "tests/support/PaintedLayout.h"
 
 namespace Kstr::TestTools
 {
@@ -26,7 +27,7 @@ protected:
 
     MathNodeInspector& inspect (int nodeId, int width = 240)
     {
-        inspector = std::make_unique<MathNodeInspector> (processor, nodeId);
+        inspector = std::make_unique<MathNodeInspector> (context, nodeId);
         inspector->setBounds (0, 0, width, 520);
         return *inspector;
     }
@@ -87,6 +88,25 @@ TEST_F (MathInspector, EachButtonSelectsTheOperationItsCaptionNames)
     EXPECT_EQ (litButtons(), std::vector<int> { 7 });
 }
 
+TEST_F (MathInspector, CaptionsAndButtonTextsReadAtEveryColumnWidth)
+{
+    // The inspector column at its narrowest, at the smallest window and at a large one.
+    // Each caption on a line of its own, clear of the rule and the buttons; every
+    // button's text on one line, whole.
+    const struct { const char* name; int operation; bool formula; } modes[] = {
+        { "operation", 1, false }, { "clamp", 6, false }, { "formula", 1, true } };
+    for (const int width : { 160, 196, 276 })
+        for (const auto& m : modes)
+        {
+            math().operation = m.operation;
+            math().formulaMode = m.formula;
+            inspect (mathId, width);
+            inspector->refreshFromNode();
+            const auto faults = layoutFaults (recordPaint (*inspector));
+            EXPECT_TRUE (faults.isEmpty()) << width << " wide, " << m.name << ":\n" << faults.joinIntoString ("\n");
+        }
+}
+
 TEST_F (MathInspector, LaysOutEachMode)
 {
     inspect (mathId, 240);   // bw = (240 - 25) / 4 = 53
@@ -96,7 +116,7 @@ TEST_F (MathInspector, LaysOutEachMode)
         EXPECT_EQ (button (j).getBounds(), juce::Rectangle<int> (8 + j * 56, 32, 53, 22));
         EXPECT_EQ (button (j + 4).getBounds(), juce::Rectangle<int> (8 + j * 56, 57, 53, 22));
     }
-    EXPECT_EQ (button (8).getBounds(), juce::Rectangle<int> (8, 84, 224, 22));
+    EXPECT_EQ (button (8).getBounds(), juce::Rectangle<int> (8, 82, 224, 22));   // clear of EINGABEN below it
     EXPECT_EQ (Access::minusButton (*inspector).getBounds(), juce::Rectangle<int> (8, 114, 24, 20));
     EXPECT_EQ (Access::inputCountLabel (*inspector).getBounds(), juce::Rectangle<int> (34, 114, 172, 20));
     EXPECT_EQ (Access::plusButton (*inspector).getBounds(), juce::Rectangle<int> (208, 114, 24, 20));
@@ -292,12 +312,12 @@ TEST_F (MathInspector, DoesNothingWithoutItsNode)
 
     // Without a patch the provider makes no inspector.
     MathNodeUIProvider provider;
-    processor.patchGraph = nullptr;
-    EXPECT_EQ (provider.createInspector (processor, mathId, nullptr), nullptr);
-    processor.patchGraph = &graph;
-    EXPECT_NE (provider.createInspector (processor, mathId, nullptr), nullptr) << "made even for a missing node";
-    EXPECT_EQ (provider.createDisplay (processor, mathId, 0), nullptr);
-    EXPECT_EQ (provider.createPopup (processor, mathId, "MATH"), nullptr);
+    context.graph = nullptr;
+    EXPECT_EQ (provider.createInspector (context, mathId, nullptr), nullptr);
+    context.graph = &graph;
+    EXPECT_NE (provider.createInspector (context, mathId, nullptr), nullptr) << "made even for a missing node";
+    EXPECT_EQ (provider.createDisplay (context, mathId, 0), nullptr);
+    EXPECT_EQ (provider.createPopup (context, mathId, "MATH"), nullptr);
 }
 
 TEST_F (MathInspector, ClampRangeIsSetBySliders)

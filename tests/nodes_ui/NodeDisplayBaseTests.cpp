@@ -163,5 +163,46 @@ TEST (NodeDisplayBaseTest, NarrowDisplayDrawsNoCaption)
     EXPECT_FALSE (anyPixelDiffers (image, { 19, 0, 10, 28 }, header));   // where the caption would begin
 }
 
+TEST (NodeDisplayBaseTest, AnIconOverTheDisplaysOwnHeaderControlIsLeftOut)
+{
+    // A display with a header button reaching left of its half, as the polygon
+    // display's SEQ does at 392 wide (x 166..202 against icon 2 at 168..194).
+    struct WithHeaderControl : NodeDisplayBase
+    {
+        WithHeaderControl() { addAndMakeVisible (control); }
+        void layoutHeaderControls (juce::Rectangle<int> area) override
+        {
+            control.setBounds (area.getRight() - 226, area.getY() + 2, 36, area.getHeight() - 4);
+        }
+        juce::TextButton control;
+    };
+
+    const struct { int width; bool icon1, icon2; } cases[] = {
+        { 392, true, false },
+        { 340, false, false },   // the control at 114..150: icon 1 at 112..138, icon 2 at 142..168
+        { 552, true, true },     // the control at 326..362, clear of both
+    };
+    for (const auto& c : cases)
+    {
+        WithHeaderControl display;
+        display.control.setLookAndFeel (&display.headerButton1.getLookAndFeel());   // invisible, as its art is painted
+        display.setBounds (0, 0, c.width, 100);
+        EXPECT_EQ (display.headerButton1.isVisible(), c.icon1) << c.width;
+        EXPECT_EQ (display.headerButton2.isVisible(), c.icon2) << c.width;
+
+        const auto image = TestTools::snapshotToPng (display, TestTools::pngFolder(),
+                                                     "display-header-icons-" + juce::String (c.width));
+        const auto drawn = [&] (const juce::Button& icon) { return anyPixelDiffers (image, icon.getBounds().reduced (3), header); };
+        EXPECT_EQ (drawn (display.headerButton1), c.icon1) << c.width;
+        EXPECT_EQ (drawn (display.headerButton2), c.icon2) << c.width;
+        display.control.setLookAndFeel (nullptr);
+    }
+
+    // A display that places nothing keeps both icons.
+    NodeDisplayBase plain;
+    plain.setBounds (0, 0, 300, 100);
+    EXPECT_TRUE (plain.headerButton1.isVisible() && plain.headerButton2.isVisible());
+}
+
 } // namespace
 } // namespace Kstr

@@ -33,7 +33,7 @@ TEST_F (Renderings, CompactInspectors)
     {
         SCOPED_TRACE (type);
         const int id = add (type);
-        auto inspector = CompactNodeUIProvider().createInspector (processor, id, nullptr);
+        auto inspector = CompactNodeUIProvider().createInspector (context, id, nullptr);
         inspector->setBounds (0, 0, 280, 240);
         const auto image = snapshot (*inspector, juce::String ("inspector-compact-") + type);
 
@@ -64,7 +64,7 @@ TEST_F (Renderings, MathInspectorInEachMode)
 {
     const int id = add ("MathNode");
     auto& math = node<MathNode> (id);
-    MathNodeInspector inspector (processor, id);
+    MathNodeInspector inspector (context, id);
     inspector.setBounds (0, 0, 240, 300);
 
     auto image = snapshot (inspector, "inspector-math");
@@ -110,7 +110,7 @@ TEST_F (Renderings, HarmonyDisplayInspectorAndPopup)
     params.rotation = 0.04f;
 
     HarmonyNodeUIProvider provider;
-    auto display = provider.createDisplay (processor, id, 0);
+    auto display = provider.createDisplay (context, id, 0);
     display->setCaption ("HARMONY");
     display->setBounds (0, 0, 400, 300);
     auto image = snapshot (*display, "display-harmony-polygon");
@@ -127,7 +127,7 @@ TEST_F (Renderings, HarmonyDisplayInspectorAndPopup)
     image = snapshot (*display, "display-harmony-coltrane");
     EXPECT_TRUE (coloursClose (image.getPixelAt (282, 8), buttonFill (0xff0a4040)));
 
-    auto inspector = provider.createInspector (processor, id, nullptr);
+    auto inspector = provider.createInspector (context, id, nullptr);
     inspector->setBounds (0, 0, 256, 400);
     image = snapshot (*inspector, "inspector-harmony-coltrane");
     EXPECT_EQ (image.getPixelAt (200, 28), rule);
@@ -137,7 +137,7 @@ TEST_F (Renderings, HarmonyDisplayInspectorAndPopup)
     inspector->refreshFromNode();
     snapshot (*inspector, "inspector-harmony-polygon");
 
-    auto popup = provider.createPopup (processor, id, "HARMONY");
+    auto popup = provider.createPopup (context, id, "HARMONY");
     image = snapshot (*popup, "popup-harmony");
     EXPECT_EQ (image.getWidth(), 640);
     EXPECT_EQ (image.getPixelAt (630, 395), inspectorBackground) << "the inspector on the right";

@@ -1,7 +1,7 @@
-#include "engine/KstrProcessor.h"
 #include "nodes/ui/NodeDisplayBase.h"
 #include "nodes/ui/NodeInspectorBase.h"
 #include "nodes/ui/NodeUIRegistry.h"
+#include "tests/support/TestUIContext.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ struct CountedProvider : NodeUIProvider
     explicit CountedProvider (int& liveCount) : live (liveCount) { ++live; }
     ~CountedProvider() override { --live; }
 
-    std::unique_ptr<NodeInspectorBase> createInspector (KstrProcessor&, int, NodeDisplayBase*) override { return {}; }
+    std::unique_ptr<NodeInspectorBase> createInspector (NodeUIContext&, int, NodeDisplayBase*) override { return {}; }
 
     int& live;
 };
@@ -85,10 +85,10 @@ TEST (NodeUIProviderTest, HasNoDisplayOrPopupUnlessItMakesThem)
 {
     int live = 0;
     CountedProvider provider (live);
-    KstrProcessor processor;
+    TestTools::TestUIContext context;
 
-    EXPECT_EQ (provider.createDisplay (processor, 0, 0), nullptr);
-    EXPECT_EQ (provider.createPopup (processor, 0, "MATH"), nullptr);
+    EXPECT_EQ (provider.createDisplay (context, 0, 0), nullptr);
+    EXPECT_EQ (provider.createPopup (context, 0, "MATH"), nullptr);
 }
 
 } // namespace

@@ -284,7 +284,7 @@ TEST_F (Gestures, HeaderButtonUnderAnotherBodyBelongsToTheLowerNode)
 
 TEST_F (Gestures, CanvasDestroyedBySelectionCallbackStopsThePress)
 {
-    auto doomed = std::make_unique<PatchCanvas> (processor);
+    auto doomed = std::make_unique<PatchCanvas> (context);
     doomed->loadDefaultPatch();
     bool buttonCalled = false;
     doomed->onNodeSelected = [&] (int) { doomed.reset(); };

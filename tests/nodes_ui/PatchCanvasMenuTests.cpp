@@ -155,7 +155,7 @@ TEST_F (CanvasMenus, MenuResultAfterTheCanvasIsGoneIsIgnored)
 {
     for (bool onNode : { false, true })
     {
-        auto doomed = std::make_unique<PatchCanvas> (processor);
+        auto doomed = std::make_unique<PatchCanvas> (context);
         doomed->setBounds (0, 0, 1000, 640);
         doomed->loadDefaultPatch();
         TestTools::MouseDriver (*doomed).click (onNode ? juce::Point<float> (260.0f, 200.0f) : juce::Point<float> (700.0f, 500.0f),

@@ -1,6 +1,7 @@
 // The canvas painted into images, written as PNG files, with spot checks of the colours.
 
 #include "tests/nodes_ui/CanvasFixture.h"
+#include "tests/support/PaintedLayout.h"
 #include "tests/support/PixelChecks.h"
 #include "tests/support/PngSnapshot.h"
 
@@ -252,10 +253,39 @@ TEST_F (Painting, BannerShowsOnlyWhileTheTransportRuns)
     EXPECT_TRUE (textDrawn) << "orange banner text";
 }
 
+TEST_F (Painting, InANarrowCanvasTheBannerFitsWithItsWholeTextSmaller)
+{
+    setPlaying (true);
+    const auto text = juce::String::fromUTF8 ("TRANSPORT RUNNING  \xe2\x80\x94  topology locked");
+    for (const int width : { 1000, 276, 196, 160 })
+    {
+        SCOPED_TRACE (width);
+        canvas.setSize (width, 300);
+        const auto image = TestTools::snapshotToPng (canvas, TestTools::pngFolder(), "canvas-banner-" + juce::String (width));
+
+        // 6 pixels of canvas on either side of the banner, then its fill.
+        EXPECT_EQ (image.getPixelAt (width - 3, 12), canvasBackground);
+        EXPECT_TRUE (coloursClose (image.getPixelAt (width - 7, 12), over (canvasBackground, juce::Colour (0xcc1a0a00))));
+
+        // The whole text inside the banner: at height 10 where there is room, smaller (not
+        // below 8) in the overview's column, down to its narrowest.
+        const auto record = TestTools::recordPaint (canvas);
+        const auto banner = std::find_if (record.texts.begin(), record.texts.end(),
+                                          [] (const auto& t) { return t.text.startsWith ("TRANSPORT"); });
+        ASSERT_NE (banner, record.texts.end());
+        EXPECT_TRUE (juce::Rectangle<float> (6.0f, 4.0f, (float) width - 12.0f, 16.0f).contains (banner->ink));
+        EXPECT_EQ (banner->text.removeCharacters (" "), text.removeCharacters (" "));
+        if (width >= 276)
+            EXPECT_EQ (banner->height, 10.0f);
+        else
+            EXPECT_TRUE (banner->height >= 8.0f && banner->height < 10.0f) << banner->height;
+    }
+}
+
 TEST (PatchCanvasPaintTest, EmptyGraphPaintsOnlyBackgroundAndDots)
 {
-    KstrProcessor processor;
-    PatchCanvas canvas (processor);
+    TestTools::TestUIContext context;
+    PatchCanvas canvas (context);
     canvas.setBounds (0, 0, 300, 200);
     const auto image = TestTools::snapshotToPng (canvas, TestTools::pngFolder(), "canvas-empty");
 

@@ -1,6 +1,5 @@
 #include "nodes/NodeTypes.h"
-#include "nodes/ui/AddNodeMenuTable.h"
-#include "nodes/ui/NodeFactory.h"
+#include "nodes/NodeTypeTable.h"
 #include "tests/nodes_ui/CanvasFixture.h"
 
 #include <set>
@@ -84,8 +83,8 @@ TEST (PatchCanvasArrangeTest, GridColumnsAreTheCeilingOfTheRoot)
 
     for (const auto& c : cases)
     {
-        KstrProcessor processor;
-        PatchCanvas canvas (processor);
+        TestTools::TestUIContext context;
+        PatchCanvas canvas (context);
         for (int i = 0; i < c.nodes; ++i)
             canvas.addNode ("MixerNode", { -500.0f, 900.0f });
         TestTools::MouseDriver (canvas).wheel ({ 10.0f, 10.0f }, 1.0f);   // leave zoom 1
@@ -101,8 +100,8 @@ TEST (PatchCanvasArrangeTest, GridColumnsAreTheCeilingOfTheRoot)
 
 TEST (PatchCanvasArrangeTest, EmptyGraphKeepsTheView)
 {
-    KstrProcessor processor;
-    PatchCanvas canvas (processor);
+    TestTools::TestUIContext context;
+    PatchCanvas canvas (context);
     TestTools::MouseDriver mouse (canvas);
     mouse.wheel ({ 100.0f, 50.0f }, 1.0f);
     const auto zoom = PatchCanvasAccess::zoom (canvas);
@@ -114,11 +113,67 @@ TEST (PatchCanvasArrangeTest, EmptyGraphKeepsTheView)
     EXPECT_EQ (PatchCanvasAccess::offset (canvas), offset);
 }
 
+TEST (PatchCanvasArrangeTest, ShowingAllNodesFitsEveryBoxAndPortInTheCanvas)
+{
+    // The overview's column at the smallest window, a wide canvas, and a patch of every type in a small one.
+    const struct { int width, height, nodes; float zoom; } cases[] = {
+        { 196, 468, 4, (196.0f - 16.0f) / 382.0f },    // the default patch: boxes and markers x 22..404
+        { 276, 788, 6, (276.0f - 16.0f) / 600.0f },    // three columns: x 22..622
+        { 1000, 640, 4, 1.0f },                       // room enough: the arrangement's view stands
+        { 160, 300, 26, 0.2f },                       // too many even at the smallest zoom
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.width) + " x " + juce::String (c.height) + ", " + juce::String (c.nodes) + " nodes");
+        TestTools::TestUIContext context;
+        PatchCanvas canvas (context);
+        canvas.setSize (c.width, c.height);
+        canvas.loadDefaultPatch();
+        for (int i = 4; i < c.nodes; ++i)
+            canvas.addNode (nodeTypeTable[i].typeName(), {});
+        canvas.autoArrange();
+
+        canvas.showAllNodes();
+
+        const float zoom = PatchCanvasAccess::zoom (canvas);
+        const auto offset = PatchCanvasAccess::offset (canvas);
+        EXPECT_NEAR (zoom, c.zoom, 1.0e-5f);
+        const auto toPixels = [&] (juce::Point<float> p) { return p * zoom + offset; };
+        const juce::Rectangle<float> view (8.0f, 24.0f, (float) c.width - 16.0f, (float) c.height - 32.0f);
+        if (zoom == 1.0f)
+        {
+            EXPECT_EQ (offset, juce::Point<float>());
+        }
+
+        const auto& first = *canvas.graph.getNodes().front();
+        EXPECT_TRUE (view.expanded (0.01f).contains (toPixels (PatchCanvas::getNodeBounds (first).getTopLeft() - juce::Point<float> (8.0f, 0.0f))));
+        if (c.zoom > 0.2f)
+            for (const auto& node : canvas.graph.getNodes())
+            {
+                const auto box = PatchCanvas::getNodeBounds (*node).expanded (8.0f, 0.0f);
+                EXPECT_TRUE (view.expanded (0.01f).contains (juce::Rectangle<float> (toPixels (box.getTopLeft()), toPixels (box.getBottomRight()))))
+                    << node->getDisplayName();
+            }
+    }
+
+    // An empty or unsized canvas keeps its view.
+    TestTools::TestUIContext context;
+    PatchCanvas unsized (context);
+    unsized.loadDefaultPatch();
+    unsized.showAllNodes();
+    EXPECT_EQ (PatchCanvasAccess::zoom (unsized), 1.0f);
+    PatchCanvas empty (context);
+    empty.setSize (100, 100);
+    empty.showAllNodes();
+    EXPECT_EQ (PatchCanvasAccess::zoom (empty), 1.0f);
+}
+
 TEST_F (Patch, FactoryBuildsEveryTypeWithDefaultsAtThePosition)
 {
     int nextId = 4;
-    for (const char* type : nodeFactoryTypeNames)
+    for (const auto& nodeType : nodeTypeTable)
     {
+        const char* type = nodeType.typeName();
         canvas.addNode (type, { -40.0f, 1234.5f });
 
         const auto& node = *canvas.graph.getNodes().back();
@@ -150,27 +205,49 @@ TEST (AddNodeMenuTableTest, EveryRowBuildsItsTypeAndIdsAreUnique)
     std::set<int> ids;
     std::set<juce::String> types;
 
-    for (const auto& row : addNodeMenuTable)
+    for (const auto& row : nodeTypeTable)
     {
-        EXPECT_TRUE (ids.insert (row.itemId).second) << row.itemId;
-        EXPECT_TRUE (types.insert (row.typeName).second) << row.typeName;
-        EXPECT_EQ (addNodeMenuTypeName (row.itemId), row.typeName);
-        auto node = createNode (row.typeName);
-        ASSERT_NE (node, nullptr) << row.typeName;
-        EXPECT_EQ (node->getTypeName(), row.typeName);
+        EXPECT_TRUE (ids.insert (row.menuItemId).second) << row.menuItemId;
+        EXPECT_TRUE (types.insert (row.typeName()).second) << row.typeName();
+        EXPECT_EQ (findNodeTypeByMenuItem (row.menuItemId), &row);
+        auto node = createNode (row.typeName());
+        ASSERT_NE (node, nullptr) << row.typeName();
+        EXPECT_EQ (node->getTypeName(), row.typeName());
     }
 
     EXPECT_EQ (types.size(), 26u);
     for (int gap : { 0, 6, 9, 12, 26, 35, 44, 53, 59, 61, -1 })
-        EXPECT_TRUE (addNodeMenuTypeName (gap).isEmpty()) << gap;
+        EXPECT_EQ (findNodeTypeByMenuItem (gap), nullptr) << gap;
+}
+
+TEST (AddNodeMenuTableTest, EachItemBuildsTheTypeItNames)
+{
+    const std::pair<int, const char*> items[] = {
+        { 1, "PolygonNode" }, { 2, "MidiOutNode" }, { 3, "MidiInNode" }, { 4, "ClockInNode" }, { 5, "DawParamOutNode" },
+        { 10, "MathNode" }, { 11, "MixerNode" },
+        { 20, "TransposeNode" }, { 21, "VelocityMapNode" }, { 22, "MidiFilterNode" }, { 23, "MidiMergeNode" },
+        { 24, "MidiSplitNode" }, { 25, "MidiMonitorNode" },
+        { 30, "LfoNode" }, { 31, "EnvelopeNode" }, { 32, "SampleHoldNode" }, { 33, "QuantizeNode" }, { 34, "RandomNode" },
+        { 40, "MidiToCtrlNode" }, { 41, "CtrlToMidiNode" }, { 42, "PulseToCtrlNode" }, { 43, "RhythmToMidiNode" },
+        { 50, "FunkSendNode" }, { 51, "FunkReceiveNode" }, { 52, "FunkBindNode" },
+        { 60, "HarmonyNode" },
+    };
+
+    for (const auto& [id, typeName] : items)
+    {
+        const auto* row = findNodeTypeByMenuItem (id);
+        ASSERT_NE (row, nullptr) << id;
+        EXPECT_EQ (juce::String (row->typeName()), typeName) << id;
+        EXPECT_EQ (row->make()->getTypeName(), typeName) << id;
+    }
 }
 
 TEST (AddNodeMenuTableTest, ConverterLabelsCarryTheArrow)
 {
     const juce::String arrow = juce::String::charToString ((juce::juce_wchar) 0x2192);
 
-    EXPECT_EQ (juce::String::fromUTF8 (addNodeMenuTable[18].label), "MIDI " + arrow + " CTRL");
-    EXPECT_EQ (juce::String::fromUTF8 (addNodeMenuTable[21].label), "RHYTHM " + arrow + " MIDI");
+    EXPECT_EQ (juce::String::fromUTF8 (nodeTypeTable[18].menuCaption), "MIDI " + arrow + " CTRL");
+    EXPECT_EQ (juce::String::fromUTF8 (nodeTypeTable[21].menuCaption), "RHYTHM " + arrow + " MIDI");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "tests/support/KstrProcessorAccess.h"
+#include "tests/support/BlockRoutineAccess.h"
 #include "engine/MidiBytes.h"
 #include "engine/ScanRules.h"
 
@@ -7,10 +7,24 @@
 namespace Kstr
 {
 
-BlockPlacement KstrProcessorAccess::literalPlace (KstrProcessor& p, bool starting, std::optional<double> host)
+namespace
 {
-    auto& anchor = p.anchor;
-    const double spq = p.frame.spq;
+    /** A phase taken from a position x in a loop of Q quarters: the remainder
+        made non-negative, as a share of the loop; exactly 1 reads 0. */
+    double phaseOf (double x, double Q)
+    {
+        double r = std::fmod (x, Q);
+        if (r < 0)
+            r += Q;
+        const double phase = r / Q;
+        return phase == 1.0 ? 0.0 : phase;
+    }
+}
+
+BlockPlacement BlockRoutineAccess::literalPlace (BlockRoutine& r, bool starting, std::optional<double> host)
+{
+    auto& anchor = r.anchor;
+    const double spq = r.frame.spq;
 
     if (starting)
     {
@@ -18,6 +32,7 @@ BlockPlacement KstrProcessorAccess::literalPlace (KstrProcessor& p, bool startin
         anchor.position = used;
         anchor.played = 0;
         anchor.samplesPerQuarter = spq;
+        anchor.waiting = false;
         return { used, false };
     }
 
@@ -26,12 +41,24 @@ BlockPlacement KstrProcessorAccess::literalPlace (KstrProcessor& p, bool startin
     bool jumpedBack = false;
     if (! host.has_value())
         used = expected;
-    else if (*host < expected - 0.0625)
-        used = *host, jumpedBack = true;
-    else if (*host < expected)
-        used = expected;
-    else
+    else if (*host < expected - 1.0 / 16.0)
+        used = *host, jumpedBack = true, anchor.waiting = false;
+    else if (*host > expected + 1.0 / 128.0)
         used = *host;
+    else if (spq != anchor.samplesPerQuarter && std::abs (*host - expected) > 1e-9)
+    {
+        used = *host;
+        if (*host < expected)
+        {
+            // The layers have played up to the expected position, or further
+            // when they already wait for one beyond it.
+            if (! anchor.waiting || anchor.waitUntil < expected)
+                anchor.waitUntil = expected;
+            anchor.waiting = true;
+        }
+    }
+    else
+        used = expected;
 
     if (used != expected || spq != anchor.samplesPerQuarter)
     {
@@ -39,44 +66,46 @@ BlockPlacement KstrProcessorAccess::literalPlace (KstrProcessor& p, bool startin
         anchor.played = 0;
         anchor.samplesPerQuarter = spq;
     }
-    return { used, jumpedBack };
+    return { used, jumpedBack, anchor.waiting, anchor.waitUntil };
 }
 
-void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
+void BlockRoutineAccess::literalScan (BlockRoutine& r, juce::MidiBuffer& midi)
 {
-    auto& f = p.frame;
-    const int64_t start = p.transport.samplePosition.load();
-    const auto draw = [&p] { return p.nextRandom(); };
+    auto& f = r.frame;
+    const int64_t start = r.shared.transport.samplePosition.load();
+    const auto draw = [&r] { return r.nextRandom(); };
 
     // Start of playback or a jump back: one sample before the position.
     if (f.started || f.jumpedBack)
     {
         if (! f.polymeter)
         {
-            const double before = f.phase0 - 1.0 / (f.cycleQ * f.spq);
-            p.transport.cyclePhase = f.phase0 > 1e-6 ? (float) before : -1.0f / (float) f.sampleRate;
+            const double phase = phaseOf (f.ppq, f.cycleQ);
+            const double before = phase - 1.0 / (f.cycleQ * f.spq);
+            r.shared.transport.cyclePhase = phase > 1e-6 ? (float) before : -1.0f / (float) f.sampleRate;
         }
         else
         {
             for (int L = 0; L < numLayers; ++L)
             {
                 const double loopQ = std::max (f.layers[L].count, 1) * f.stepQ;
-                const double phase = std::fmod (f.ppq, loopQ) / loopQ;
+                const double phase = phaseOf (f.ppq, loopQ);
                 const double before = phase - 1.0 / (loopQ * f.spq);
-                p.prevLayerPhases[L] = phase > 1e-6 ? (float) before : -1.0f / (float) f.sampleRate;
+                r.shared.prevLayerPhases[L] = phase > 1e-6 ? (float) before : -1.0f / (float) f.sampleRate;
             }
         }
     }
 
-    // Jitter: a held offset stays while the playhead is within half the jitter.
-    auto& holds = p.jitterHolds;
+    // Jitter: a held offset stays while the playhead is within half the
+    // jitter; a start lets go of all of them.
+    auto& holds = r.jitterHolds;
     for (int L = 0; L < numLayers; ++L)
     {
-        const float h = f.polymeter ? p.prevLayerPhases[L].load() : p.transport.cyclePhase.load();
+        const float h = f.polymeter ? r.shared.prevLayerPhases[L].load() : r.shared.transport.cyclePhase.load();
         for (int k = 0; k < maxSteps; ++k)
         {
             bool& held = holds.held[L][k];
-            if (f.started || f.jumpedBack || k >= f.layers[L].count)
+            if (f.started || k >= f.layers[L].count)
             {
                 held = false;
                 if (k >= f.layers[L].count)
@@ -109,10 +138,10 @@ void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
         }
     }
 
-    float prev = p.transport.cyclePhase.load();
+    float prev = r.shared.transport.cyclePhase.load();
     float prevL[numLayers];
     for (int L = 0; L < numLayers; ++L)
-        prevL[L] = p.prevLayerPhases[L].load();
+        prevL[L] = r.shared.prevLayerPhases[L].load();
 
     // Scans one layer's steps between two phases; the first step that passes fires.
     auto scanLayer = [&] (int L, float from, float to, int s, int64_t abs)
@@ -125,7 +154,7 @@ void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
                 continue;
             if (! passesDraw (step, draw))
                 continue;
-            p.fireStep (L, step, s, abs, midi);
+            r.fireStep (L, step, s, abs, midi);
             return;
         }
     };
@@ -133,9 +162,9 @@ void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
     for (int s = 0; s < f.numSamples; ++s)
     {
         const int64_t abs = start + s;
-        const double ppqNow = positionAt (f, s);
+        const double ppqNow = f.ppq + s / f.spq;
 
-        for (auto& pending : p.pendingNotes)
+        for (auto& pending : r.pendingNotes)
         {
             if (pending.note >= 0 && abs >= pending.noteOffSample)
             {
@@ -144,10 +173,17 @@ void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
             }
         }
 
+        // Waiting for the host to reach where the layers already are.
+        if (r.anchor.waiting)
+        {
+            if (ppqNow <= r.anchor.waitUntil)
+                continue;
+            r.anchor.waiting = false;
+        }
+
         if (! f.polymeter)
         {
-            const float cur = KstrProcessor::applySwing (loopFraction (std::fmod (ppqNow, f.cycleQ), f.cycleQ),
-                                                         f.beatPhase, f.swingFactor);
+            const float cur = swingWarp ((float) phaseOf (ppqNow, f.cycleQ), f.beatPhase, f.swingFactor);
             for (int L = 0; L < numLayers; ++L)
                 if (! layerSilent (f.layers[L], f.anySolo))
                     scanLayer (L, prev, cur, s, abs);
@@ -160,7 +196,7 @@ void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
                 if (layerSilent (f.layers[L], f.anySolo))
                     continue;
                 const double loopQ = layerLoopLength (f, L);
-                const float cur = loopFraction (std::fmod (ppqNow, loopQ), loopQ);
+                const float cur = (float) phaseOf (ppqNow, loopQ);
                 scanLayer (L, prevL[L], cur, s, abs);
                 prevL[L] = cur;
             }
@@ -168,10 +204,10 @@ void KstrProcessorAccess::literalScan (KstrProcessor& p, juce::MidiBuffer& midi)
     }
 
     if (! f.polymeter)
-        p.transport.cyclePhase = prev;
+        r.shared.transport.cyclePhase = prev;
     else
         for (int L = 0; L < numLayers; ++L)
-            p.prevLayerPhases[L] = prevL[L];
+            r.shared.prevLayerPhases[L] = prevL[L];
 }
 
 } // namespace Kstr

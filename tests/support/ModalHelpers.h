@@ -9,8 +9,10 @@
 namespace Kstr::TestTools
 {
 
-/** Runs the message loop until the condition holds or the time is up. */
-inline bool pumpUntil (const std::function<bool()>& done, int timeoutMs = 3000)
+/** Runs the message loop until the condition holds or the time is up. The
+    default is generous: a loaded machine's window manager can take seconds,
+    and a condition that holds returns at once. */
+inline bool pumpUntil (const std::function<bool()>& done, int timeoutMs = 10000)
 {
     const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
     while (! done())

@@ -1,3 +1,4 @@
+#include "tests/support/PaintedLayout.h"
 #include "tests/support/PixelChecks.h"
 #include "tests/support/PngSnapshot.h"
 #include "tests/ui/EditorFixture.h"
@@ -118,6 +119,39 @@ TEST_F (ChromeRenderingTest, InspectorHeaderNamesTheSelectedNode)
     canvas().graph.removeNode (polygonNode);
     const auto unnamed = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
     EXPECT_EQ (drawnIn (unnamed), 0);
+}
+
+TEST_F (ChromeRenderingTest, TheNodesTagKeepsClearOfTheColumnTitleDownToTheNarrowestColumn)
+{
+    // The right column at its default width and at its narrowest (160), naming
+    // nodes of short and long names, under INSPEKTOR and under the overview's title.
+    for (const float split2 : { 0.8f, 0.88f })
+        for (const int node : { (int) polygonNode, (int) clockInNode, (int) midiOutNode })
+            for (const auto mode : { ViewMode::normal, ViewMode::overview })
+            {
+                Access::split2 (*editor) = split2;
+                editor->setViewMode (mode);
+                canvas().onNodeSelected (node);
+                const auto cols = Access::columns (*editor);
+                SCOPED_TRACE (juce::String (cols.rightW) + " wide, node " + juce::String (node) + (mode == ViewMode::overview ? ", overview" : ""));
+
+                const auto record = recordPaint (*editor);
+                PaintRecord header;
+                header.components = record.components;
+                for (const auto& t : record.texts)
+                    if (t.painter == editor.get() && t.ink.getY() > 56.0f && t.ink.getBottom() < 84.0f && t.ink.getX() > (float) cols.rightX)
+                        header.texts.push_back (t);
+                for (const auto& m : record.marks)
+                    if (m.painter == editor.get() && m.isSmall() && m.bounds.getY() > 56.0f && m.bounds.getBottom() < 84.0f
+                        && m.bounds.getX() > (float) cols.rightX)
+                        header.marks.push_back (m);
+
+                ASSERT_GE (header.texts.size(), 3u);   // PATCH, the title and the node's name
+                const auto& name = header.texts.back();
+                EXPECT_EQ (name.text.removeCharacters (" "), canvas().graph.findNode (node)->getDisplayName().removeCharacters (" "));
+                EXPECT_LE (name.ink.getRight(), (float) (cols.rightX + cols.rightW - 4) + 0.5f);
+                EXPECT_TRUE (layoutFaults (header).isEmpty()) << layoutFaults (header).joinIntoString ("\n");
+            }
 }
 
 } // namespace Kstr::TestTools

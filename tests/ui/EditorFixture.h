@@ -3,6 +3,7 @@
 #include "editor/SettingsFile.h"
 #include "engine/KstrProcessor.h"
 #include "nodes/ui/NodeUIRegistry.h"
+#include "tests/nodes_ui/PatchCanvasAccess.h"
 #include "tests/support/MouseDriver.h"
 #include "tests/ui/FakeNodeUI.h"
 #include "tests/ui/KstrEditorAccess.h"
@@ -91,18 +92,24 @@ protected:
         MouseDriver (button).click (button.getLocalBounds().getCentre().toFloat());
     }
 
+    /** Where a point of the patch (canvas units) lies on the canvas, at its zoom and pan. */
+    juce::Point<float> onCanvas (juce::Point<float> p)
+    {
+        return p * PatchCanvasAccess::zoom (canvas()) + PatchCanvasAccess::offset (canvas());
+    }
+
     /** A press and release on a node's header button (0 "1", 1 "2", 2 window) of the canvas. */
     void clickHeaderButton (int nodeId, int buttonIndex)
     {
         auto& node = *canvas().graph.findNode (nodeId);
-        MouseDriver (canvas()).click (PatchCanvas::getHeaderButtonBounds (node, buttonIndex).getCentre());
+        MouseDriver (canvas()).click (onCanvas (PatchCanvas::getHeaderButtonBounds (node, buttonIndex).getCentre()));
     }
 
     /** A press and release on a node's body. */
     void clickNode (int nodeId)
     {
         auto& node = *canvas().graph.findNode (nodeId);
-        MouseDriver (canvas()).click (PatchCanvas::getNodeBounds (node).getCentre());
+        MouseDriver (canvas()).click (onCanvas (PatchCanvas::getNodeBounds (node).getCentre()));
     }
 
     TemporaryHome home;   // first: it outlives the editor

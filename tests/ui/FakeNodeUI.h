@@ -79,12 +79,12 @@ class FakeProvider : public NodeUIProvider
 public:
     FakeProvider (bool display, bool inspector) : makesDisplay (display), makesInspector (inspector) {}
 
-    std::unique_ptr<NodeDisplayBase> createDisplay (KstrProcessor&, int nodeId, int) override
+    std::unique_ptr<NodeDisplayBase> createDisplay (NodeUIContext&, int nodeId, int) override
     {
         return makesDisplay ? std::make_unique<FakeDisplay> (nodeId) : nullptr;
     }
 
-    std::unique_ptr<NodeInspectorBase> createInspector (KstrProcessor&, int nodeId, NodeDisplayBase* d) override
+    std::unique_ptr<NodeInspectorBase> createInspector (NodeUIContext&, int nodeId, NodeDisplayBase* d) override
     {
         return makesInspector ? std::make_unique<FakeInspector> (nodeId, d) : nullptr;
     }
@@ -109,7 +109,7 @@ class FakePopupProvider : public FakeProvider
 public:
     using FakeProvider::FakeProvider;
 
-    std::unique_ptr<juce::Component> createPopup (KstrProcessor&, int nodeId, const juce::String& caption) override
+    std::unique_ptr<juce::Component> createPopup (NodeUIContext&, int nodeId, const juce::String& caption) override
     {
         return std::make_unique<FakePopup> (nodeId, caption);
     }

@@ -170,6 +170,63 @@ TEST_F (FileMenuTest, SavingOverAFileAsksFirst)
     ASSERT_TRUE (pumpUntil ([&] { return contentOf (file) == currentState(); }));
 }
 
+TEST (PresetFilesTest, ANameWithoutThePresetExtensionGetsIt)
+{
+    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory);
+    struct Row { const char* chosen; const char* saved; };
+    const Row rows[] = {
+        { "groove", "groove.kstr" }, { "groove.kstr", "groove.kstr" }, { "GROOVE.KSTR", "GROOVE.KSTR" },
+        { "a.Kstr", "a.Kstr" }, { "song.txt", "song.txt.kstr" }, { "x.kstr.bak", "x.kstr.bak.kstr" },
+        { "kstr", "kstr.kstr" }, { "two words", "two words.kstr" },
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ (PresetFiles::withPresetExtension (folder.getChildFile (row.chosen)), folder.getChildFile (row.saved))
+            << row.chosen;
+}
+
+TEST_F (FileMenuTest, ANameTypedWithoutTheExtensionIsSavedWithItAndListed)
+{
+    const auto saved = currentState();
+    editor->handleFileMenuResult (KstrEditor::savePresetItem);
+    chooseInDialog (documents().getChildFile ("groove"));
+
+    const auto file = documents().getChildFile ("groove.kstr");
+    ASSERT_TRUE (pumpUntil ([&] { return file.existsAsFile(); }));
+    EXPECT_EQ (contentOf (file), saved);
+    EXPECT_FALSE (documents().getChildFile ("groove").exists());
+    EXPECT_TRUE (noModal());
+    EXPECT_EQ (documents().findChildFiles (juce::File::findFiles, false, PresetFiles::filePattern),
+               juce::Array<juce::File> { file });
+}
+
+TEST_F (FileMenuTest, TheOverwriteQuestionIsAboutTheNameWithTheExtension)
+{
+    // "old.kstr" exists: typing "old" asks about it, and Cancel keeps it.
+    const auto preset = documents().getChildFile ("old.kstr");
+    preset.replaceWithText ("an older preset");
+    editor->handleFileMenuResult (KstrEditor::savePresetItem);
+    chooseInDialog (documents().getChildFile ("old"));
+
+    auto* question = waitForModal<juce::AlertWindow>();
+    ASSERT_NE (question, nullptr) << "no overwrite question";
+    EXPECT_TRUE (question->getDescription().contains (preset.getFullPathName())) << question->getDescription();
+    ASSERT_NE (findButton (*question, "Cancel"), nullptr);
+    click (*findButton (*question, "Cancel"));
+    ASSERT_TRUE (pumpUntil ([this] { return noModal(); }));
+    EXPECT_EQ (preset.loadFileAsString(), "an older preset");
+
+    // A file "other" without the extension is not what would be replaced:
+    // no question, and "other.kstr" is written beside it.
+    const auto other = documents().getChildFile ("other");
+    other.replaceWithText ("not a preset");
+    editor->handleFileMenuResult (KstrEditor::savePresetItem);
+    chooseInDialog (other);
+    ASSERT_TRUE (pumpUntil ([this] { return documents().getChildFile ("other.kstr").existsAsFile(); }));
+    EXPECT_TRUE (noModal());
+    EXPECT_EQ (other.loadFileAsString(), "not a preset");
+    EXPECT_EQ (contentOf (documents().getChildFile ("other.kstr")), currentState());
+}
+
 TEST_F (FileMenuTest, AFailedSaveIsReported)
 {
     // No file system takes a name this long.

@@ -115,6 +115,47 @@ TEST_F (NodeHostingTest, LeavingPatchEditShowsTheInspectorOfDisplay1sNode)
     EXPECT_EQ (inspector()->selection, juce::Point<int> (3, 7));
 }
 
+TEST_F (NodeHostingTest, AfterPatchEditTheMarkerLightsTheDisplayOfTheSelectedNode)
+{
+    clickHeaderButton (clockInNode, 1);   // CLOCK IN in display 2
+    ASSERT_NE (display2(), nullptr);
+
+    // The marker and the column frames follow the selected node, whose inspector the window shows.
+    const auto expectMarkersFollowTheSelection = [this]
+    {
+        const int selected = Access::selectedNodeId (*editor);
+        EXPECT_EQ (display1()->active, selected == polygonNode);
+        EXPECT_EQ (display2()->active, selected == clockInNode);
+    };
+
+    // Out of patch edit straight to the normal view, or through the overview.
+    for (const bool throughOverview : { false, true })
+        for (const int pressed : { midiOutNode, clockInNode })
+        {
+            SCOPED_TRACE (juce::String ("pressed node ") + juce::String (pressed) + (throughOverview ? " through the overview" : ""));
+            if (mode() != ViewMode::patchEdit)
+                click (Access::patchEditButton (*editor));
+            ASSERT_EQ (mode(), ViewMode::patchEdit);
+            clickNode (pressed);
+            expectMarkersFollowTheSelection();
+
+            if (throughOverview)
+            {
+                click (Access::overviewButton (*editor));
+                ASSERT_EQ (mode(), ViewMode::overview);
+                expectMarkersFollowTheSelection();
+                click (Access::overviewButton (*editor));
+            }
+            else
+            {
+                click (Access::patchEditButton (*editor));
+            }
+            ASSERT_EQ (mode(), ViewMode::normal);
+            EXPECT_EQ (Access::selectedNodeId (*editor), polygonNode);   // display 1's node, its inspector shown
+            expectMarkersFollowTheSelection();
+        }
+}
+
 TEST_F (NodeHostingTest, LeavingPatchEditWithDisplay1EmptyShowsNoInspector)
 {
     clickHeaderButton (polygonNode, 0);   // empties display 1

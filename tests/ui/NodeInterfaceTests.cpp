@@ -4,7 +4,7 @@
 #include "editor/KstrEditor.h"
 #include "engine/KstrProcessor.h"
 #include "nodes/NodeBase.h"
-#include "nodes/ui/AddNodeMenuTable.h"
+#include "nodes/NodeTypeTable.h"
 #include "nodes/ui/CompactNodeInspector.h"
 #include "nodes/ui/HarmonyNodeDisplay.h"
 #include "nodes/ui/HarmonyNodeInspector.h"
@@ -56,9 +56,9 @@ TEST_F (NodeInterfaces, ChoosingEachTypeOnTheCanvasFillsTheInspector)
     ASSERT_EQ (Access::viewMode (*editor), ViewMode::patchEdit);
     int checked = 0;
 
-    for (const auto& row : addNodeMenuTable)
+    for (const auto& row : nodeTypeTable)
     {
-        const juce::String type (row.typeName);
+        const juce::String type (row.typeName());
         SCOPED_TRACE (type);
         canvas().addNode (type, { 450.0f, 300.0f });
         const int id = canvas().graph.getNextId() - 1;

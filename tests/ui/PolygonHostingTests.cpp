@@ -79,10 +79,13 @@ TEST_F (PolygonHostingTest, TheInspectorFollowsTheSelectionInDisplay1)
     PolyEditorAccess shown (inspector()->editor);
     EXPECT_EQ (shown.header().getText(), "LAYER 1   -  POLYGON");
 
-    // Vertex 2 of 4 on layer 4's ring (radius 55 + 28 x 3) sits at phase 0.25, at 3 o'clock.
+    // Vertex 2 of 4 on layer 4's ring (radius 55 + 28 x 3 at zoom 1) sits at phase 0.25, at 3
+    // o'clock. The 392 x 316 canvas fits its rings: the outer one (251) and the playhead 22 past
+    // it, with 2 to spare, in half its height.
     processor.setLayerStepCount (3, 4);
     auto& canvas = display1()->canvas;
-    const auto vertex = canvas.getLocalBounds().toFloat().getCentre() + juce::Point<float> (139.0f, 0.0f);
+    const float zoom = (158.0f - 24.0f) / 251.0f;
+    const auto vertex = canvas.getLocalBounds().toFloat().getCentre() + juce::Point<float> (139.0f * zoom, 0.0f);
     MouseDriver (canvas).click (vertex);
 
     EXPECT_EQ (canvas.getSelectedLayer(), 3);

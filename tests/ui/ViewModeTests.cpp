@@ -74,6 +74,36 @@ TEST_F (ViewModeTest, OverviewArrangesThePatch)
     EXPECT_EQ (canvas().graph.findNode (midiOutNode)->y, 170.0f);
 }
 
+TEST_F (ViewModeTest, TheOverviewShowsTheWholePatchInItsColumn)
+{
+    for (const auto size : { juce::Point<int> (1000, 580), juce::Point<int> (1000, 640), juce::Point<int> (1400, 900) })
+    {
+        SCOPED_TRACE (size.toString());
+        editor->setSize (size.x, size.y);
+        click (Access::overviewButton (*editor));
+        ASSERT_EQ (mode(), ViewMode::overview);
+
+        // Every box, with its port markers, lies inside the canvas, below the banner's band.
+        const auto view = canvas().getLocalBounds().toFloat().withTrimmedTop (24.0f);
+        for (const auto& node : canvas().graph.getNodes())
+        {
+            const auto box = PatchCanvas::getNodeBounds (*node).expanded (8.0f, 0.0f);
+            const auto inPixels = box * PatchCanvasAccess::zoom (canvas()) + PatchCanvasAccess::offset (canvas());
+            EXPECT_TRUE (view.contains (inPixels)) << node->getDisplayName() << " at " << inPixels.toString();
+        }
+
+        // Patch edit, straight from there or through the normal view, shows the arrangement at zoom 1, unpanned.
+        if (size.y == 640)
+            click (Access::overviewButton (*editor));
+        click (Access::patchEditButton (*editor));
+        ASSERT_EQ (mode(), ViewMode::patchEdit);
+        EXPECT_EQ (PatchCanvasAccess::zoom (canvas()), 1.0f);
+        EXPECT_EQ (PatchCanvasAccess::offset (canvas()), juce::Point<float>());
+        EXPECT_EQ (canvas().graph.findNode (midiOutNode)->x, 30.0f);
+        click (Access::patchEditButton (*editor));
+    }
+}
+
 TEST_F (ViewModeTest, EnteringPatchEditSwitchesCurveModeOffAndRebuildsTheInspector)
 {
     display1()->curveMode = true;
@@ -124,6 +154,27 @@ TEST_F (ViewModeTest, TransportStartLeavesPatchEditAtTheNextTick)
     EXPECT_FALSE (Access::patchEditButton (*editor).getToggleState());
     EXPECT_FALSE (canvas().isVisible());
     EXPECT_TRUE (Access::display1 (*editor)->isVisible());
+}
+
+TEST_F (ViewModeTest, ThePatchCanvasLocksItsTopologyWhileTheHostPlays)
+{
+    // Between the start and the next tick the canvas is still editable, and
+    // refuses the "Add Node" menu for the transport the window reports.
+    click (Access::patchEditButton (*editor));
+    ASSERT_EQ (mode(), ViewMode::patchEdit);
+    const juce::Point<float> emptySpot { (float) canvas().getWidth() - 40.0f, (float) canvas().getHeight() - 40.0f };
+    const auto menusOpen = [] { return juce::ModalComponentManager::getInstance()->getNumModalComponents(); };
+
+    setPlaying (true);
+    MouseDriver (canvas()).click (emptySpot, juce::ModifierKeys::rightButtonModifier);
+    EXPECT_EQ (menusOpen(), 0);
+
+    setPlaying (false);
+    MouseDriver (canvas()).click (emptySpot, juce::ModifierKeys::rightButtonModifier);
+    EXPECT_EQ (menusOpen(), 1);
+
+    juce::PopupMenu::dismissAllActiveMenus();
+    EXPECT_TRUE (pumpUntil ([&] { return menusOpen() == 0; }));
 }
 
 TEST_F (ViewModeTest, EachEditorFollowsItsOwnTransport)

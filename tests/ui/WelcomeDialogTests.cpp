@@ -5,6 +5,8 @@
 #include "tests/support/PngSnapshot.h"
 #include "tests/ui/EditorFixture.h"
 
+#include <cstring>
+
 namespace Kstr::TestTools
 {
 
@@ -114,7 +116,7 @@ TEST (SettingsFileTest, TurningTheDialogOffWritesTheFileAtOnce)
         SCOPED_TRACE (before);
         if (*before != 0)
         {
-            ASSERT_TRUE (file.replaceWithText (before));
+            ASSERT_TRUE (file.replaceWithData (before, std::strlen (before)));
         }
 
         ASSERT_TRUE (SettingsFile::saveShowWelcomeOff());
@@ -224,9 +226,14 @@ TEST_F (WelcomeDialogTest, ShowsOnceTheEditorHasOpened)
     EXPECT_EQ (findButton (*d, "don't show again")->getBounds(), juce::Rectangle<int> (20, h - 48, 150, 28));
     EXPECT_EQ (findButton (*d, "close")->getBounds(), juce::Rectangle<int> (w - 140, h - 48, 120, 28));
 
-    // Centred on the screen, not on the editor.
+    // Centred over the plug-in's window (here at the screen's top left), not on the screen.
     const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
-    EXPECT_TRUE (d->getScreenBounds().contains (screen.getCentre()));
+    const auto over = editor->getScreenBounds().getCentre();
+    // The window manager may first place the frame by its own rule and then
+    // take the position asked for: the dialog gets there.
+    EXPECT_TRUE (pumpUntil ([&] { return d->getScreenBounds().getCentre().getDistanceFrom (over) <= 20; }))
+        << d->getScreenBounds().toString();
+    EXPECT_FALSE (d->getScreenBounds().contains (screen.getCentre()));
 
     // The check is posted: a new editor shows its own dialog after it is built.
     OtherEditor other (false);

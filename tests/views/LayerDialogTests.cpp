@@ -2,6 +2,7 @@
 // ratio dialog, opened for real under the private display and answered as a
 // user would.
 
+#include "engine/CycleChoices.h"
 #include "tests/support/ModalHelpers.h"
 #include "tests/support/PixelChecks.h"
 #include "tests/support/PngSnapshot.h"
@@ -75,7 +76,7 @@ protected:
         pumpUntil ([before] { return modalCount() > before; }, 1000);
     }
 
-    int cycleIndex() { return dynamic_cast<juce::AudioParameterChoice*> (processor.parameterTree.getParameter ("cycle_mult"))->getIndex(); }
+    int cycleIndex() { return dynamic_cast<juce::AudioParameterChoice*> (processor.parameterTree.getParameter (CycleChoices::parameterId))->getIndex(); }
 
     std::vector<bool> litCycleButtons()
     {
@@ -145,7 +146,7 @@ TEST_F (LayerDialogs, RatioDialogSetsTheCustomCycleOrChangesNothing)
         answer (*dialog, "ratio", row.typed, "OK");
 
         EXPECT_FLOAT_EQ (processor.getCustomMultiplier(), row.multiplier);
-        EXPECT_EQ (cycleIndex(), row.accepted ? 3 : 1);
+        EXPECT_EQ (cycleIndex(), row.accepted ? CycleChoices::custom : CycleChoices::defaultIndex);
         EXPECT_EQ (litCycleButtons(), (std::vector<bool> { false, ! row.accepted, false, row.accepted }));
     }
 }
@@ -156,7 +157,7 @@ TEST_F (LayerDialogs, RatioDialogCancelledChangesNothing)
     ASSERT_NE (dialog, nullptr);
     answer (*dialog, "ratio", "3:4", "Abbruch");
     EXPECT_FLOAT_EQ (processor.getCustomMultiplier(), 1.0f);
-    EXPECT_EQ (cycleIndex(), 1);
+    EXPECT_EQ (cycleIndex(), CycleChoices::defaultIndex);
 }
 
 TEST_F (LayerDialogs, RatioDialogOpensWithTheCurrentMultiplier)
@@ -343,6 +344,73 @@ TEST_F (LayerDialogs, DoubleClickOnATabRenamesAndANonAsciiNameSurvivesTheSavedSt
     KstrProcessor restored;
     restored.setStateInformation (state.getData(), (int) state.getSize());
     EXPECT_EQ (restored.getLayerName (6), name);
+}
+
+//==============================================================================
+// The dialogs as a user meets them: the display sits in a window away from the
+// screen's centre, the window manager hands the new dialog the keyboard focus,
+// and the keys are typed into the dialog's window.
+TEST_F (LayerDialogs, TextDialogsOpenOverTheirWindowWithTheTextSelectedAndReturnAppliesWhatWasTyped)
+{
+    juce::Component window;
+    window.setBounds (30, 40, 700, 600);
+    window.addAndMakeVisible (*display);
+    window.addToDesktop (0);
+    window.setVisible (true);
+
+    struct Row
+    {
+        const char* field;
+        std::function<void()> open;
+        const char* typed;
+        std::function<bool()> applied;
+    };
+    const Row rows[] = {
+        { "name", [this] { display->showRenameDialog (2); }, "Kick",
+          [this] { return processor.getLayerName (2) == "Kick"; } },
+        { "ratio", [this] { display->showCycleRatioDialog(); }, "3:4",
+          [this] { return processor.getCustomMultiplier() == 0.75f && cycleIndex() == CycleChoices::custom; } },
+    };
+
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.field);
+        row.open();
+        auto* dialog = modalOnTop<juce::AlertWindow>();   // made and centred at once
+        ASSERT_NE (dialog, nullptr);
+        EXPECT_LE (dialog->getScreenBounds().getCentre().getDistanceFrom (window.getScreenBounds().getCentre()), 2)
+            << dialog->getScreenBounds().toString() << " over " << window.getScreenBounds().toString();
+        auto* field = dialog->getTextEditor (row.field);
+        ASSERT_NE (field, nullptr);
+        const auto shown = field->getText();
+
+        // Whenever the dialog takes the focus, the field gets it.
+        EXPECT_EQ (dialog->createKeyboardFocusTraverser()->getDefaultComponent (dialog), field);
+        const auto fieldFocused = [&]
+        {
+            if (! field->hasKeyboardFocus (false))
+                dialog->toFront (true);
+            return field->hasKeyboardFocus (false);
+        };
+        ASSERT_TRUE (pumpUntil (fieldFocused, 5000)) << "the field never got the keyboard focus";
+        EXPECT_EQ (field->getHighlightedRegion(), juce::Range<int> (0, shown.length()));
+        // A person's keys come well after the dialog is up.
+        settle();
+        ASSERT_TRUE (pumpUntil (fieldFocused, 5000));
+
+        auto* peer = dialog->getPeer();
+        ASSERT_NE (peer, nullptr);
+        for (auto c : juce::String (row.typed))
+            peer->handleKeyPress (juce::KeyPress ((int) c, {}, c));
+        EXPECT_EQ (field->getText(), row.typed);
+        peer->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
+
+        EXPECT_TRUE (pumpUntil ([] { return modalOnTop<juce::AlertWindow>() == nullptr; }));
+        EXPECT_TRUE (pumpUntil (row.applied));   // the result handler runs once the dialog is gone
+        settle();
+    }
+
+    window.removeChildComponent (display.get());
 }
 
 //==============================================================================

@@ -61,11 +61,11 @@ TEST_F (PolyEditorRendering, LayerViewDrawsBandLampsAndReadoutsInTheLayerColour)
         EXPECT_TRUE (coloursClose (image.getPixelAt (w / 2, 10), panel));
         EXPECT_TRUE (coloursClose (image.getPixelAt (0, 100), over (panel, juce::Colour (0xff333333))));
 
-        // Header lamp at (w - 19, 4, 10, 10) and trigger lamp at (w - 16, t + 1, 10, 10), sampled at their centres.
+        // Header lamp at (w - 19, 4, 10, 10) and trigger lamp at (w - 16, t - 3, 10, 10), sampled at their centres.
         const auto header = c.fired ? colour.brighter (0.5f) : over (panel, colour.withAlpha ((juce::uint8) 0x40));
         const auto trigger = c.fired ? colour.brighter (0.3f) : over (panel, colour.withAlpha ((juce::uint8) 0x33));
         EXPECT_TRUE (coloursClose (image.getPixelAt (w - 14, 9), header));
-        EXPECT_TRUE (coloursClose (image.getPixelAt (w - 11, t + 6), trigger));
+        EXPECT_TRUE (coloursClose (image.getPixelAt (w - 11, t + 2), trigger));
 
         // PHASE: 1 - 0.25 of the track is lit; ANGLE: half of it, in white.
         const int lit = 6 + (int) (0.75f * (w - 12));

@@ -3,6 +3,7 @@
 // calls in the engine, and how a refresh writes the controls back.
 
 #include "tests/engine/ModelCompare.h"
+#include "tests/support/ModalHelpers.h"
 #include "tests/support/MouseDriver.h"
 #include "tests/views/PolyEditorFixture.h"
 #include "views/KstrLookAndFeel.h"
@@ -117,9 +118,9 @@ TEST_F (PolyEditorFixture, LayoutOfTheThreeViewsAt240Wide)
             EXPECT_EQ (row.control->getBounds(), row.bounds) << row.name;
     };
 
-    // g = 228; a fifth of it is 45; (w - 17) / 2 = 111.
+    // g = 228; a fifth of it is 45; (w - 17) / 2 = 111. The header ends short of the lamp at w - 19.
     editor.setCurveMode (true);
-    check ({ { "header", &ui.header(), R (6, 4, 228, 20) },
+    check ({ { "header", &ui.header(), R (6, 4, 208, 20) },
              { "STEP", &ui.style (0), R (6, 30, 44, 20) },      { "LIN", &ui.style (1), R (51, 30, 44, 20) },
              { "SMO", &ui.style (2), R (96, 30, 44, 20) },      { "SINE", &ui.style (3), R (141, 30, 44, 20) },
              { "SPL", &ui.style (4), R (186, 30, 44, 20) },
@@ -233,6 +234,64 @@ TEST_F (PolyEditorFixture, SlidersHaveTheirRangesStepsAndStartValues)
         EXPECT_TRUE (rot->isDoubleClickReturnEnabled());
         EXPECT_EQ (rot->getDoubleClickReturnValue(), 0.0);
     }
+}
+
+/** Types into a slider's value box as a user does: a click opens the box's
+    editor with its text selected, the typed text replaces it, Return ends it. */
+void typeIntoValueBox (juce::Slider& slider, const juce::String& text)
+{
+    auto* box = TestTools::findChild<juce::Label> (slider);
+    ASSERT_NE (box, nullptr);
+    box->showEditor();
+    auto* field = box->getCurrentTextEditor();
+    ASSERT_NE (field, nullptr);
+    field->insertTextAtCaret (text);
+    field->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    TestTools::pumpUntil ([box] { return box->getCurrentTextEditor() == nullptr; }, 1000);
+}
+
+juce::String valueBoxText (juce::Slider& slider) { return TestTools::findChild<juce::Label> (slider)->getText(); }
+
+TEST_F (PolyEditorFixture, ValueBoxesTakeTypedNumbersAndKeepTheirValueForOtherText)
+{
+    struct Row { const char* typed; int velocity; };
+    const Row rows[] = {
+        { "64", 64 }, { "  90 ", 90 }, { "+70", 70 }, { "12abc", 12 }, { ".9e3", 1 }, { "500", 127 }, { "-5", 1 },
+        { "abc", 100 }, { "", 100 }, { "-", 100 }, { ".", 100 }, { "x64", 100 }, { "+", 100 },
+    };
+
+    // A value box's text field takes the keyboard focus, which only a
+    // component on the screen can have: the editor is shown as in a window.
+    editor.addToDesktop (0);
+    editor.setVisible (true);
+
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (juce::String ("\"") + row.typed + "\"");
+        processor.setLayerVelocity (0, 100);
+        editor.refreshTexts();
+        typeIntoValueBox (ui.velocity(), row.typed);
+        EXPECT_EQ (processor.getLayerPolygon (0).velocity, row.velocity);
+        EXPECT_EQ (valueBoxText (ui.velocity()), juce::String (row.velocity));   // the box shows the value
+    }
+
+    // Every value box of the three views keeps its value for text that is no number.
+    processor.setLayerGate (0, 0.25f);
+    processor.setLayerJitter (0, 0.125f);
+    processor.setStepProbability (0, 0, 0.75f);
+    editor.setSelection (0, -1);
+    const auto layer = processor.getLayerPolygon (0);
+    for (auto* slider : { &ui.velocity(), &ui.gate(), &ui.jitter() })
+        typeIntoValueBox (*slider, "abc");
+    editor.setSelection (0, 0);
+    for (auto* slider : { &ui.prob(), &ui.vertexJitter() })
+        typeIntoValueBox (*slider, "none");
+    const auto after = processor.getLayerPolygon (0);
+    EXPECT_EQ (after.velocity, layer.velocity);
+    EXPECT_FLOAT_EQ (after.gate, 0.25f);
+    EXPECT_FLOAT_EQ (after.steps[0].jitter, layer.steps[0].jitter);
+    EXPECT_FLOAT_EQ (after.steps[0].prob, 0.75f);
+    EXPECT_EQ (valueBoxText (ui.prob()), "0.75");
 }
 
 TEST_F (PolyEditorFixture, TooltipsSitOnTheirControlsAndTheBarsTextBoxes)
@@ -690,15 +749,17 @@ TEST_F (PolyEditorFixture, HeldSliderIsNotOverwrittenByARefresh)
 
         mouse.press (centre);
         mouse.drag (centre + juce::Point<float> (20.0f, 0.0f));
-        const auto held = std::make_pair (slider.getMinValue(), slider.getMaxValue());
-        const auto heldValue = slider.isTwoValue() ? 0.0 : slider.getValue();
+        // What the slider shows: its one value, or its minimum and maximum.
+        const auto shown = [&slider]
+        {
+            return slider.isTwoValue() ? std::make_pair (slider.getMinValue(), slider.getMaxValue())
+                                       : std::make_pair (slider.getValue(), slider.getValue());
+        };
+        const auto held = shown();
 
         c.editElsewhere (processor);
         editor.refreshTexts();
-        if (slider.isTwoValue())
-            EXPECT_EQ (std::make_pair (slider.getMinValue(), slider.getMaxValue()), held);
-        else
-            EXPECT_EQ (slider.getValue(), heldValue);
+        EXPECT_EQ (shown(), held);
 
         mouse.release (centre + juce::Point<float> (20.0f, 0.0f));
         editor.refreshTexts();

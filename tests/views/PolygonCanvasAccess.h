@@ -8,7 +8,7 @@ namespace Kstr
 /** Reads the canvas's gesture and picture state from tests. */
 struct PolygonCanvasAccess
 {
-    static float zoom (const PolygonCanvas& c)            { return c.zoom; }
+    static float zoom (const PolygonCanvas& c)            { return c.currentZoom(); }
     static bool dragging (const PolygonCanvas& c)         { return c.dragging; }
     static bool rotatingLayer (const PolygonCanvas& c)    { return c.rotatingLayer; }
     static int curveDragLayer (const PolygonCanvas& c)    { return c.curveDragLayer; }

@@ -1,6 +1,7 @@
 // Where the canvas finds things: the pointer's phase, which vertex or ring a
 // press lands on (in their order and within their radii, at several zooms),
 // the cursor over each kind of target, and the wheel zoom's steps and limits.
+#include "tests/views/PaintProbe.h"
 #include "tests/views/PolygonCanvasFixture.h"
 
 namespace Kstr
@@ -176,6 +177,59 @@ TEST_F (CanvasGeometry, WheelZoomsInStepsBetweenItsLimits)
     selections.clear();
     mouse.click (at (0.5f, ring (2, 1.15f)));
     EXPECT_EQ (selections, just (2, -1));
+}
+
+TEST_F (CanvasGeometry, UntilTheWheelZoomsTheRingsFitTheCanvas)
+{
+    // The outer ring (251 at zoom 1) and the playhead 22 past it fit the smaller
+    // side with 2 to spare; never above 1, never below the wheel's 0.25.
+    const struct { int width, height; float zoom; } sizes[] = {
+        { 600, 600, 1.0f },
+        { 550, 700, 1.0f },                            // (275 - 24) / 251 = 1 exactly
+        { 392, 316, (158.0f - 24.0f) / 251.0f },       // the left column at the smallest window
+        { 316, 392, (158.0f - 24.0f) / 251.0f },
+        { 1000, 300, (150.0f - 24.0f) / 251.0f },
+        { 100, 100, 0.25f },
+    };
+    for (const auto& s : sizes)
+    {
+        PolygonCanvas fresh (processor);
+        fresh.setSize (s.width, s.height);
+        EXPECT_NEAR (Access::zoom (fresh), s.zoom, 1.0e-5f) << s.width << " x " << s.height;
+    }
+
+    // A resize fits again, and a press finds the outer ring where the fitted zoom puts it.
+    canvas.setSize (392, 316);
+    const float fitted = (158.0f - 24.0f) / 251.0f;
+    const auto centre = juce::Point<float> (196.0f, 158.0f);
+    processor.setLayerStepCount (7, 4);
+    const float between = 0.5f * (vertexPhase (7, 0) + vertexPhase (7, 1));
+    const float towards = between * juce::MathConstants<float>::twoPi - juce::MathConstants<float>::halfPi;
+    mouse.press (centre + juce::Point<float> (std::cos (towards), std::sin (towards)) * (251.0f * fitted));
+    EXPECT_EQ (selections, just (7, -1));
+    mouse.release (centre);
+
+    // Its picture shows the whole outer ring (selected and audible), clear of the canvas's edge.
+    processor.setLayerMute (7, false);
+    const auto picture = paintCanvas();
+    const auto ink = [&] (juce::Point<float> p) { return TestTools::channelDistance (picture.getPixelAt ((int) p.x, (int) p.y), juce::Colour (0xff111111)); };
+    for (const float phase : { 0.0f, 0.25f, 0.5f, 0.75f })
+    {
+        const float angle = phase * juce::MathConstants<float>::twoPi - juce::MathConstants<float>::halfPi;
+        const auto onRing = centre + juce::Point<float> (std::cos (angle), std::sin (angle)) * (251.0f * fitted);
+        float strongest = 0.0f;
+        for (int d = -2; d <= 2; ++d)
+            strongest = std::max (strongest, (float) ink (onRing + juce::Point<float> (std::cos (angle), std::sin (angle)) * (float) d));
+        EXPECT_GT (strongest, 25.0f) << "outer ring at phase " << phase;
+    }
+
+    // The wheel zooms from the fitted zoom, and from then on a resize leaves the user's zoom.
+    mouse.wheel (centre, 1.0f);
+    EXPECT_NEAR (Access::zoom (canvas), fitted * 1.15f, 1.0e-5f);
+    canvas.setSize (600, 600);
+    EXPECT_NEAR (Access::zoom (canvas), fitted * 1.15f, 1.0e-5f);
+    canvas.setSize (200, 200);
+    EXPECT_NEAR (Access::zoom (canvas), fitted * 1.15f, 1.0e-5f);
 }
 
 } // namespace

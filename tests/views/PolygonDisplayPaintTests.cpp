@@ -1,3 +1,5 @@
+#include "engine/CycleChoices.h"
+#include "tests/support/PaintedLayout.h"
 #include "tests/support/PngSnapshot.h"
 #include "tests/views/PaintProbe.h"
 #include "tests/views/PolygonDisplayFixture.h"
@@ -120,6 +122,32 @@ TEST_F (PolygonDisplayPaintTest, ACanvasOnlyVariantPaintsOnlyItsBackgroundAndThe
 }
 
 //==============================================================================
+TEST_F (PolygonDisplayPaintTest, TheMinusOfNAndKShowsAsPlainlyAsThePlus)
+{
+    // At the smallest window's column width (d = 49) and here (d = 100).
+    for (const int width : { 392, W })
+    {
+        display->setSize (width, H);
+        const auto record = recordPaint (*display);
+        const auto inkOf = [&] (const juce::Component& button)
+        {
+            const auto text = std::find_if (record.texts.begin(), record.texts.end(), [&] (auto& t) { return t.painter == &button; });
+            return text != record.texts.end() ? text->ink : juce::Rectangle<float>();
+        };
+        for (int i = 0; i < numLayers; ++i)
+            for (const auto* row : { &display->stepMinusButtons, &display->pulseMinusButtons })
+            {
+                const auto minus = inkOf ((*row)[(size_t) i]);
+                const auto plus = inkOf ((row == &display->stepMinusButtons ? display->stepPlusButtons : display->pulsePlusButtons)[(size_t) i]);
+                EXPECT_GE (minus.getWidth(), 0.9f * plus.getWidth()) << width << ", layer " << i + 1;
+                EXPECT_GT (minus.getHeight(), 0.5f) << width << ", layer " << i + 1;
+            }
+        // And the N and K captions beside them keep clear of the sign.
+        EXPECT_TRUE (layoutFaults (record).isEmpty()) << width << ":\n" << layoutFaults (record).joinIntoString ("\n");
+    }
+}
+
+//==============================================================================
 TEST_F (PolygonDisplayPaintTest, HeaderButtonsShowTheCycleLengthCurveModeAndTheSequencerWindow)
 {
     struct Look { juce::uint32 fill; juce::uint32 outline; juce::uint32 text; };
@@ -145,16 +173,16 @@ TEST_F (PolygonDisplayPaintTest, HeaderButtonsShowTheCycleLengthCurveModeAndTheS
     };
 
     const Case cases[] = {
-        { "as built", [] (auto&) {}, 1, switchOff, switchOff },
-        { "half a bar, curve mode", [] (auto& d) { d.setCycleChoice (0); d.setCurveMode (true); }, 0, curveOn, switchOff },
-        { "sequencer window shown", [&] (auto& d) { openWindow (d, false); }, 1, switchOff, seqShown },
-        { "sequencer window closed", [&] (auto& d) { openWindow (d, true); }, 1, switchOff, switchOff },
+        { "as built", [] (auto&) {}, CycleChoices::defaultIndex, switchOff, switchOff },
+        { "half a bar, curve mode", [] (auto& d) { d.setCycleChoice (CycleChoices::halfBar); d.setCurveMode (true); }, CycleChoices::halfBar, curveOn, switchOff },
+        { "sequencer window shown", [&] (auto& d) { openWindow (d, false); }, CycleChoices::defaultIndex, switchOff, seqShown },
+        { "sequencer window closed", [&] (auto& d) { openWindow (d, true); }, CycleChoices::defaultIndex, switchOff, switchOff },
         { "custom ratio lit by the host", [this] (auto& d)
           {
-              auto* p = processor.parameterTree.getParameter ("cycle_mult");
-              p->setValueNotifyingHost (p->convertTo0to1 (3.0f));
+              auto* p = processor.parameterTree.getParameter (CycleChoices::parameterId);
+              p->setValueNotifyingHost (p->convertTo0to1 ((float) CycleChoices::custom));
               d.refreshFromModel();
-          }, 3, switchOff, switchOff },
+          }, CycleChoices::custom, switchOff, switchOff },
     };
 
     for (const auto& c : cases)
@@ -164,7 +192,7 @@ TEST_F (PolygonDisplayPaintTest, HeaderButtonsShowTheCycleLengthCurveModeAndTheS
         c.setUp (*display);
         const auto image = closeUpPicture();
 
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < CycleChoices::count; ++k)
         {
             SCOPED_TRACE (k);
             const auto box = display->cycleButtons[(size_t) k].getBounds().toFloat();

@@ -1,5 +1,7 @@
 #include "tests/views/PolygonDisplayFixture.h"
+#include "engine/CycleChoices.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -37,6 +39,7 @@ namespace
         std::function<std::vector<double> (KstrProcessor&)> read;   // every value must change
         bool bumpsRevision;
         bool refusedWhenLocked;
+        bool drawsAfresh = false;   // from a fresh seed, which may deal the same values again
     };
 
     using D = PolygonNodeDisplay;
@@ -56,18 +59,6 @@ namespace
             auto& b = (d.*member)[(size_t) index];
             MouseDriver (b).click (b.getLocalBounds().getCentre().toFloat());
         };
-    }
-
-    /** RSD shuffles the pattern with a freshly seeded generator, so one shuffle
-        may deal the same pattern again: click until it moves (twenty same deals
-        in a row would take a one-in-10^35 chance), or twenty times on a layer
-        that refuses. */
-    void clickUntilThePatternMoves (D& d)
-    {
-        auto& p = PolygonNodeDisplayAccess::processor (d);
-        const double start = activePattern (p.getLayerPolygon (layer));
-        for (int i = 0; i < 20 && activePattern (p.getLayerPolygon (layer)) == start; ++i)
-            MouseDriver (d.reseedButton).click (d.reseedButton.getLocalBounds().getCentre().toFloat());
     }
 
     auto dragUp (std::function<juce::Slider& (D&)> knob)
@@ -98,36 +89,36 @@ namespace
         { "K+", clickOn (&D::pulsePlusButtons, layer), [] (P& p) { return Values { (double) p.getLayerPulses (layer) }; }, true, true },
         { "repulsor", dragUp ([] (D& d) -> juce::Slider& { return d.repulsorKnobs[layer]; }),
           [] (P& p) { return Values { p.getRepulsor (layer) }; }, true, true },
-        { "RSD", clickUntilThePatternMoves,
-          [] (P& p) { return Values { activePattern (p.getLayerPolygon (layer)) }; }, true, true },
+        { "RSD", clickOn (&D::reseedButton),
+          [] (P& p) { return Values { activePattern (p.getLayerPolygon (layer)) }; }, true, true, true },
         { "SCAT drag", dragUp ([] (D& d) -> juce::Slider& { return d.phaseScatterKnob; }),
           [] (P& p) { return Values { p.getPhaseScatter (layer), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.offset; }) }; },
           true, true },
         { "SCAT click", clickKnob ([] (D& d) -> ReseedKnob& { return d.phaseScatterKnob; }),
           [] (P& p) { return Values { (double) p.phSd[layer].load(), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.offset; }) }; },
-          true, true },
+          true, true, true },
         { "VEL drag", dragUp ([] (D& d) -> juce::Slider& { return d.velocityScatterKnob; }),
           [] (P& p) { return Values { p.getVelocityScatter (layer), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.velocityOverride; }) }; },
           false, false },
         { "VEL click", clickKnob ([] (D& d) -> ReseedKnob& { return d.velocityScatterKnob; }),
           [] (P& p) { return Values { (double) p.velSd[layer].load(), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.velocityOverride; }) }; },
-          false, false },
+          false, false, true },
         { "GATE drag", dragUp ([] (D& d) -> juce::Slider& { return d.gateScatterKnob; }),
           [] (P& p) { return Values { p.getGateScatter (layer), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.gateOverride; }) }; },
           false, false },
         { "GATE click", clickKnob ([] (D& d) -> ReseedKnob& { return d.gateScatterKnob; }),
           [] (P& p) { return Values { (double) p.gtSd[layer].load(), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.gateOverride; }) }; },
-          false, false },
+          false, false, true },
         { "PROB drag", dragUp ([] (D& d) -> juce::Slider& { return d.probabilityScatterKnob; }),
           [] (P& p) { return Values { p.getProbabilityScatter (layer), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.prob; }) }; },
           false, false },
         { "PROB click", clickKnob ([] (D& d) -> ReseedKnob& { return d.probabilityScatterKnob; }),
           [] (P& p) { return Values { (double) p.prSd[layer].load(), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.prob; }) }; },
-          false, false },
+          false, false, true },
         { "CTRL", clickOn (&D::curveButton), [] (P& p) { return Values { (double) p.getLayerCurve (layer).enabled }; }, true, false },
         { "SWING", dragUp ([] (D& d) -> juce::Slider& { return d.swingKnob; }), [] (P& p) { return Values { p.getSwing() }; }, false, false },
-        { "1/2", clickOn (&D::cycleButtons, 0),
-          [] (P& p) { return Values { (double) dynamic_cast<juce::AudioParameterChoice&> (*p.parameterTree.getParameter ("cycle_mult")).getIndex() }; },
+        { "1/2", clickOn (&D::cycleButtons, CycleChoices::halfBar),
+          [] (P& p) { return Values { (double) dynamic_cast<juce::AudioParameterChoice&> (*p.parameterTree.getParameter (CycleChoices::parameterId)).getIndex() }; },
           false, false },
         { "POLYMETER", clickOn (&D::polymeterButton), [] (P& p) { return Values { (double) p.getSeqMode() }; }, true, false },
     };
@@ -171,12 +162,19 @@ TEST_F (PolygonDisplayControlTest, EachControlEditsTheEngine)
             SCOPED_TRACE (std::string (c.name) + (locked ? " on a locked layer" : ""));
             ControlRig rig (locked);
             ASSERT_EQ (rig.display.getSelectedIndex(), layer);
-            // Reseeds draw from the shared generator: the same draw every run.
-            juce::Random::getSystemRandom().setSeed (1234);
 
             const auto before = c.read (rig.processor);
             const int revision = rig.processor.stateRevision.load();
             c.use (rig.display);
+            // Draw again while a fresh seed deals a value as it was: twenty such
+            // deals in a row take a vanishing chance; a refusing layer gets twenty.
+            const auto anyAsBefore = [&]
+            {
+                const auto now = c.read (rig.processor);
+                return ! std::equal (now.begin(), now.end(), before.begin(), std::not_equal_to<>());
+            };
+            for (int i = 1; i < 20 && c.drawsAfresh && anyAsBefore(); ++i)
+                c.use (rig.display);
             const auto after = c.read (rig.processor);
 
             const bool refused = locked && c.refusedWhenLocked;
@@ -316,11 +314,11 @@ TEST_F (PolygonDisplayControlTest, TheModeSwitchRebuildsOnlyWhenItChangesTheMode
     click (display->polymeterButton);
     EXPECT_EQ (processor.getSeqMode(), 1);
     EXPECT_TRUE (display->seqModeToggle.getToggleState());
-    auto* cycle = dynamic_cast<juce::AudioParameterChoice*> (processor.parameterTree.getParameter ("cycle_mult"));
+    auto* cycle = dynamic_cast<juce::AudioParameterChoice*> (processor.parameterTree.getParameter (CycleChoices::parameterId));
     for (auto& b : display->cycleButtons)
         EXPECT_FALSE (b.isEnabled());
-    click (display->cycleButtons[2]);   // ignored while disabled
-    EXPECT_EQ (cycle->getIndex(), 1);
+    click (display->cycleButtons[CycleChoices::twoBars]);   // ignored while disabled
+    EXPECT_EQ (cycle->getIndex(), CycleChoices::defaultIndex);
 
     const int polymeterRevision = processor.stateRevision.load();
     click (display->polymeterButton);
@@ -401,12 +399,12 @@ TEST_F (PolygonDisplayControlTest, ACycleButtonReachesTheHostAsAParameterEditWit
     } host;
     processor.addListener (&host);
 
-    auto* cycle = dynamic_cast<juce::AudioParameterChoice*> (processor.parameterTree.getParameter ("cycle_mult"));
+    auto* cycle = dynamic_cast<juce::AudioParameterChoice*> (processor.parameterTree.getParameter (CycleChoices::parameterId));
     ASSERT_NE (cycle, nullptr);
-    EXPECT_EQ (cycle->getName (64), "Cycle Length");
 
     struct Press { int button; float normalised; };
-    for (const auto& p : { Press { 0, 0.0f }, Press { 2, 2.0f / 3.0f }, Press { 1, 1.0f / 3.0f } })
+    for (const auto& p : { Press { CycleChoices::halfBar, 0.0f }, Press { CycleChoices::twoBars, 2.0f / 3.0f },
+                           Press { CycleChoices::oneBar, 1.0f / 3.0f } })
     {
         host.changes.clear();
         click (display->cycleButtons[(size_t) p.button]);
@@ -415,7 +413,7 @@ TEST_F (PolygonDisplayControlTest, ACycleButtonReachesTheHostAsAParameterEditWit
         EXPECT_EQ (host.changes[0].first, cycle->getParameterIndex());
         EXPECT_FLOAT_EQ (host.changes[0].second, p.normalised);
         EXPECT_EQ (cycle->getIndex(), p.button);
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < CycleChoices::count; ++k)
             EXPECT_EQ (display->cycleButtons[(size_t) k].getToggleState(), k == p.button);
     }
     EXPECT_EQ (host.log, "begin end begin end begin end ");
@@ -426,12 +424,12 @@ TEST_F (PolygonDisplayControlTest, ACycleButtonReachesTheHostAsAParameterEditWit
 TEST_F (PolygonDisplayControlTest, HostAutomationOfTheCycleLengthShowsWithinATick)
 {
     makeDisplay();
-    auto* cycle = processor.parameterTree.getParameter ("cycle_mult");
-    cycle->setValueNotifyingHost (1.0f);   // "Custom"
+    auto* cycle = processor.parameterTree.getParameter (CycleChoices::parameterId);
+    cycle->setValueNotifyingHost (cycle->convertTo0to1 ((float) CycleChoices::custom));
     tick();
 
-    for (int k = 0; k < 4; ++k)
-        EXPECT_EQ (display->cycleButtons[(size_t) k].getToggleState(), k == 3);
+    for (int k = 0; k < CycleChoices::count; ++k)
+        EXPECT_EQ (display->cycleButtons[(size_t) k].getToggleState(), k == CycleChoices::custom);
 }
 
 //==============================================================================

@@ -1,4 +1,5 @@
 #include "tests/views/PolygonDisplayFixture.h"
+#include "engine/CycleChoices.h"
 
 #include "tools/host/TransportRunner.h"
 
@@ -20,10 +21,10 @@ namespace
     };
 
     const Placement placements[] = {
-        { "M",         [] (auto& d) -> juce::Component& { return d.cycleButtons[3]; }, { 670, 2, 30, 24 }, { 362, 2, 30, 24 } },
-        { "2x",        [] (auto& d) -> juce::Component& { return d.cycleButtons[2]; }, { 634, 2, 36, 24 }, { 326, 2, 36, 24 } },
-        { "1x",        [] (auto& d) -> juce::Component& { return d.cycleButtons[1]; }, { 598, 2, 36, 24 }, { 290, 2, 36, 24 } },
-        { "1/2",       [] (auto& d) -> juce::Component& { return d.cycleButtons[0]; }, { 562, 2, 36, 24 }, { 254, 2, 36, 24 } },
+        { "M",         [] (auto& d) -> juce::Component& { return d.cycleButtons[CycleChoices::custom]; }, { 670, 2, 30, 24 }, { 362, 2, 30, 24 } },
+        { "2x",        [] (auto& d) -> juce::Component& { return d.cycleButtons[CycleChoices::twoBars]; }, { 634, 2, 36, 24 }, { 326, 2, 36, 24 } },
+        { "1x",        [] (auto& d) -> juce::Component& { return d.cycleButtons[CycleChoices::oneBar]; }, { 598, 2, 36, 24 }, { 290, 2, 36, 24 } },
+        { "1/2",       [] (auto& d) -> juce::Component& { return d.cycleButtons[CycleChoices::halfBar]; }, { 562, 2, 36, 24 }, { 254, 2, 36, 24 } },
         { "CTRL",      [] (auto& d) -> juce::Component& { return d.curveButton; },     { 514, 2, 44, 24 }, { 206, 2, 44, 24 } },
         { "SEQ",       [] (auto& d) -> juce::Component& { return d.seqButton; },       { 474, 2, 36, 24 }, { 166, 2, 36, 24 } },
         { "canvas",    [] (auto& d) -> juce::Component& { return d.canvas; },          { 0, 28, 700, 360 }, { 0, 28, 392, 316 } },
@@ -112,9 +113,9 @@ TEST_F (PolygonDisplayLayoutTest, ConstructionSelectsLayer0AndShowsTheEngineStat
 
     for (int i = 0; i < numLayers; ++i)
         EXPECT_EQ (display->layerTabs[(size_t) i].getToggleState(), i == 0) << "tab " << i;
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < CycleChoices::count; ++k)
     {
-        EXPECT_EQ (display->cycleButtons[(size_t) k].getToggleState(), k == 1) << "cycle button " << k;
+        EXPECT_EQ (display->cycleButtons[(size_t) k].getToggleState(), k == CycleChoices::defaultIndex) << "cycle button " << k;
         EXPECT_TRUE (display->cycleButtons[(size_t) k].isEnabled());
     }
     EXPECT_FALSE (display->seqModeToggle.getToggleState());
@@ -214,9 +215,9 @@ TEST_F (PolygonDisplayLayoutTest, TooltipsCarryTheirDashesSignsAndLayerNumbers)
 
     struct Tip { juce::SettableTooltipClient* control; juce::String text; };
     const Tip tips[] = {
-        { &d.cycleButtons[0], u ("½ — Cycle = half a bar (rotating line turns twice per bar)") },
-        { &d.cycleButtons[1], u ("1× — Cycle = 1 bar (default)") },
-        { &d.cycleButtons[3], u ("M — Custom cycle ratio (click to enter, e.g. 3:4 or 1.5)") },
+        { &d.cycleButtons[CycleChoices::halfBar], u ("½ — Cycle = half a bar (rotating line turns twice per bar)") },
+        { &d.cycleButtons[CycleChoices::oneBar], u ("1× — Cycle = 1 bar (default)") },
+        { &d.cycleButtons[CycleChoices::custom], u ("M — Custom cycle ratio (click to enter, e.g. 3:4 or 1.5)") },
         { &d.layerTabs[2], u ("Layer 3 — Click = select, double-click = rename, right-click = colour / lock") },
         { &d.muteButtons[7], u ("M — Mute layer 8 (notes are not played)") },
         { &d.soloButtons[0], u ("S — Solo layer 1 (all others muted). Right-click = clear all solos.") },

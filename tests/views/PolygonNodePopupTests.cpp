@@ -1,8 +1,10 @@
 #include "engine/KstrProcessor.h"
 #include "tests/support/MouseDriver.h"
+#include "tests/support/TestUIContext.h"
 #include "tests/views/PolyEditorAccess.h"
 #include "views/PolygonNodePopup.h"
 #include "views/PolygonNodeUIProvider.h"
+#include "views/SequencerUIContext.h"
 
 #include <gtest/gtest.h>
 
@@ -101,18 +103,19 @@ TEST (PolygonNodePopupTest, ThePopupDestroysItsInspectorBeforeTheDisplayItPoints
 TEST (PolygonNodePopupTest, TheProviderMakesDisplaysInspectorsAndPopups)
 {
     KstrProcessor processor;
+    SequencerUIContext context { processor };
     PolygonNodeUIProvider provider;
 
-    auto display = provider.createDisplay (processor, 17, 0);
+    auto display = provider.createDisplay (context, 17, 0);
     ASSERT_NE (dynamic_cast<PolygonNodeDisplay*> (display.get()), nullptr);
-    auto variant = provider.createDisplay (processor, 17, 3);
+    auto variant = provider.createDisplay (context, 17, 3);
     EXPECT_EQ (dynamic_cast<PolygonNodeDisplay&> (*variant).getVariant(), 3);
 
     // With the polygon display, without a display and with some other display.
     NodeDisplayBase otherDisplay;
     for (auto* given : { display.get(), (NodeDisplayBase*) nullptr, &otherDisplay })
     {
-        auto inspector = provider.createInspector (processor, 17, given);
+        auto inspector = provider.createInspector (context, 17, given);
         ASSERT_NE (dynamic_cast<PolygonNodeInspector*> (inspector.get()), nullptr);
         inspector->setSize (200, 400);
         inspector->setSelection (3, 1);
@@ -121,10 +124,16 @@ TEST (PolygonNodePopupTest, TheProviderMakesDisplaysInspectorsAndPopups)
         inspector->setCurveMode (false);
     }
 
-    auto popup = provider.createPopup (processor, 17, "POLY");
+    auto popup = provider.createPopup (context, 17, "POLY");
     auto* polygonPopup = dynamic_cast<PolygonNodePopup*> (popup.get());
     ASSERT_NE (polygonPopup, nullptr);
     EXPECT_EQ (polygonPopup->display.caption, "POLY");
+
+    // A context without a sequencer behind it gets no part at all.
+    TestUIContext noSequencer;
+    EXPECT_EQ (provider.createDisplay (noSequencer, 17, 0), nullptr);
+    EXPECT_EQ (provider.createInspector (noSequencer, 17, display.get()), nullptr);
+    EXPECT_EQ (provider.createPopup (noSequencer, 17, "POLY"), nullptr);
 }
 
 } // namespace Kstr::TestTools

@@ -2,7 +2,7 @@
 // show, closed by the window manager's close button, shown again, raised.
 
 #include "engine/KstrProcessor.h"
-#include "tests/support/MessagePump.h"
+#include "tests/support/ModalHelpers.h"
 #include "tests/support/MouseDriver.h"
 #include "tests/views/WindowManagerProbe.h"
 #include "views/SeqDocWindow.h"
@@ -11,25 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 namespace Kstr
 {
 namespace
 {
 
-/** Runs the message loop until the condition holds or about three seconds have passed. */
-bool pumpUntil (const std::function<bool()>& done)
-{
-    const auto end = juce::Time::getMillisecondCounter() + 3000;
-    while (! done())
-    {
-        if (juce::Time::getMillisecondCounter() > end)
-            return false;
-        TestTools::pumpMessages (5);
-    }
-    return true;
-}
+using TestTools::pumpUntil;
 
 uintptr_t handleOf (juce::Component& window)
 {
@@ -67,6 +55,11 @@ TEST_F (SequencerWindow, TheFirstShowBuildsItCentredAroundANewGrid)
 
     showSequencerWindow (window, processor);
     ASSERT_NE (window, nullptr);
+    // Where the window asked to be, before the window manager answers: on a
+    // busy display its frame report or its own placement can arrive first.
+    const auto asked = window->getScreenBounds();
+    const auto askedGrid = window->getContentComponent() != nullptr ? window->getContentComponent()->getBounds()
+                                                                      : juce::Rectangle<int>();
     ASSERT_TRUE (pumpUntil ([&] { return isManaged (*window) && window->isShowing(); }));
 
     EXPECT_TRUE (isSequencerWindowShown (window));
@@ -87,14 +80,12 @@ TEST_F (SequencerWindow, TheFirstShowBuildsItCentredAroundANewGrid)
     auto* grid = window->getGrid();
     ASSERT_NE (grid, nullptr);
     EXPECT_EQ (grid, window->getContentComponent());
-    // The window fits its content; its own bounds may already carry the frame
-    // the window manager reports, depending on when that report arrives.
-    EXPECT_EQ (grid->getBounds(), juce::Rectangle<int> (0, 0, 900, 616));
-
+    // The window fits its content, centred on the screen.
+    EXPECT_EQ (askedGrid, juce::Rectangle<int> (0, 0, 900, 616));
+    EXPECT_EQ (asked.getWidth(), 900);
+    EXPECT_EQ (asked.getHeight(), 616);
     const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
-    // The window manager may already have moved it by its frame.
-    EXPECT_LE (window->getScreenBounds().getCentre().getDistanceFrom (screen.getCentre()), 40)
-        << "where the window manager put it: " << window->getScreenBounds().toString();
+    EXPECT_LE (asked.getCentre().getDistanceFrom (screen.getCentre()), 1) << "asked for " << asked.toString();
 }
 
 TEST_F (SequencerWindow, ItsCloseButtonHidesItAndTheNextShowBringsBackTheSameGrid)

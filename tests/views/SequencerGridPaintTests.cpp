@@ -3,6 +3,7 @@
 
 #include "tests/support/KstrProcessorAccess.h"
 #include "tests/support/PixelChecks.h"
+#include "tests/views/PaintProbe.h"
 #include "tests/support/PngSnapshot.h"
 #include "tests/views/SequencerGridFixture.h"
 #include "views/LayerPalette.h"
@@ -150,6 +151,44 @@ TEST_F (GridPainting, TheCurveLaneOfALayerWithItsCurveOffSaysSo)
                     && image.getPixelAt (x, y) != slateLine ? 1 : 0;
     EXPECT_GT (text, 20) << "\"CTRL disabled\"";
     EXPECT_EQ (image.getPixelAt (450, top + 22), rowEven) << "no line";
+
+    // Its text stands out from the row as the other dim texts of the grid do.
+    const auto ink = TestTools::strongestInk (image, { 156, top, 120, 44 }, rowEven);
+    EXPECT_GE (TestTools::channelDistance (ink, rowEven), 48) << ink.toDisplayString (true);
+}
+
+TEST_F (GridPainting, TheDivisionSignOfThePolygonSnapReadsAsOne)
+{
+    mouse.click (inLabel (3, 70.0f));    // row 3: POLY
+    mouse.click (inLabel (3, 140.0f));   // ÷2
+    const auto image = render ("division-sign");
+    const int top = 26 + 72 * 3;
+    const juce::Colour buttonFill { 0xff111b26 };
+
+    // In the "÷n" box (x 110..132), the column through the sign shows a dot, the
+    // bar and a dot, apart; a plus would be one stroke. Its ink, left of the number.
+    int signColumn = -1, strongest = 0;
+    for (int x = 111; x < 120; ++x)
+    {
+        int inked = 0;
+        for (int y = top + 4; y < top + 26; ++y)
+            inked = std::max (inked, TestTools::channelDistance (image.getPixelAt (x, y), buttonFill));
+        if (inked > strongest)
+        {
+            strongest = inked;
+            signColumn = x;
+        }
+    }
+    ASSERT_GE (signColumn, 0);
+    int strokes = 0;
+    bool inStroke = false;
+    for (int y = top + 4; y < top + 26; ++y)
+    {
+        const bool inked = TestTools::channelDistance (image.getPixelAt (signColumn, y), buttonFill) > 60;
+        strokes += inked && ! inStroke ? 1 : 0;
+        inStroke = inked;
+    }
+    EXPECT_EQ (strokes, 3) << "at x " << signColumn;
 }
 
 TEST_F (GridPainting, NamesShrinkWithTheirLengthAndAnEmptyNameShowsTheNumber)
@@ -349,6 +388,35 @@ TEST (SequencerGridCurveLine, FollowsTheEnginesOutputAndBlendsIntoItsValueAtPhas
     const auto& shifted = cases[0].curve;
     EXPECT_NEAR (SequencerGrid::curvePreviewValue (shifted, 1.0f), SequencerGrid::curvePreviewValue (shifted, 0.0f), 1e-6f);
     EXPECT_GT (std::abs (SequencerGrid::curvePreviewValue (shifted, 1.0f) - shifted.points[0].y), 0.2f);
+}
+
+TEST (SequencerGridCurveLine, InEveryStyleTheLoopClosesOnTheEnginesOutputAtPhaseZero)
+{
+    // The preview draws its raised cosine whatever the style; its smooth loop
+    // blends into the engine's own output at phase 0 (range 0..1, not inverted),
+    // so at the loop's end the two agree in all five styles.
+    const char* styles[] = { "hold", "linear", "cosine", "peaks", "bezier" };
+    std::vector<float> valuesAtZero;
+    for (int style = 0; style < 5; ++style)
+    {
+        LayerCurve curve;
+        curve.enabled = 1;
+        curve.smoothLoop = 1;
+        curve.style = (uint8_t) style;
+        for (const auto& [x, y] : { std::pair { 0.05f, 1.0f }, { 0.4f, 0.3f }, { 0.65f, 1.0f }, { 0.9f, 0.1f } })
+            curve.addPoint (x, y);
+        curve.points[3].tension = 1.5f;   // the wrap segment's own shape, where the styles part ways
+
+        const float atZero = curve.getOutput (0.0f);
+        EXPECT_NEAR (SequencerGrid::curvePreviewValue (curve, 1.0f), atZero, 1e-5f) << styles[style];
+        EXPECT_NEAR (curve.getOutput (1.0f), atZero, 1e-6f) << styles[style];
+        valuesAtZero.push_back (atZero);
+    }
+
+    // The styles do part ways there: the preview's own line at phase 0 would miss most of them.
+    const int missed = (int) std::count_if (valuesAtZero.begin(), valuesAtZero.end(),
+                                            [&] (float v) { return std::abs (v - valuesAtZero[2]) > 0.05f; });
+    EXPECT_GE (missed, 3);
 }
 
 } // namespace

@@ -8,8 +8,10 @@ namespace
 {
     void usage()
     {
-        std::cerr << "usage: kstr_host <bundle.vst3> [--bars N] [--bpm X] [--rate HZ] [--block N] [--ticks PER_QUARTER]\n"
-                     "  --ticks reports the position in whole ticks, truncated (Ardour's ticks are 1/1920)\n";
+        std::cerr << "usage: kstr_host <bundle.vst3> [--bars N] [--bpm X] [--rate HZ] [--block N]\n"
+                     "                [--ticks PER_QUARTER | --nearest-ticks PER_QUARTER]\n"
+                     "  --ticks reports the position in whole ticks, truncated (Ardour's ticks are 1/1920)\n"
+                     "  --nearest-ticks rounds it to the nearest tick instead, as Ardour does\n";
     }
 }
 
@@ -26,6 +28,7 @@ int main (int argc, char** argv)
     juce::File bundle = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
     double bars = 4.0, bpm = 120.0, rate = 44100.0;
     int block = 512, ticks = 0;
+    bool nearest = false;
 
     for (int i = 2; i + 1 < argc; i += 2)
     {
@@ -34,7 +37,8 @@ int main (int argc, char** argv)
         else if (key == "--bpm") bpm = value.getDoubleValue();
         else if (key == "--rate") rate = value.getDoubleValue();
         else if (key == "--block") block = value.getIntValue();
-        else if (key == "--ticks") ticks = value.getIntValue();
+        else if (key == "--ticks") ticks = value.getIntValue(), nearest = false;
+        else if (key == "--nearest-ticks") ticks = value.getIntValue(), nearest = true;
         else { usage(); return 2; }
     }
 
@@ -58,13 +62,14 @@ int main (int argc, char** argv)
     std::cout << "playing " << bars << " bars of 4/4 at " << bpm << " bpm, " << rate << " Hz, "
               << block << "-sample blocks";
     if (ticks > 0)
-        std::cout << ", positions in whole ticks of 1/" << ticks << " quarter";
+        std::cout << ", positions in whole ticks of 1/" << ticks << " quarter" << (nearest ? ", the nearest" : "");
     std::cout << "\n";
 
     {
         Kstr::Host::TransportRunner runner (*plugin, rate, block);
         runner.bpm = bpm;
         runner.ticksPerQuarter = ticks;
+        runner.nearestTick = nearest;
         const auto total = (juce::int64) (bars * 4.0 * 60.0 / bpm * rate);
         runner.run (total, [block] { return block; });
         runner.playing = false;

@@ -3,13 +3,13 @@
 namespace Kstr::Host
 {
 
-TransportRunner::TransportRunner (juce::AudioProcessor& p, double rate, int maximumBlockSize)
-    : processor (p), sampleRate (rate), audio (2, std::max (1, maximumBlockSize))
+TransportRunner::TransportRunner (juce::AudioProcessor& p, double rate, int maximumSize)
+    : processor (p), sampleRate (rate), maximumBlockSize (std::max (1, maximumSize)), audio (2, maximumBlockSize)
 {
     midi.ensureSize (8192);
     processor.setPlayHead (&playHead);
-    processor.setRateAndBufferSizeDetails (rate, maximumBlockSize);
-    processor.prepareToPlay (rate, maximumBlockSize);
+    processor.setRateAndBufferSizeDetails (rate, maximumSize);
+    processor.prepareToPlay (rate, maximumSize);
 }
 
 TransportRunner::~TransportRunner()
@@ -25,9 +25,16 @@ void TransportRunner::setLoop (double startPpq, int64_t lengthInSamples)
     loopPlayed = 0;
 }
 
+void TransportRunner::changeTempo (double atPpq, double newBpm)
+{
+    tempoChangePending = true;
+    tempoChangePpq = atPpq;
+    tempoChangeBpm = newBpm;
+}
+
 void TransportRunner::runBlock (int n)
 {
-    jassert (n >= 0 && n <= audio.getNumSamples());
+    jassert (n >= 0 && n <= maximumBlockSize);
     if (loopLength == 0 || ! playing)
     {
         processPart (n);
@@ -57,11 +64,17 @@ void TransportRunner::processPart (int n)
         anchorPpq = lastPpq = ppq;
         anchorBpm = bpm;
         playedSinceAnchor = 0;
+        anchorLead = 0.0;
     }
 
     auto position = ScriptedPlayHead::makePosition (playing, ppq, bpm, numerator, denominator);
+    // Hosts give the position in samples as well; the VST3 interface requires it.
+    position.setTimeInSamples ((int64_t) std::llround (*position.getTimeInSeconds() * sampleRate));
     if (ticksPerQuarter > 0)
-        position.setPpqPosition (std::floor (ppq * ticksPerQuarter) / ticksPerQuarter);
+    {
+        const double ticks = ppq * ticksPerQuarter;
+        position.setPpqPosition ((nearestTick ? std::round (ticks) : std::floor (ticks)) / ticksPerQuarter);
+    }
     if (editPosition)
         editPosition (position);
     playHead.next = position;
@@ -82,13 +95,27 @@ void TransportRunner::processPart (int n)
     }
 
     samplesProcessed += n;
-    ++blocksProcessed;
     if (playing)
     {
         playedSinceAnchor += n;
-        ppq = anchorPpq + (double) playedSinceAnchor * bpm / (60.0 * sampleRate);
+        const double samplesPerBeat = 60.0 * sampleRate;
+        ppq = anchorPpq + ((double) playedSinceAnchor + anchorLead) * bpm / samplesPerBeat;
+
+        // The song passed the tempo change within this block: from there on it runs at the new tempo.
+        if (tempoChangePending && ppq > tempoChangePpq)
+        {
+            const double atChange = std::max ((tempoChangePpq - anchorPpq) * samplesPerBeat / bpm - anchorLead, 0.0);
+            anchorLead = (double) playedSinceAnchor - atChange;
+            anchorPpq = std::max (tempoChangePpq, anchorPpq);
+            anchorBpm = bpm = tempoChangeBpm;
+            playedSinceAnchor = 0;
+            ppq = anchorPpq + anchorLead * bpm / samplesPerBeat;
+            tempoChangePending = false;
+            tempoChangedInBlock = blocksProcessed;
+        }
         lastPpq = ppq;
     }
+    ++blocksProcessed;
 }
 
 void TransportRunner::run (int64_t total, const std::function<int()>& nextSize)
@@ -106,7 +133,7 @@ juce::String describeEvent (const RecordedEvent& e, double sampleRate)
     const int status = e.bytes[0] & 0xf0;
     const int channel = (e.bytes[0] & 0x0f) + 1;
     const juce::String kind = status == 0x90 ? "on " : status == 0x80 ? "off" : juce::String::toHexString (status);
-    return juce::String (e.sample / sampleRate, 4) + " s  sample " + juce::String (e.sample)
+    return juce::String ((double) e.sample / sampleRate, 4) + " s  sample " + juce::String (e.sample)
          + "  " + kind + "  ch" + juce::String (channel) + "  note " + juce::String (e.bytes[1])
          + "  vel " + juce::String (e.bytes[2]);
 }

@@ -35,9 +35,20 @@ public:
     double ppq = 0.0;        // advanced by each playing block, from a sample count like a host
 
     /** When above 0, the position is reported in whole ticks of this many per
-        quarter, truncated (Ardour's ticks are 1/1920), so a block may start
-        up to a tick before where the last one ended; 0 reports it exactly. */
+        quarter (Ardour's ticks are 1/1920), truncated, so a block may start up
+        to a tick before where the last one ended, or, with nearestTick, rounded
+        to the nearest tick as Ardour does, up to half a tick before or after
+        it; 0 reports it exactly. */
     int ticksPerQuarter = 0;
+    bool nearestTick = false;
+
+    /** Changes the tempo where the song reaches `atPpq` quarters, as a host's
+        tempo map does: the block that reaches it reports the tempo at its
+        start, the next block the new tempo and the position the song got to. */
+    void changeTempo (double atPpq, double newBpm);
+
+    /** The block that reached the last tempo change (-1 before one did). */
+    int tempoChangedInBlock = -1;
 
     /** Loops the transport as hosts do: from now on the position runs from
         `startPpq` for `lengthInSamples` samples and then starts there again; a
@@ -66,13 +77,18 @@ private:
 
     juce::AudioProcessor& processor;
     double sampleRate;
-    juce::AudioBuffer<float> audio;
+    int maximumBlockSize;
+    juce::AudioBuffer<float> audio;   // sized to each part, its room kept
     juce::MidiBuffer midi;
 
     // The position is counted from an anchor in samples so it does not drift;
     // setting ppq or bpm from outside moves the anchor.
     double anchorPpq = 0.0, anchorBpm = 120.0, lastPpq = 0.0;
     int64_t playedSinceAnchor = 0;
+    double anchorLead = 0.0;   // samples past the anchor when it was set (a tempo change between samples)
+
+    bool tempoChangePending = false;
+    double tempoChangePpq = 0.0, tempoChangeBpm = 120.0;
 
     double loopStart = 0.0;
     int64_t loopLength = 0, loopPlayed = 0;   // no loop while the length is 0
