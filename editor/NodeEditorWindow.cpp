@@ -28,15 +28,17 @@ void NodeEditorWindow::showInFront()
     toFront (true);
 
     frontRetry.triesLeft = frontRetries;
+    frontRetry.activeAtRequest = juce::TopLevelWindow::getActiveTopLevelWindow();
     frontRetry.startTimer (frontRetryMs);
 }
 
 void NodeEditorWindow::FrontRetry::timerCallback()
 {
+    // Another of the plug-in's windows the user has gone to since keeps the focus.
     const auto* active = juce::TopLevelWindow::getActiveTopLevelWindow();
-    const bool otherWindowActive = active != nullptr && active != &window;
+    const bool userMovedOn = active != nullptr && active != &window && active != activeAtRequest;
 
-    if (window.isActiveWindow() || otherWindowActive || ! window.isVisible() || --triesLeft < 0)
+    if (window.isActiveWindow() || userMovedOn || ! window.isVisible() || --triesLeft < 0)
     {
         stopTimer();
         return;

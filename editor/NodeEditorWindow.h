@@ -27,7 +27,7 @@ public:
         ignores the activation of one it does not manage yet), and whether
         the window gets the focus is left to the manager: so for a moment
         the request is sent again until the window is active, or until
-        another of the plug-in's windows is. */
+        the user has gone to another of the plug-in's windows. */
     void showInFront();
 
     /** Hides the window, then posts a copy of onClose to the message thread. */
@@ -52,6 +52,7 @@ private:
         void timerCallback() override;
         NodeEditorWindow& window;
         int triesLeft = 0;
+        juce::Component::SafePointer<juce::TopLevelWindow> activeAtRequest;
     };
 
     static constexpr int frontRetryMs = 50;
