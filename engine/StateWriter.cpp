@@ -1,5 +1,8 @@
 #include "engine/KstrProcessor.h"
+#include "engine/LayerCopy.h"
 #include "engine/StateIds.h"
+
+#include <memory>
 
 namespace Kstr
 {
@@ -71,12 +74,16 @@ void KstrProcessor::getStateInformation (juce::MemoryBlock& destData)
     xml->setAttribute (StateId::Root::swing, (double) swing.load());
     xml->setAttribute (StateId::Root::seqMode, seqMode.load());
 
-    const juce::ScopedLock lock (sequencerLock);
+    // The layers are copied in one short hold of the sequencer lock; the
+    // document is built from the copy, so the audio thread never waits while
+    // it is written.
+    const auto copy = std::make_unique<LayersCopy>();
+    copyLayers (*copy);
 
     for (int L = 0; L < numLayers; ++L)
     {
-        const auto& layer = layers[L];
-        const auto& label = layerLabels[L];
+        const auto& layer = copy->layers[L].polygon;
+        const auto& label = copy->layers[L].label;
         auto* e = xml->createNewChildElement (StateId::layer);
 
         e->setAttribute (StateId::Layer::index, L);
@@ -103,7 +110,7 @@ void KstrProcessor::getStateInformation (juce::MemoryBlock& destData)
         e->setAttribute (StateId::Layer::probabilitySeed, signedBits (prSd[L].load()));
 
         writeSteps (*e, layer);
-        writeCurve (*e, layerCurves[L]);
+        writeCurve (*e, copy->layers[L].curve);
     }
 
     copyXmlToBinary (*xml, destData);
