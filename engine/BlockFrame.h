@@ -18,17 +18,11 @@ struct StepSnapshot
 };
 
 /** A layer as copied out under the sequencer lock at the start of a playing block. */
-struct LayerSnapshot
+struct LayerSnapshot : LayerVoice
 {
     StepSnapshot steps[maxSteps];
     int count = 0;
     int pulses = 0;
-    int note = 60;
-    int channel = 10;
-    int velocity = 100;
-    float gate = 0.5f;
-    uint8_t mute = 0;
-    uint8_t solo = 0;
 };
 
 /** Everything one playing block schedules from: the per-block transport values,

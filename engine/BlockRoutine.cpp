@@ -256,12 +256,7 @@ void BlockRoutine::copySnapshot()
         auto& dst = f.layers[L];
         dst.count = std::min (src.count, maxSteps);
         dst.pulses = src.pulses;
-        dst.note = src.note;
-        dst.channel = src.channel;
-        dst.velocity = src.velocity;
-        dst.gate = src.gate;
-        dst.mute = src.mute;
-        dst.solo = src.solo;
+        static_cast<LayerVoice&> (dst) = src;
 
         for (int k = 0; k < dst.count; ++k)
         {

@@ -28,19 +28,25 @@ struct PolygonStep
     float gateOverride = 0.0f;     // 0 = layer gate; else fraction of one step, 0..4
 };
 
-/** One layer: a polygon of up to 64 steps on the cycle. */
-struct LayerPolygon
+/** How a layer sounds: the note it plays, on which channel, how loud and how
+    long, and whether it is muted or soloed. */
+struct LayerVoice
 {
-    PolygonStep steps[maxSteps];
-    int count = 4;
-    int pulses = 4;
-    float rotation = 0.0f;
     int note = 60;
     int channel = 10;
     int velocity = 100;
     float gate = 0.5f;
     uint8_t mute = 0;
     uint8_t solo = 0;
+};
+
+/** One layer: a polygon of up to 64 steps on the cycle, and its voice. */
+struct LayerPolygon : LayerVoice
+{
+    PolygonStep steps[maxSteps];
+    int count = 4;
+    int pulses = 4;
+    float rotation = 0.0f;
 
     /** Effective position of step k: frac(phase + offset + rotation). */
     float effectivePhase (int k) const noexcept
