@@ -8,6 +8,7 @@ packages=(
     xvfb xauth openbox x11-apps x11-utils libx11-dev
     xdotool netpbm python3   # the real-window stage (scripts/test-window.sh)
     clang libclang-rt-14-dev
+    clang-format-14   # the format check (scripts/check-format.sh)
     locales fonts-dejavu-core
     ardour   # the real-host test stage (scripts/test-ardour.sh)
 )
