@@ -4,6 +4,8 @@
 #include "engine/EditorFactory.h"
 #include "engine/ScanRules.h"
 #include "engine/StateIds.h"
+#include "engine/StateReader.h"
+#include "engine/StateWriter.h"
 
 namespace Kstr
 {
@@ -44,6 +46,16 @@ void KstrProcessor::prepareToPlay (double sampleRate, int)
 void KstrProcessor::processBlock (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi)
 {
     blockRoutine.process (audio, midi, getPlayHead());
+}
+
+void KstrProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    StateWriter::write (*this, destData);
+}
+
+void KstrProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    StateReader::read (*this, data, sizeInBytes);
 }
 
 void KstrProcessor::flushPendingNotes (juce::MidiBuffer& midi)

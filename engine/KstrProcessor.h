@@ -188,6 +188,7 @@ private:
     BlockRoutine blockRoutine;   // after every member it reads and publishes
 
     friend struct KstrProcessorAccess;   // test access to the model and the block routine
+    friend class StateReader;            // puts a loaded document into the layers
 
     // Edit plumbing (message thread; definitions in engine/LayerEditing.h)
     enum class Refusal { never, whenLocked };

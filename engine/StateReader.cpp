@@ -1,4 +1,6 @@
 #include "engine/EditValues.h"
+#include "engine/StateReader.h"
+
 #include "engine/KstrProcessor.h"
 #include "engine/StateBlob.h"
 #include "engine/StateIds.h"
@@ -202,7 +204,7 @@ namespace
     }
 }
 
-void KstrProcessor::setStateInformation (const void* data, int sizeInBytes)
+void StateReader::read (KstrProcessor& p, const void* data, int sizeInBytes)
 {
     const auto xml = parseStateBlob (data, sizeInBytes);
     if (xml == nullptr)
@@ -210,17 +212,17 @@ void KstrProcessor::setStateInformation (const void* data, int sizeInBytes)
 
     // replaceState holds the parameter tree's lock while it swaps the tree.
     if (xml->hasTagName (StateId::root))
-        parameterTree.replaceState (parameterTreeFrom (*xml, parameterTree));
+        p.parameterTree.replaceState (parameterTreeFrom (*xml, p.parameterTree));
 
-    customMult = real (*xml, StateId::Root::customMult, 1.0f, 0.0625f, 16.0f);
-    swing = real (*xml, StateId::Root::swing, 0.0f, 0.0f, 1.0f);
-    seqMode = integer (*xml, StateId::Root::seqMode, 0) == 1 ? 1 : 0;
+    p.customMult = real (*xml, StateId::Root::customMult, 1.0f, 0.0625f, 16.0f);
+    p.swing = real (*xml, StateId::Root::swing, 0.0f, 0.0f, 1.0f);
+    p.seqMode = integer (*xml, StateId::Root::seqMode, 0) == 1 ? 1 : 0;
     const int version = integer (*xml, StateId::Root::stateVersion, 1);
 
     // Which step values each layer's element gave (empty for layers it does not hold).
     std::vector<LoadedSteps> loaded ((size_t) numLayers);
 
-    const juce::ScopedLock lock (sequencerLock);
+    const juce::ScopedLock lock (p.sequencerLock);
 
     for (auto* e : xml->getChildWithTagNameIterator (StateId::layer))
     {
@@ -230,25 +232,25 @@ void KstrProcessor::setStateInformation (const void* data, int sizeInBytes)
         if (! isValidLayer (L))
             continue;
 
-        auto& layer = layers[L];
-        readLayerSettings (*e, L, layer, layerLabels[L]);
-        readLayerAtomics (*e, L, *this);
+        auto& layer = p.layers[L];
+        readLayerSettings (*e, L, layer, p.layerLabels[L]);
+        readLayerAtomics (*e, L, p);
         readSteps (*e, L, version, layer, loaded[(size_t) L]);
 
-        applyPhaseScatter (L);
-        if (keepLoadedOffsets (layer, loaded[(size_t) L]) && layerCurves[L].enabled != 0)
-            layerCurves[L].syncToPolygon (layer);
+        p.applyPhaseScatter (L);
+        if (keepLoadedOffsets (layer, loaded[(size_t) L]) && p.layerCurves[L].enabled != 0)
+            p.layerCurves[L].syncToPolygon (layer);
 
         if (auto* curve = e->getChildByName (StateId::curve))
-            readCurve (*curve, layerCurves[L]);
+            readCurve (*curve, p.layerCurves[L]);
     }
 
     for (int L = 0; L < numLayers; ++L)
     {
-        applyVelocityScatter (L);
-        applyGateScatter (L);
-        applyProbabilityScatter (L);
-        keepLoadedStepValues (layers[L], loaded[(size_t) L]);
+        p.applyVelocityScatter (L);
+        p.applyGateScatter (L);
+        p.applyProbabilityScatter (L);
+        keepLoadedStepValues (p.layers[L], loaded[(size_t) L]);
     }
 }
 

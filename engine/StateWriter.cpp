@@ -1,3 +1,5 @@
+#include "engine/StateWriter.h"
+
 #include "engine/KstrProcessor.h"
 #include "engine/LayerCopy.h"
 #include "engine/StateIds.h"
@@ -61,24 +63,24 @@ namespace
     int signedBits (uint32_t seed) noexcept { return (int) (int32_t) seed; }
 }
 
-void KstrProcessor::getStateInformation (juce::MemoryBlock& destData)
+void StateWriter::write (KstrProcessor& p, juce::MemoryBlock& destData)
 {
     // copyState holds the parameter tree's lock while it copies.
-    const auto xml = parameterTree.copyState().createXml();
+    const auto xml = p.parameterTree.copyState().createXml();
     if (xml == nullptr)
         return;
 
     xml->deleteAllChildElementsWithTagName (StateId::layer);
     xml->setAttribute (StateId::Root::stateVersion, stateVersion);
-    xml->setAttribute (StateId::Root::customMult, (double) customMult.load());
-    xml->setAttribute (StateId::Root::swing, (double) swing.load());
-    xml->setAttribute (StateId::Root::seqMode, seqMode.load());
+    xml->setAttribute (StateId::Root::customMult, (double) p.customMult.load());
+    xml->setAttribute (StateId::Root::swing, (double) p.swing.load());
+    xml->setAttribute (StateId::Root::seqMode, p.seqMode.load());
 
     // The layers are copied in one short hold of the sequencer lock; the
     // document is built from the copy, so the audio thread never waits while
     // it is written.
     const auto copy = std::make_unique<LayersCopy>();
-    copyLayers (*copy);
+    p.copyLayers (*copy);
 
     for (int L = 0; L < numLayers; ++L)
     {
@@ -98,22 +100,22 @@ void KstrProcessor::getStateInformation (juce::MemoryBlock& destData)
         e->setAttribute (StateId::Layer::pulses, layer.pulses);
         e->setAttribute (StateId::Layer::colour, label.colour);
         e->setAttribute (StateId::Layer::name, label.name);
-        e->setAttribute (StateId::Layer::repulsor, (double) repulsor[L].load());
-        e->setAttribute (StateId::Layer::locked, locked[L].load() ? 1 : 0);
-        e->setAttribute (StateId::Layer::phaseScatter, (double) phSc[L].load());
-        e->setAttribute (StateId::Layer::phaseSeed, signedBits (phSd[L].load()));
-        e->setAttribute (StateId::Layer::velocityScatter, (double) velSc[L].load());
-        e->setAttribute (StateId::Layer::velocitySeed, signedBits (velSd[L].load()));
-        e->setAttribute (StateId::Layer::gateScatter, (double) gtSc[L].load());
-        e->setAttribute (StateId::Layer::gateSeed, signedBits (gtSd[L].load()));
-        e->setAttribute (StateId::Layer::probabilityScatter, (double) prSc[L].load());
-        e->setAttribute (StateId::Layer::probabilitySeed, signedBits (prSd[L].load()));
+        e->setAttribute (StateId::Layer::repulsor, (double) p.repulsor[L].load());
+        e->setAttribute (StateId::Layer::locked, p.locked[L].load() ? 1 : 0);
+        e->setAttribute (StateId::Layer::phaseScatter, (double) p.phSc[L].load());
+        e->setAttribute (StateId::Layer::phaseSeed, signedBits (p.phSd[L].load()));
+        e->setAttribute (StateId::Layer::velocityScatter, (double) p.velSc[L].load());
+        e->setAttribute (StateId::Layer::velocitySeed, signedBits (p.velSd[L].load()));
+        e->setAttribute (StateId::Layer::gateScatter, (double) p.gtSc[L].load());
+        e->setAttribute (StateId::Layer::gateSeed, signedBits (p.gtSd[L].load()));
+        e->setAttribute (StateId::Layer::probabilityScatter, (double) p.prSc[L].load());
+        e->setAttribute (StateId::Layer::probabilitySeed, signedBits (p.prSd[L].load()));
 
         writeSteps (*e, layer);
         writeCurve (*e, copy->layers[L].curve);
     }
 
-    copyXmlToBinary (*xml, destData);
+    juce::AudioProcessor::copyXmlToBinary (*xml, destData);
 }
 
 } // namespace Kstr
