@@ -151,15 +151,20 @@ TEST (RingPictureTest, AMovedDotRedrawsWhereItWasAndIsOnly)
 
 TEST (RingPictureTest, WhatTheAreaCutsIsDrawnAsTheWholeImageDrawsIt)
 {
-    // A flat line the area cuts, and a large ring the area cuts near the
-    // image's right edge (203 wide, not a whole number of tiles), each with a
-    // dot moving beside it.
-    struct Case { const char* what; juce::Point<float> dot; std::function<void (RingShapes&)> add; };
+    // Shapes an area cuts, each with a dot moving beside it: a flat line, a
+    // large ring near the image's right edge (203 wide, not a whole number of
+    // tiles), and a vertex's ring as the canvas draws it at one zoom, whose
+    // lowest row the renderer draws as runs that a clip of more than one
+    // rectangle merges.
+    struct Case { const char* what; int width, height; juce::Point<float> dot; std::function<void (RingShapes&)> add; };
+    const juce::Point<float> vertex (0x1.7cc098p+7f, 0x1.912318p+7f);
     const Case cases[] = {
-        { "flat line", { 100.0f, 51.0f },
+        { "flat line", 203, 120, { 100.0f, 51.0f },
           [] (RingShapes& s) { s.line ({ 10.0f, 50.4f, 190.0f, 50.4f }, 1.3f, juce::Colours::orange.withAlpha (0.8f)); } },
-        { "ring past the right edge", { 194.0f, 46.0f },
+        { "ring past the right edge", 203, 120, { 194.0f, 46.0f },
           [] (RingShapes& s) { s.outline ({ 150.0f, 300.0f }, 520.0f, 3.0f, juce::Colours::white); } },
+        { "a small ring's lowest row", 240, 240, { 178.0f, 205.0f },
+          [vertex] (RingShapes& s) { s.outline (vertex, 0x1.833334p+2f, 0x1.99999ap-1f, juce::Colour (0x2e00cfcf)); } },
     };
 
     for (const auto& c : cases)
@@ -177,40 +182,13 @@ TEST (RingPictureTest, WhatTheAreaCutsIsDrawnAsTheWholeImageDrawsIt)
 
         RingPicture picture;
         auto first = listWith (0.0f);
-        picture.update (203, 120, ground, first);
+        picture.update (c.width, c.height, ground, first);
         for (int step = 1; step <= 6; ++step)
         {
             auto next = listWith (0.7f * (float) step);
-            picture.update (203, 120, ground, next);
+            picture.update (c.width, c.height, ground, next);
             ASSERT_EQ (TestTools::differingPixels (picture.getImage(), drawnWhole (picture)), 0) << "step " << step;
         }
-    }
-}
-
-TEST (RingPictureTest, ASmallRingTheAreaCutsIsDrawnAsTheWholeImageDrawsIt)
-{
-    // A vertex's ring as the canvas draws it at one zoom, whose lowest row the
-    // renderer draws as runs that a clip of more than one rectangle merges;
-    // a dot moving beside it gives an area that cuts the ring's box.
-    const juce::Point<float> centre (0x1.7cc098p+7f, 0x1.912318p+7f);
-    const auto listWith = [centre] (float dx)
-    {
-        RingShapes shapes;
-        shapes.beginGroup();
-        shapes.outline (centre, 0x1.833334p+2f, 0x1.99999ap-1f, juce::Colour (0x2e00cfcf));
-        shapes.beginGroup();
-        shapes.disc ({ 178.0f + dx, 205.0f }, 5.0f, juce::Colours::white);
-        return shapes;
-    };
-
-    RingPicture picture;
-    auto first = listWith (0.0f);
-    picture.update (240, 240, ground, first);
-    for (int step = 1; step <= 6; ++step)
-    {
-        auto next = listWith (0.7f * (float) step);
-        picture.update (240, 240, ground, next);
-        ASSERT_EQ (TestTools::differingPixels (picture.getImage(), drawnWhole (picture)), 0) << "step " << step;
     }
 }
 
