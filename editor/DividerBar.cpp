@@ -1,14 +1,14 @@
 #include "editor/DividerBar.h"
 
-#include "editor/EditorColours.h"
+#include "nodes/ui/Palette.h"
 
 namespace Kstr
 {
 
 void DividerBar::paint (juce::Graphics& g)
 {
-    const auto& lit = EditorColours::amber;
-    const auto& idle = EditorColours::labelSlate;
+    const auto& lit = juce::Colour (Palette::amber);
+    const auto& idle = juce::Colour (Palette::labelSlate);
     const int w = getWidth(), h = getHeight();
 
     if (pressed)

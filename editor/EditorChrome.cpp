@@ -1,7 +1,7 @@
 #include "editor/KstrEditor.h"
 
 #include "editor/ColumnLayout.h"
-#include "editor/EditorColours.h"
+#include "nodes/ui/Palette.h"
 
 namespace Kstr
 {
@@ -11,11 +11,10 @@ namespace Kstr
 // last the hover-help box.
 
 using namespace EditorGeometry;
-using namespace EditorColours;
 
 namespace
 {
-    const juce::Colour idleFrame { 0xff1e2d3a };
+    const juce::Colour idleFrame { Palette::idleColumnFrame };
 
     juce::Font bold (float height) { return juce::Font (height, juce::Font::bold); }
 
@@ -32,7 +31,7 @@ namespace
     void drawFrame (juce::Graphics& g, int columnX, int columnW, int colH, bool lit)
     {
         if (lit)
-            drawFrame (g, columnX, columnW, colH, amber.withAlpha (0.18f), amber);
+            drawFrame (g, columnX, columnW, colH, juce::Colour (Palette::amber).withAlpha (0.18f), juce::Colour (Palette::amber));
         else
             drawFrame (g, columnX, columnW, colH, idleFrame.withAlpha (0.5f), idleFrame);
     }
@@ -72,36 +71,36 @@ void KstrEditor::paintColumnHeaders (juce::Graphics& g)
     // In patch edit the canvas lies over both display columns, headers and all.
     if (nodeDisplay == nullptr && ! patchEdit)
     {
-        g.setColour (headerFill);
+        g.setColour (juce::Colour (Palette::headerFill));
         g.fillRect (leftX, headerTop, leftW, headerH);
-        g.setColour (separator);
+        g.setColour (juce::Colour (Palette::headerLine));
         g.fillRect (leftX, headerBottom, leftW, 1);
-        g.setColour (dimText);
+        g.setColour (juce::Colour (Palette::dimSlate));
         g.fillEllipse ((float) leftX + 10.0f, 66.0f, 8.0f, 8.0f);
-        g.setColour (mutedText);
+        g.setColour (juce::Colour (Palette::mutedText));
         g.setFont (bold (9.0f));
         g.drawText ("DISPLAY 1", leftX + 24, headerTop, 100, headerH, juce::Justification::centredLeft, false);
     }
 
     if (secondDisplay == nullptr && ! patchEdit)
     {
-        g.setColour (juce::Colour (0xff10181e));
+        g.setColour (juce::Colour (Palette::emptyHeaderFill));
         g.fillRect (midX, headerTop, midW, headerH);
-        g.setColour (faintLine);
+        g.setColour (juce::Colour (Palette::faintSlate));
         g.fillRect (midX, headerBottom, midW, 1);
-        g.setColour (idleDot);
+        g.setColour (juce::Colour (Palette::idleDot));
         g.fillEllipse ((float) midX + 10.0f, 66.5f, 7.0f, 7.0f);
-        g.setColour (labelSlate);
+        g.setColour (juce::Colour (Palette::labelSlate));
         g.setFont (bold (9.0f));
         g.drawText ("DISPLAY 2", midX + 24, headerTop, 100, headerH, juce::Justification::centredLeft, false);
 
         if (viewMode == ViewMode::normal)
         {
             const float cx = (float) (midX + midW / 2), cy = (float) (h - 112) * 0.5f + 84.0f;
-            g.setColour (nightSlate);
+            g.setColour (juce::Colour (Palette::nightSlate));
             g.setFont (bold (10.0f));
             g.drawText ("DISPLAY 2", (int) (cx - 60.0f), (int) (cy - 18.0f), 120, 16, juce::Justification::centred, false);
-            g.setColour (juce::Colour (0xff18242e));
+            g.setColour (juce::Colour (Palette::emptyHintText));
             g.setFont (juce::Font (8.0f));
             g.drawText (juce::String::fromUTF8 ("Click \xe2\x91\xa1 on a node to load"),
                         (int) (cx - 90.0f), (int) (cy + 4.0f), 180, 12, juce::Justification::centred, false);
@@ -109,34 +108,34 @@ void KstrEditor::paintColumnHeaders (juce::Graphics& g)
     }
 
     const bool overview = viewMode == ViewMode::overview;
-    g.setColour (headerFill);
+    g.setColour (juce::Colour (Palette::headerFill));
     g.fillRect (rightX, headerTop, rightW, headerH);
-    g.setColour (separator);
+    g.setColour (juce::Colour (Palette::headerLine));
     g.fillRect (rightX, headerBottom, rightW, 1);
 
     const auto b = overviewButton.getBounds().toFloat();
     if (overview)
     {
-        g.setColour (juce::Colour (0xff0f2030));
+        g.setColour (juce::Colour (Palette::overviewButtonFill));
         g.fillRoundedRectangle (b, 3.0f);
-        g.setColour (overviewBlue);
+        g.setColour (juce::Colour (Palette::focusBlue));
         g.drawRoundedRectangle (b.reduced (0.5f), 3.0f, 1.2f);
     }
-    g.setColour (overview ? overviewText : labelSlate);
+    g.setColour (overview ? juce::Colour (Palette::paleBlue) : juce::Colour (Palette::labelSlate));
     g.setFont (bold (9.0f));
     g.drawText ("PATCH", b, juce::Justification::centred, false);
     if (overview)
     {
-        g.setColour (overviewBlue);
+        g.setColour (juce::Colour (Palette::focusBlue));
         g.fillRect (b.withTop (b.getBottom() - 2.0f));
     }
 
-    g.setColour (overview ? mutedText : amberText);
+    g.setColour (overview ? juce::Colour (Palette::mutedText) : juce::Colour (Palette::amberText));
     const auto title = overview ? juce::String::fromUTF8 ("\xc3\x9c" "BERSICHT") : juce::String ("INSPEKTOR");
     g.drawText (title, rightX + 60, headerTop, 80, headerH, juce::Justification::centredLeft, false);
     if (! overview)
     {
-        g.setColour (amber);
+        g.setColour (juce::Colour (Palette::amber));
         g.fillRect (rightX + 60, 82, 68, 2);
     }
 
@@ -153,11 +152,11 @@ void KstrEditor::paintColumnHeaders (juce::Graphics& g)
         const bool dot = (float) (right - (dotX + 10)) >= 0.7f * font.getStringWidthFloat (name);
         if (dot)
         {
-            g.setColour (amber.withAlpha (0.7f));
+            g.setColour (juce::Colour (Palette::amber).withAlpha (0.7f));
             g.fillEllipse ((float) dotX, 66.5f, 7.0f, 7.0f);
         }
         const int nameX = dot ? dotX + 10 : titleEnd + 6;
-        g.setColour (amberText);
+        g.setColour (juce::Colour (Palette::amberText));
         g.setFont (font);
         g.drawFittedText (name, { nameX, headerTop, right - nameX, headerH }, juce::Justification::centredLeft, 1, 0.7f);
     }
@@ -169,7 +168,7 @@ void KstrEditor::paintColumnFrames (juce::Graphics& g)
 
     if (viewMode == ViewMode::patchEdit)
     {
-        drawFrame (g, leftX, leftW + midW + 4, colH, amber.withAlpha (0.25f), amber);
+        drawFrame (g, leftX, leftW + midW + 4, colH, juce::Colour (Palette::amber).withAlpha (0.25f), juce::Colour (Palette::amber));
     }
     else
     {
@@ -178,9 +177,9 @@ void KstrEditor::paintColumnFrames (juce::Graphics& g)
     }
 
     if (viewMode == ViewMode::overview)
-        drawFrame (g, rightX, rightW, colH, overviewBlue.withAlpha (0.18f), overviewBlue);
+        drawFrame (g, rightX, rightW, colH, juce::Colour (Palette::focusBlue).withAlpha (0.18f), juce::Colour (Palette::focusBlue));
     else
-        drawFrame (g, rightX, rightW, colH, amber.withAlpha (0.18f), amber);
+        drawFrame (g, rightX, rightW, colH, juce::Colour (Palette::amber).withAlpha (0.18f), juce::Colour (Palette::amber));
 }
 
 } // namespace Kstr

@@ -3,6 +3,7 @@
 #include "editor/ColumnLayout.h"
 #include "editor/HoverHelp.h"
 #include "nodes/ui/PartialRepaints.h"
+#include "nodes/ui/Palette.h"
 
 namespace Kstr
 {
@@ -52,12 +53,12 @@ void KstrEditor::paintHelpBox (juce::Graphics& g)
 
     g.setColour (juce::Colours::black.withAlpha (0.55f));
     g.fillRoundedRectangle (box.translated (2.0f, 2.0f), 5.0f);
-    g.setColour (juce::Colour (0xf4030c14));
+    g.setColour (juce::Colour (Palette::helpBoxFill));
     g.fillRoundedRectangle (box, 5.0f);
-    g.setColour (juce::Colour (0xff2a6a8a));
+    g.setColour (juce::Colour (Palette::helpBoxOutline));
     g.drawRoundedRectangle (box.reduced (0.5f), 5.0f, 1.0f);
 
-    g.setColour (juce::Colour (0xffcce4f8));
+    g.setColour (juce::Colour (Palette::helpText));
     g.setFont (font);
     g.drawText (helpText, box.withTrimmedLeft (14.0f).withTrimmedRight (14.0f), juce::Justification::centredLeft, false);
 }

@@ -1,7 +1,7 @@
 #include "editor/KstrEditor.h"
 
 #include "editor/ColumnLayout.h"
-#include "editor/EditorColours.h"
+#include "nodes/ui/Palette.h"
 #include "editor/TransportReadout.h"
 #include "engine/KstrProcessor.h"
 
@@ -12,7 +12,6 @@ namespace Kstr
 // host transport.
 
 using namespace EditorGeometry;
-using namespace EditorColours;
 
 juce::Rectangle<int> KstrEditor::statusTextBox (StatusText text) const
 {
@@ -32,33 +31,33 @@ void KstrEditor::paintStatusBar (juce::Graphics& g)
     const auto& readout = readoutForPaint();
     const bool playing = readout.playing;
 
-    g.setGradientFill (juce::ColourGradient::vertical (windowBackground, (float) top, juce::Colour (0xff101820), (float) h));
+    g.setGradientFill (juce::ColourGradient::vertical (juce::Colour (Palette::background), (float) top, juce::Colour (Palette::statusBarBottom), (float) h));
     g.fillRect (0, top, w, statusBarHeight);
-    g.setColour (faintLine);
+    g.setColour (juce::Colour (Palette::faintSlate));
     g.fillRect (0, top, w, 1);
 
     // The dots and the play-state box only where the clip reaches them: most
     // repaints of the bar are of a text of it.
     if (g.clipRegionIntersects ({ 12, top, 50, statusBarHeight }))
     {
-        g.setColour (playing ? green : idleDot);
+        g.setColour (playing ? juce::Colour (Palette::softGreen) : juce::Colour (Palette::idleDot));
         g.fillEllipse (14.0f, (float) top + 10.0f, 8.0f, 8.0f);
-        g.setColour (playing ? green : dimText);
+        g.setColour (playing ? juce::Colour (Palette::softGreen) : juce::Colour (Palette::dimSlate));
         g.setFont (juce::Font (8.5f, juce::Font::bold));
         g.drawText ("SYNC", 25, top, 36, statusBarHeight, juce::Justification::centredLeft, false);
     }
 
-    g.setColour (separator);
+    g.setColour (juce::Colour (Palette::headerLine));
     for (int x : { 66, 154, 228 })
         g.fillRect (x, top + 6, 1, 16);
 
-    g.setColour (labelSlate);
+    g.setColour (juce::Colour (Palette::labelSlate));
     g.setFont (juce::Font (7.5f, juce::Font::bold));
     g.drawText ("BPM", 74, top, 28, statusBarHeight, juce::Justification::centredLeft, false);
     g.drawText ("SIG", 162, top, 26, statusBarHeight, juce::Justification::centredLeft, false);
     g.drawText ("POS", 236, top, 26, statusBarHeight, juce::Justification::centredLeft, false);
 
-    g.setColour (valueText);
+    g.setColour (juce::Colour (Palette::readoutText));
     g.setFont (juce::Font (juce::Font::getDefaultMonospacedFontName(), 12.0f, juce::Font::plain));
     g.drawText (readout.tempo, statusTextBox (StatusText::tempo), juce::Justification::centredLeft, false);
     g.drawText (readout.signature, statusTextBox (StatusText::signature), juce::Justification::centredLeft, false);
@@ -67,8 +66,8 @@ void KstrEditor::paintStatusBar (juce::Graphics& g)
     if (! g.clipRegionIntersects ({ w - 76, top, 68, statusBarHeight }))
         return;
 
-    const auto stateColour = playing ? green : juce::Colour (0xffcc3333);
-    g.setColour (playing ? juce::Colour (0xff0a2010) : juce::Colour (0xff200a0a));
+    const auto stateColour = playing ? juce::Colour (Palette::softGreen) : juce::Colour (Palette::stoppedRed);
+    g.setColour (playing ? juce::Colour (Palette::playingBadge) : juce::Colour (Palette::stoppedBadge));
     g.fillRoundedRectangle ((float) (w - 74), (float) (top + 4), 64.0f, 20.0f, 4.0f);
     g.setColour (stateColour);
     g.fillEllipse ((float) (w - 68), (float) top + 10.5f, 7.0f, 7.0f);

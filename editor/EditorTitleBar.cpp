@@ -1,7 +1,7 @@
 #include "editor/KstrEditor.h"
 
 #include "editor/ColumnLayout.h"
-#include "editor/EditorColours.h"
+#include "nodes/ui/Palette.h"
 #include "engine/KstrProcessor.h"
 
 namespace Kstr
@@ -11,11 +11,10 @@ namespace Kstr
 // transparent buttons, and boxes and figures that only paint.
 
 using namespace EditorGeometry;
-using namespace EditorColours;
 
 namespace
 {
-    const juce::Colour titleText { 0xffaad8ff };
+    const juce::Colour titleText { Palette::titleText };
 
     juce::Font bold (float height)  { return juce::Font (height, juce::Font::bold); }
     juce::Font plain (float height) { return juce::Font (height, juce::Font::plain); }
@@ -29,7 +28,7 @@ namespace
         g.fillRoundedRectangle (box, 5.0f);
         if (glow > 0.0f)
         {
-            g.setColour (overviewBlue.withAlpha (glow));
+            g.setColour (juce::Colour (Palette::focusBlue).withAlpha (glow));
             g.fillRoundedRectangle (box, 5.0f);
         }
         g.setColour (outline);
@@ -38,7 +37,7 @@ namespace
 
     void drawIdleBox (juce::Graphics& g, float x, float width)
     {
-        drawTitleBox (g, x, width, idleBoxFill, idleBoxOutline, 0.0f);
+        drawTitleBox (g, x, width, juce::Colour (Palette::idleBoxFill), juce::Colour (Palette::idleOutline), 0.0f);
     }
 
     void drawLogo (juce::Graphics& g)
@@ -47,9 +46,9 @@ namespace
         juce::Path inner, outer;
         inner.addPolygon (centre, 6, 7.5f);
         outer.addPolygon (centre, 6, 15.0f);
-        g.setColour (green.withAlpha ((juce::uint8) 0x33));
+        g.setColour (juce::Colour (Palette::softGreen).withAlpha ((juce::uint8) 0x33));
         g.fillPath (inner);
-        g.setColour (green);
+        g.setColour (juce::Colour (Palette::softGreen));
         g.strokePath (outer, juce::PathStrokeType (1.6f));
 
         g.setFont (mono (8.0f));
@@ -59,7 +58,7 @@ namespace
     void drawGear (juce::Graphics& g)
     {
         const float cx = 337.0f, cy = 28.0f;
-        g.setColour (gearColour);
+        g.setColour (juce::Colour (Palette::frameSlate));
         g.drawEllipse (cx - 4.5f, cy - 4.5f, 9.0f, 9.0f, 1.3f);
         for (int i = 0; i < 8; ++i)
         {
@@ -78,7 +77,7 @@ namespace
         const float cy = 28.0f, r = 6.5f;
         juce::Path arc;
         arc.addCentredArc (cx, cy, r, r, 0.0f, from, to, true);
-        g.setColour (mutedText);
+        g.setColour (juce::Colour (Palette::mutedText));
         g.strokePath (arc, juce::PathStrokeType (1.8f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
 
         const float px = cx + r * std::cos (headAngle), py = cy + r * std::sin (headAngle);
@@ -90,15 +89,15 @@ namespace
     void drawWorkspaceBox (juce::Graphics& g)
     {
         drawIdleBox (g, 426.0f, 100.0f);
-        g.setColour (labelSlate);
+        g.setColour (juce::Colour (Palette::labelSlate));
         g.setFont (bold (9.5f));
         g.drawText ("WORKSPACE", 433, 15, 88, 12, juce::Justification::centredLeft, false);
-        g.setColour (juce::Colour (0xff6a8090));
+        g.setColour (juce::Colour (Palette::workspaceText));
         g.setFont (plain (13.0f));
         g.drawText ("DEFAULT", 431, 26, 74, 14, juce::Justification::centredLeft, false);
         juce::Path mark;
         mark.addTriangle (509.0f, 30.0f, 519.0f, 30.0f, 514.0f, 34.0f);
-        g.setColour (labelSlate);
+        g.setColour (juce::Colour (Palette::labelSlate));
         g.fillPath (mark);
     }
 
@@ -118,49 +117,49 @@ namespace
     {
         const float w = (float) width;
 
-        g.setColour (juce::Colour (0xff141e28));
+        g.setColour (juce::Colour (Palette::cpuPillGround));
         g.fillRoundedRectangle (w - 60.0f, 14.0f, 50.0f, 28.0f, 14.0f);
-        g.setColour (idleBoxOutline);
+        g.setColour (juce::Colour (Palette::idleOutline));
         g.drawRoundedRectangle (w - 59.5f, 14.5f, 49.0f, 27.0f, 14.0f, 1.0f);
-        g.setColour (green.withAlpha ((juce::uint8) 0xcc));
+        g.setColour (juce::Colour (Palette::softGreen).withAlpha ((juce::uint8) 0xcc));
         g.fillEllipse (w - 56.0f, 18.0f, 20.0f, 20.0f);
-        g.setColour (dimText);
+        g.setColour (juce::Colour (Palette::dimSlate));
         g.setFont (bold (14.0f));
         g.drawText ("QX", width - 34, 0, 22, titleBarHeight, juce::Justification::centredLeft, false);
 
-        g.setColour (green);
+        g.setColour (juce::Colour (Palette::softGreen));
         g.setFont (mono (13.0f));
         g.drawText ("18%", width - 104, 0, 36, titleBarHeight, juce::Justification::centredRight, false);
-        g.setColour (juce::Colour (0xff111820));
+        g.setColour (juce::Colour (Palette::cpuMeterGround));
         g.fillRoundedRectangle (w - 154.0f, 24.0f, 48.0f, 8.0f, 2.0f);
-        g.setColour (green.withAlpha ((juce::uint8) 0xa6));
+        g.setColour (juce::Colour (Palette::softGreen).withAlpha ((juce::uint8) 0xa6));
         g.fillRoundedRectangle (w - 153.0f, 25.0f, 8.64f, 6.0f, 1.5f);
-        g.setColour (dimText);
+        g.setColour (juce::Colour (Palette::dimSlate));
         g.setFont (bold (14.0f));
         g.drawText ("CPU", width - 192, 0, 34, titleBarHeight, juce::Justification::centredRight, false);
 
-        g.setColour (separator);
+        g.setColour (juce::Colour (Palette::headerLine));
         g.fillRect (width - 196, 10, 1, 36);
-        g.setColour (dimText);
+        g.setColour (juce::Colour (Palette::dimSlate));
         g.setFont (bold (14.0f));
         g.drawText ("AUDIO", width - 254, 0, 50, titleBarHeight, juce::Justification::centredRight, false);
-        const juce::Colour audioDot (0xff2a3f52);
-        drawPortDot (g, w - 258.0f - 4.5f, audioDot, "OUT", 22, dimText);
-        drawPortDot (g, w - 282.0f - 4.5f, audioDot, "IN", 18, dimText);
+        const juce::Colour audioDot (Palette::audioPortDot);
+        drawPortDot (g, w - 258.0f - 4.5f, audioDot, "OUT", 22, juce::Colour (Palette::dimSlate));
+        drawPortDot (g, w - 282.0f - 4.5f, audioDot, "IN", 18, juce::Colour (Palette::dimSlate));
 
-        g.setColour (separator);
+        g.setColour (juce::Colour (Palette::headerLine));
         g.fillRect (width - 302, 10, 1, 36);
-        g.setColour (juce::Colour (0xff3a5a50));
+        g.setColour (juce::Colour (Palette::midiLabel));
         g.setFont (bold (14.0f));
         g.drawText ("MIDI", width - 352, 0, 42, titleBarHeight, juce::Justification::centredRight, false);
-        drawPortDot (g, w - 356.0f - 4.5f, juce::Colour (0xff4aff91).withAlpha ((juce::uint8) 0xe6), "OUT", 22, green);
-        drawPortDot (g, w - 380.0f - 4.5f, green.withAlpha ((juce::uint8) 0xd9), "IN", 18, green);
+        drawPortDot (g, w - 356.0f - 4.5f, juce::Colour (Palette::midiOutDot).withAlpha ((juce::uint8) 0xe6), "OUT", 22, juce::Colour (Palette::softGreen));
+        drawPortDot (g, w - 380.0f - 4.5f, juce::Colour (Palette::softGreen).withAlpha ((juce::uint8) 0xd9), "IN", 18, juce::Colour (Palette::softGreen));
     }
 }
 
 void KstrEditor::paintTitleBarGround (juce::Graphics& g)
 {
-    g.setGradientFill (juce::ColourGradient::vertical (windowBackground, 0.0f, juce::Colour (0xff131c26), (float) titleBarHeight));
+    g.setGradientFill (juce::ColourGradient::vertical (juce::Colour (Palette::background), 0.0f, juce::Colour (Palette::titleBarBottom), (float) titleBarHeight));
     g.fillRect (0, 0, getWidth(), titleBarHeight);
 }
 
@@ -168,29 +167,29 @@ void KstrEditor::paintTitleBar (juce::Graphics& g)
 {
     const int w = getWidth();
     paintTitleBarGround (g);
-    g.setColour (juce::Colour (0xff1e2d3e));
+    g.setColour (juce::Colour (Palette::titleBarEdge));
     g.fillRect (0, titleBarHeight, w, 1);
 
     drawLogo (g);
-    g.setColour (juce::Colour (0xff7a96aa));
+    g.setColour (juce::Colour (Palette::logoText));
     g.setFont (bold (14.0f));
     g.drawText ("KESTRUNE", 42, 0, 175, titleBarHeight, juce::Justification::centredLeft, false);
 
-    const juce::Colour fileOutline (0xff3a6080);
-    drawTitleBox (g, 222.0f, 44.0f, boxFill, fileOutline, 0.08f);
+    const juce::Colour fileOutline (Palette::fileBoxOutline);
+    drawTitleBox (g, 222.0f, 44.0f, juce::Colour (Palette::titleBoxFill), fileOutline, 0.08f);
     g.setColour (titleText);
     g.setFont (bold (14.0f));
     g.drawText ("FILE", 222, 0, 44, titleBarHeight, juce::Justification::centred, false);
 
     if (infoMode)
-        drawTitleBox (g, 270.0f, 46.0f, juce::Colour (0xff081828), infoBlue, 0.2f);
+        drawTitleBox (g, 270.0f, 46.0f, juce::Colour (Palette::infoBoxFill), juce::Colour (Palette::infoBlue), 0.2f);
     else
-        drawTitleBox (g, 270.0f, 46.0f, boxFill, fileOutline, 0.08f);
-    g.setColour (infoMode ? juce::Colours::white : titleText);
+        drawTitleBox (g, 270.0f, 46.0f, juce::Colour (Palette::titleBoxFill), fileOutline, 0.08f);
+    g.setColour (infoMode ? juce::Colour (Palette::white) : titleText);
     g.drawText ("INFO", 270, 0, 46, titleBarHeight, juce::Justification::centred, false);
     if (infoMode)
     {
-        g.setColour (infoBlue);
+        g.setColour (juce::Colour (Palette::infoBlue));
         g.fillRect (273, 41, 40, 2);
     }
 
@@ -213,11 +212,11 @@ void KstrEditor::paintTitleBar (juce::Graphics& g)
     juce::Graphics::ScopedSaveState layerClip (g);
     g.reduceClipRegion (529, 0, 82, titleBarHeight);
     g.beginTransparencyLayer (readoutForPaint().playing ? 0.35f : 1.0f);
-    g.setColour (patchEdit ? juce::Colour (0xff2a1000) : idleBoxFill);
+    g.setColour (patchEdit ? juce::Colour (Palette::patchEditFill) : juce::Colour (Palette::idleBoxFill));
     g.fillRoundedRectangle (530.0f, 12.0f, 80.0f, 32.0f, 5.0f);
-    g.setColour (patchEdit ? amber : idleBoxOutline);
+    g.setColour (patchEdit ? juce::Colour (Palette::amber) : juce::Colour (Palette::idleOutline));
     g.drawRoundedRectangle (530.5f, 12.5f, 79.0f, 31.0f, 5.0f, patchEdit ? 1.4f : 1.2f);
-    g.setColour (patchEdit ? amberText : juce::Colour (0xff4a6878));
+    g.setColour (patchEdit ? juce::Colour (Palette::amberText) : juce::Colour (Palette::patchIdleText));
     g.setFont (bold (13.0f));
     g.drawText ("PATCHEDIT", 530, 0, 80, titleBarHeight, juce::Justification::centred, false);
     g.endTransparencyLayer();

@@ -1,6 +1,6 @@
 #include "editor/KstrEditor.h"
 
-#include "editor/EditorColours.h"
+#include "nodes/ui/Palette.h"
 #include "editor/SettingsFile.h"
 #include "editor/WelcomeContent.h"
 
@@ -21,7 +21,7 @@ void KstrEditor::showWelcomeIfEnabled()
 
     juce::DialogWindow::LaunchOptions options;
     options.dialogTitle = "KESTRUNE";
-    options.dialogBackgroundColour = EditorColours::windowBackground;
+    options.dialogBackgroundColour = juce::Colour (Palette::background);
     options.content.setOwned (content.release());
     options.componentToCentreAround = this;   // over the plug-in window, not the screen
     options.escapeKeyTriggersCloseButton = true;

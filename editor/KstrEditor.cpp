@@ -1,7 +1,7 @@
 #include "editor/KstrEditor.h"
 
 #include "editor/ColumnLayout.h"
-#include "editor/EditorColours.h"
+#include "nodes/ui/Palette.h"
 #include "editor/HoverHelp.h"
 #include "editor/NodeUIProviders.h"
 #include "engine/KstrProcessor.h"
@@ -153,7 +153,7 @@ void KstrEditor::connectDividers()
 //==============================================================================
 void KstrEditor::paint (juce::Graphics& g)
 {
-    g.fillAll (EditorColours::windowBackground);
+    g.fillAll (juce::Colour (Palette::background));
 }
 
 void KstrEditor::resized()

@@ -1,6 +1,6 @@
 #include "editor/NodeEditorWindow.h"
 
-#include "editor/EditorColours.h"
+#include "nodes/ui/Palette.h"
 
 namespace Kstr
 {
@@ -11,7 +11,7 @@ juce::String NodeEditorWindow::titleFor (const juce::String& nodeTitle)
 }
 
 NodeEditorWindow::NodeEditorWindow (const juce::String& nodeTitle, std::unique_ptr<juce::Component> content)
-    : juce::DocumentWindow (titleFor (nodeTitle), EditorColours::windowBackground, juce::DocumentWindow::closeButton)
+    : juce::DocumentWindow (titleFor (nodeTitle), juce::Colour (Palette::background), juce::DocumentWindow::closeButton)
 {
     setUsingNativeTitleBar (true);
     setResizable (true, false);

@@ -1,6 +1,6 @@
 #include "editor/WelcomeContent.h"
 
-#include "editor/EditorColours.h"
+#include "nodes/ui/Palette.h"
 
 namespace Kstr
 {
@@ -21,12 +21,12 @@ namespace
 
 WelcomeContent::WelcomeContent()
 {
-    closeButton.setColour (juce::TextButton::buttonColourId, EditorColours::nightSlate);
-    closeButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xffc0d8e8));
+    closeButton.setColour (juce::TextButton::buttonColourId, juce::Colour (Palette::nightSlate));
+    closeButton.setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::welcomeCloseText));
     closeButton.onClick = [this] { dismiss (false); };
 
-    dontShowButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff0e1a24));
-    dontShowButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff607080));
+    dontShowButton.setColour (juce::TextButton::buttonColourId, juce::Colour (Palette::welcomeOptionGround));
+    dontShowButton.setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::welcomeOptionText));
     dontShowButton.onClick = [this] { dismiss (true); };
 
     addAndMakeVisible (closeButton);
@@ -53,23 +53,23 @@ void WelcomeContent::resized()
 void WelcomeContent::paint (juce::Graphics& g)
 {
     const int w = getWidth();
-    g.fillAll (EditorColours::windowBackground);
+    g.fillAll (juce::Colour (Palette::background));
 
-    g.setColour (EditorColours::amber);
+    g.setColour (juce::Colour (Palette::amber));
     g.setFont (juce::Font (17.0f, juce::Font::bold));
     g.drawText ("KESTRUNE", 28, 22, w - 56, 24, juce::Justification::left, false);
 
     const juce::Rectangle<float> badge ((float) (w - 80), 18.0f, 52.0f, 22.0f);
-    g.setColour (EditorColours::boxFill);
+    g.setColour (juce::Colour (Palette::titleBoxFill));
     g.fillRoundedRectangle (badge, 4.0f);
-    g.setColour (EditorColours::infoBlue);
+    g.setColour (juce::Colour (Palette::infoBlue));
     g.setFont (juce::Font (11.0f, juce::Font::bold));
     g.drawText ("INFO ON", badge, juce::Justification::centred, false);
 
-    g.setColour (juce::Colour (0xff1e3040));
+    g.setColour (juce::Colour (Palette::welcomeRule));
     g.fillRect (28, 52, w - 56, 1);
 
-    g.setColour (EditorColours::valueText);
+    g.setColour (juce::Colour (Palette::readoutText));
     g.setFont (juce::Font (12.5f, juce::Font::plain));
     for (int i = 0; i < (int) std::size (bodyLines); ++i)
         g.drawText (bodyLines[i], 28, 64 + 20 * i, w - 56, 20, juce::Justification::left, false);

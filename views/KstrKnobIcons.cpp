@@ -1,5 +1,5 @@
 #include "views/KstrLookAndFeel.h"
-#include "views/ViewColours.h"
+#include "nodes/ui/Palette.h"
 
 namespace Kstr
 {
@@ -7,7 +7,7 @@ namespace Kstr
 void KstrLookAndFeel::drawSwingIcon (juce::Graphics& g, juce::Rectangle<float> box, float value)
 {
     const float x = box.getX(), y = box.getY(), w = box.getWidth(), h = box.getHeight();
-    g.setColour (juce::Colour (ViewColours::mutedText));
+    g.setColour (juce::Colour (Palette::mutedText));
 
     g.fillEllipse (x + w / 2.0f - 1.2f, y, 2.4f, 2.4f);
 
@@ -19,7 +19,7 @@ void KstrLookAndFeel::drawSwingIcon (juce::Graphics& g, juce::Rectangle<float> b
 
 void KstrLookAndFeel::drawRepulsorIcon (juce::Graphics& g, juce::Rectangle<float> box, float value)
 {
-    g.setColour (juce::Colour (ViewColours::repulsorOrange).withAlpha (juce::jlimit (0.0f, 1.0f, value * 0.55f + 0.25f)));
+    g.setColour (juce::Colour (Palette::repulsorOrange).withAlpha (juce::jlimit (0.0f, 1.0f, value * 0.55f + 0.25f)));
 
     const auto c = box.getCentre();
     g.fillEllipse (c.x - 1.5f, c.y - 1.5f, 3.0f, 3.0f);

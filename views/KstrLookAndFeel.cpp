@@ -1,20 +1,20 @@
 #include "views/KstrLookAndFeel.h"
-#include "views/ViewColours.h"
+#include "nodes/ui/Palette.h"
 
 namespace Kstr
 {
 
 namespace
 {
-    const juce::Colour amber        { ViewColours::amber };
-    const juce::Colour textOn       { ViewColours::amberText };
-    const juce::Colour textOff      { ViewColours::mutedText };
-    const juce::Colour fillHover    { ViewColours::lightSlate };
-    const juce::Colour outlineHover { ViewColours::dimText };
-    const juce::Colour fillIdle     { ViewColours::slate };
-    const juce::Colour outlineIdle  { ViewColours::slateLine };
-    const juce::Colour knobTrack    { 0xff1e2a3a };
-    const juce::Colour knobHub      { ViewColours::background };
+    const juce::Colour amber        { Palette::amber };
+    const juce::Colour textOn       { Palette::amberText };
+    const juce::Colour textOff      { Palette::mutedText };
+    const juce::Colour fillHover    { Palette::lightSlate };
+    const juce::Colour outlineHover { Palette::labelSlate };
+    const juce::Colour fillIdle     { Palette::slate };
+    const juce::Colour outlineIdle  { Palette::slateLine };
+    const juce::Colour knobTrack    { Palette::knobTrack };
+    const juce::Colour knobHub      { Palette::background };
 
     void strokeArc (juce::Graphics& g, float cx, float cy, float r, float from, float to, float width)
     {
@@ -89,7 +89,7 @@ void KstrLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int wid
     g.drawLine (left, m, left + (float) width, m, 1.5f);
     g.setColour (track.withAlpha ((juce::uint8) 0xbf));
     g.drawLine (left, m, sliderPos, m, 1.5f);
-    g.setColour (juce::Colours::white.withAlpha ((juce::uint8) 0xd9));
+    g.setColour (juce::Colour (Palette::white).withAlpha ((juce::uint8) 0xd9));
     g.fillEllipse (sliderPos - 3.5f, m - 3.5f, 7.0f, 7.0f);
 }
 
@@ -120,7 +120,7 @@ void KstrLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int wid
 
     const float sinA = std::sin (a), cosA = std::cos (a);
     const juce::Point<float> tip (cx + sinA * (r - 2.5f), cy - cosA * (r - 2.5f));
-    g.setColour (juce::Colours::white.withAlpha ((juce::uint8) 0xcc));
+    g.setColour (juce::Colour (Palette::white).withAlpha ((juce::uint8) 0xcc));
     g.drawLine (cx + sinA * 0.38f * r, cy - cosA * 0.38f * r, tip.x, tip.y, 0.9f);
     g.fillEllipse (tip.x - 1.8f, tip.y - 1.8f, 3.6f, 3.6f);
 

@@ -1,6 +1,7 @@
 #include "views/LayerMenus.h"
 
 #include "views/LayerPalette.h"
+#include "nodes/ui/Palette.h"
 
 namespace Kstr
 {
@@ -21,7 +22,7 @@ juce::Image makeColourSwatch (juce::Colour colour)
     juce::Graphics g (swatch);
     g.setColour (colour);
     g.fillAll();
-    g.setColour (juce::Colour (0x4c000000));
+    g.setColour (juce::Colour (Palette::menuSwatchEdge));
     g.drawRect (swatch.getBounds(), 1);
     return swatch;
 }
@@ -31,7 +32,7 @@ juce::PopupMenu buildLayerColourMenu()
     juce::PopupMenu menu;
     menu.addSectionHeader ("COLOR");
     for (int k = 0; k < 16; ++k)
-        menu.addItem (LayerMenuIds::firstSwatch + k, {}, true, false, makeColourSwatch (juce::Colour (layerPalette[k])));
+        menu.addItem (LayerMenuIds::firstSwatch + k, {}, true, false, makeColourSwatch (juce::Colour (Palette::layerColours[k])));
     menu.addSeparator();
     menu.addItem (LayerMenuIds::standardColour, "Standard-Farbe");
     return menu;

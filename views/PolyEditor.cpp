@@ -1,7 +1,7 @@
 #include "views/PolyEditor.h"
 
 #include "engine/KstrProcessor.h"
-#include "views/PolyEditorColours.h"
+#include "nodes/ui/Palette.h"
 #include "views/PolygonCanvas.h"
 
 // The panel's construction, its selection and curve mode, and its three menus.
@@ -11,7 +11,7 @@ namespace Kstr
 PolyEditor::PolyEditor (KstrProcessor& p, juce::Component* canvas) : processor (p), canvasToRepaint (canvas)
 {
     headerLabel.setFont (juce::Font (11.0f, juce::Font::bold));
-    headerLabel.setColour (juce::Label::textColourId, PolyEditorColours::headerText);
+    headerLabel.setColour (juce::Label::textColourId, juce::Colour (Palette::editorHeaderText));
     headerLabel.setJustificationType (juce::Justification::centredLeft);
     addAndMakeVisible (headerLabel);
 

@@ -2,7 +2,7 @@
 
 #include "engine/KstrProcessor.h"
 #include "views/LayerPalette.h"
-#include "views/PolyEditorColours.h"
+#include "nodes/ui/Palette.h"
 #include "views/TypedNumber.h"
 
 // The controls of the three views: texts, ranges, colours, tooltips and the
@@ -17,7 +17,7 @@ namespace
     const juce::String resetArrow = juce::String::fromUTF8 ("\xe2\x86\xba");
 
     void styleLabel (juce::Label& label, const juce::String& text, float height, juce::Justification justification,
-                     juce::Colour colour = PolyEditorColours::labelText, int fontStyle = juce::Font::plain)
+                     juce::Colour colour = juce::Colour (Palette::labelGrey), int fontStyle = juce::Font::plain)
     {
         label.setText (text, juce::dontSendNotification);
         label.setFont (juce::Font (height, fontStyle));
@@ -33,17 +33,17 @@ namespace
         slider.setRange (-0.5, 0.5, 0.0);
         slider.setValue (0.0, juce::dontSendNotification);
         slider.setDoubleClickReturnValue (true, 0.0);
-        slider.setColour (juce::Slider::backgroundColourId, PolyEditorColours::hairline);
+        slider.setColour (juce::Slider::backgroundColourId, juce::Colour (Palette::ruleGrey));
         slider.setColour (juce::Slider::trackColourId, track.withAlpha ((juce::uint8) 0x99));
-        slider.setColour (juce::Slider::thumbColourId, juce::Colours::white);
+        slider.setColour (juce::Slider::thumbColourId, juce::Colour (Palette::white));
     }
 
     void styleComboBox (juce::ComboBox& box)
     {
-        box.setColour (juce::ComboBox::backgroundColourId, PolyEditorColours::darkFill);
-        box.setColour (juce::ComboBox::textColourId, PolyEditorColours::valueText);
-        box.setColour (juce::ComboBox::outlineColourId, PolyEditorColours::comboOutline);
-        box.setColour (juce::ComboBox::arrowColourId, PolyEditorColours::labelText);
+        box.setColour (juce::ComboBox::backgroundColourId, juce::Colour (Palette::wellGrey));
+        box.setColour (juce::ComboBox::textColourId, juce::Colour (Palette::brightGrey));
+        box.setColour (juce::ComboBox::outlineColourId, juce::Colour (Palette::outlineGrey));
+        box.setColour (juce::ComboBox::arrowColourId, juce::Colour (Palette::labelGrey));
     }
 }
 
@@ -59,10 +59,10 @@ void PolyEditor::addSliderRow (juce::Slider& slider, juce::Label& label, const j
     slider.setRange (minimum, maximum, step);
     slider.setTextBoxStyle (juce::Slider::TextBoxLeft, false, 32, 16);
     keepValueUnlessTypedANumber (slider);
-    slider.setColour (juce::Slider::backgroundColourId, PolyEditorColours::rowGround);
-    slider.setColour (juce::Slider::trackColourId, PolyEditorColours::edge);
-    slider.setColour (juce::Slider::textBoxTextColourId, PolyEditorColours::valueText);
-    slider.setColour (juce::Slider::textBoxBackgroundColourId, PolyEditorColours::textBoxGround);
+    slider.setColour (juce::Slider::backgroundColourId, juce::Colour (Palette::sliderRowGround));
+    slider.setColour (juce::Slider::trackColourId, juce::Colour (Palette::edgeGrey));
+    slider.setColour (juce::Slider::textBoxTextColourId, juce::Colour (Palette::brightGrey));
+    slider.setColour (juce::Slider::textBoxBackgroundColourId, juce::Colour (Palette::groundGrey));
     slider.setColour (juce::Slider::textBoxOutlineColourId, juce::Colours::transparentBlack);
     addAndMakeVisible (slider);
 }
@@ -72,7 +72,7 @@ void PolyEditor::buildLayerView()
 {
     styleLabel (rotLabel, "ROT", 9.0f, juce::Justification::centredRight);
     addAndMakeVisible (rotLabel);
-    styleRotSlider (rotSlider, juce::Colour (layerPalette[0]));
+    styleRotSlider (rotSlider, juce::Colour (Palette::layerColours[0]));
     rotSlider.setTooltip ("ROT  - Rotate all vertices of this layer. Double-click to reset to zero.");
     rotSlider.onValueChange = [this] { processor.setLayerRotation (layerIndex, (float) rotSlider.getValue()); };
     addAndMakeVisible (rotSlider);
@@ -134,7 +134,7 @@ void PolyEditor::buildVertexView()
 
     styleLabel (offsetLabel, "ROT", 9.0f, juce::Justification::centredRight);
     addAndMakeVisible (offsetLabel);
-    styleRotSlider (offsetSlider, juce::Colour (layerPalette[5]));
+    styleRotSlider (offsetSlider, juce::Colour (Palette::layerColours[5]));
     offsetSlider.setTooltip ("ROT  - Fine-tune the timing position of this single vertex within the cycle. Double-click to reset.");
     offsetSlider.onValueChange = [this]
     {
@@ -257,9 +257,9 @@ void PolyEditor::buildCurveView()
     rangeSlider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
     rangeSlider.setRange (0.0, 1.0, 0.01);
     rangeSlider.setMinAndMaxValues (0.0, 1.0, juce::dontSendNotification);
-    rangeSlider.setColour (juce::Slider::backgroundColourId, PolyEditorColours::rowGround);
-    rangeSlider.setColour (juce::Slider::trackColourId, PolyEditorColours::rangeTrack);
-    rangeSlider.setColour (juce::Slider::thumbColourId, PolyEditorColours::rangeThumb);
+    rangeSlider.setColour (juce::Slider::backgroundColourId, juce::Colour (Palette::sliderRowGround));
+    rangeSlider.setColour (juce::Slider::trackColourId, juce::Colour (Palette::rangeTrack));
+    rangeSlider.setColour (juce::Slider::thumbColourId, juce::Colour (Palette::rangeThumb));
     rangeSlider.onValueChange = [this]
     {
         processor.setCurveRange (layerIndex, (float) rangeSlider.getMinValue(), (float) rangeSlider.getMaxValue());
@@ -289,7 +289,7 @@ void PolyEditor::buildCurveView()
     addAndMakeVisible (resetCurveButton);
 
     styleLabel (tensionHint, "scroll wheel: adjust tension", 9.0f, juce::Justification::centred,
-                PolyEditorColours::faintText, juce::Font::italic);
+                juce::Colour (Palette::faintGrey), juce::Font::italic);
     addAndMakeVisible (tensionHint);
 }
 

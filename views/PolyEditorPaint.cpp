@@ -2,7 +2,7 @@
 
 #include "nodes/ui/PartialRepaints.h"
 #include "views/LayerPalette.h"
-#include "views/PolyEditorColours.h"
+#include "nodes/ui/Palette.h"
 
 // The panel's own drawing: background, the layer's colour band, the header
 // lamp and, in the layer view, the three live readouts. Everything comes from
@@ -15,8 +15,8 @@ void PolyEditor::paint (juce::Graphics& g)
     const int w = getWidth(), h = getHeight();
     const auto c = layerDisplayColour (layerIndex, shown.label.colour);
 
-    g.fillAll (PolyEditorColours::panel);
-    g.setColour (PolyEditorColours::edge);
+    g.fillAll (juce::Colour (Palette::editorPanel));
+    g.setColour (juce::Colour (Palette::edgeGrey));
     g.drawLine (0.5f, 0.0f, 0.5f, (float) h, 1.0f);
 
     g.setColour (c.withAlpha ((juce::uint8) 0x99));
@@ -89,18 +89,18 @@ void PolyEditor::paintReadouts (juce::Graphics& g, juce::Colour c, int w)
     const int t = infoTop;
     const float span = (float) (w - 12);
 
-    g.setColour (PolyEditorColours::hairline);
+    g.setColour (juce::Colour (Palette::ruleGrey));
     g.drawHorizontalLine (t - 8, 6.0f, (float) (w - 6));
 
     const auto caption = [&] (const char* text, int y, int width, int height)
     {
-        g.setColour (PolyEditorColours::faintText);
+        g.setColour (juce::Colour (Palette::faintGrey));
         g.setFont (juce::Font (8.5f));
         g.drawText (text, 6, y, width, height, juce::Justification::centredLeft, false);
     };
     const auto track = [&] (int y)
     {
-        g.setColour (PolyEditorColours::darkFill);
+        g.setColour (juce::Colour (Palette::wellGrey));
         g.fillRoundedRectangle (6.0f, (float) y, span, 8.0f, 3.0f);
     };
 
@@ -123,7 +123,7 @@ void PolyEditor::paintReadouts (juce::Graphics& g, juce::Colour c, int w)
     track (t + 38);
     if (shownPhase > 0.0f)
     {
-        g.setColour (juce::Colours::white.withAlpha ((juce::uint8) 0x73));
+        g.setColour (juce::Colour (Palette::white).withAlpha ((juce::uint8) 0x73));
         g.fillRoundedRectangle (6.0f, (float) (t + 38), std::min (shownPhase, 1.0f) * span, 8.0f, 3.0f);
     }
 }

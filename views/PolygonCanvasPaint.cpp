@@ -6,6 +6,7 @@
 #include "views/CircleDrawing.h"
 #include "views/ScatterColours.h"
 #include "views/StrokeBlending.h"
+#include "nodes/ui/Palette.h"
 
 #include <cstring>
 
@@ -20,7 +21,7 @@ namespace Kstr
 
 namespace
 {
-    const juce::Colour white = juce::Colours::white;
+    const juce::Colour white = juce::Colour (Palette::white);
 
     constexpr float pi = 3.1415927f;
     constexpr float litWindow = 0.12f;          // radians either side of the playhead
@@ -381,7 +382,7 @@ void PolygonCanvas::composeScatterTicks (const Overlays& o, const juce::uint8 (&
             {
                 const auto alpha = alphas[tick.layer][kind];
                 if (tick.value[kind] >= 0.0f && alpha != 0)
-                    parts[numParts++] = { 4.0f + 18.0f * tick.value[kind], juce::Colour (scatterKindColours[kind]).withAlpha (alpha) };
+                    parts[numParts++] = { 4.0f + 18.0f * tick.value[kind], juce::Colour (Palette::scatterKindColours[kind]).withAlpha (alpha) };
             }
             blendStrokes (frame, tick.at, { std::cos (tick.angle), std::sin (tick.angle) }, tickThickness, parts, numParts, part);
         }

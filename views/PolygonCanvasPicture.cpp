@@ -1,7 +1,7 @@
 #include "views/PolygonCanvas.h"
 
 #include "engine/KstrProcessor.h"
-#include "views/ViewColours.h"
+#include "nodes/ui/Palette.h"
 
 // The cached picture: the rings, polygons and vertices (or, in curve mode, the
 // selected layer's curve), listed as shapes from the layers' copy and drawn
@@ -12,9 +12,9 @@ namespace Kstr
 
 namespace
 {
-    const juce::Colour background (ViewColours::canvasGround);
-    const juce::Colour centreDot (ViewColours::edgeGrey);
-    const juce::Colour white = juce::Colours::white;
+    const juce::Colour background (Palette::canvasGround);
+    const juce::Colour centreDot (Palette::edgeGrey);
+    const juce::Colour white = juce::Colour (Palette::white);
 
     constexpr int curveSamples = 256;
 }

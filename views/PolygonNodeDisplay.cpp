@@ -2,10 +2,9 @@
 
 #include "engine/KstrProcessor.h"
 #include "nodes/ui/NodeInspectorLook.h"
-#include "nodes/ui/SharedColours.h"
+#include "nodes/ui/Palette.h"
 #include "views/HeldSlider.h"
 #include "views/ScatterColours.h"
-#include "views/ViewColours.h"
 
 namespace Kstr
 {
@@ -180,7 +179,7 @@ void PolygonNodeDisplay::buildLayerColumns()
         auto& mute = muteButtons[(size_t) i];
         mute.setButtonText ("M");
         mute.setLookAndFeel (&kstrLook.get());
-        NodeLook::setButtonColours (mute, { 0xff1e7a1e, 0xffbb2222, SharedColours::paleGreen, juce::Colours::white.getARGB() });
+        NodeLook::setButtonColours (mute, { Palette::muteGround, Palette::mutedGround, Palette::paleGreen, Palette::white });
         mute.onClick = [this, i]
         {
             const bool muted = processor.getLayerPolygon (i).mute != 0;
@@ -193,7 +192,7 @@ void PolygonNodeDisplay::buildLayerColumns()
         auto& solo = soloButtons[(size_t) i];
         solo.setButtonText ("S");
         solo.setLookAndFeel (&kstrLook.get());
-        NodeLook::setButtonColours (solo, { SharedColours::ruleGrey, 0xffccaa00, SharedColours::offGrey, ViewColours::canvasGround });
+        NodeLook::setButtonColours (solo, { Palette::ruleGrey, Palette::soloOnGround, Palette::offGrey, Palette::canvasGround });
         solo.onClick = [this, i]
         {
             const bool soloed = processor.isLayerSolo (i);
@@ -264,7 +263,7 @@ void PolygonNodeDisplay::buildLayerColumns()
     for (int i = 0; i < numLayers; ++i)
     {
         auto& knob = repulsorKnobs[(size_t) i];
-        setUpKnob (knob, kstrLook.get(), ViewColours::repulsorOrange);
+        setUpKnob (knob, kstrLook.get(), Palette::repulsorOrange);
         knob.setComponentID ("repulsor");
         knob.setValue (processor.getRepulsor (i), juce::dontSendNotification);
         knob.onValueChange = [this, i] { processor.setRepulsor (i, (float) repulsorKnobs[(size_t) i].getValue()); };
@@ -276,14 +275,14 @@ void PolygonNodeDisplay::buildLayerColumns()
 
 void PolygonNodeDisplay::buildKnobRow()
 {
-    setUpKnob (swingKnob, kstrLook.get(), 0xff44bbff);
+    setUpKnob (swingKnob, kstrLook.get(), Palette::swingKnob);
     swingKnob.setComponentID ("swing");
     swingKnob.setValue (processor.getSwing(), juce::dontSendNotification);
     swingKnob.onValueChange = [this] { processor.setSwing ((float) swingKnob.getValue()); };
     swingKnob.setTooltip (utf8 ("SWING — Delays even-numbered beats (0 = no swing, 1 = maximum shuffle / groove)"));
     addAndMakeVisible (swingKnob);
 
-    setUpKnob (phaseScatterKnob, kstrLook.get(), 0xff55ee88);
+    setUpKnob (phaseScatterKnob, kstrLook.get(), Palette::phaseScatterKnob);
     phaseScatterKnob.setValue (0.0, juce::dontSendNotification);
     phaseScatterKnob.onValueChange = [this]
     {
@@ -294,7 +293,7 @@ void PolygonNodeDisplay::buildKnobRow()
                                        "position. Click without dragging = new random sequence."));
     addAndMakeVisible (phaseScatterKnob);
 
-    setUpKnob (velocityScatterKnob, kstrLook.get(), scatterKindColours[velocityScatter]);
+    setUpKnob (velocityScatterKnob, kstrLook.get(), Palette::scatterKindColours[velocityScatter]);
     velocityScatterKnob.setValue (0.0, juce::dontSendNotification);
     velocityScatterKnob.onValueChange = [this]
     {
@@ -310,7 +309,7 @@ void PolygonNodeDisplay::buildKnobRow()
                                           "Click without dragging = new random sequence."));
     addAndMakeVisible (velocityScatterKnob);
 
-    setUpKnob (gateScatterKnob, kstrLook.get(), scatterKindColours[gateScatter]);
+    setUpKnob (gateScatterKnob, kstrLook.get(), Palette::scatterKindColours[gateScatter]);
     gateScatterKnob.setValue (0.0, juce::dontSendNotification);
     gateScatterKnob.onValueChange = [this]
     {
@@ -326,7 +325,7 @@ void PolygonNodeDisplay::buildKnobRow()
                                       "Click without dragging = new random sequence."));
     addAndMakeVisible (gateScatterKnob);
 
-    setUpKnob (probabilityScatterKnob, kstrLook.get(), scatterKindColours[probabilityScatter]);
+    setUpKnob (probabilityScatterKnob, kstrLook.get(), Palette::scatterKindColours[probabilityScatter]);
     probabilityScatterKnob.setValue (0.0, juce::dontSendNotification);
     probabilityScatterKnob.onValueChange = [this]
     {
@@ -344,8 +343,8 @@ void PolygonNodeDisplay::buildKnobRow()
 
     reseedButton.setButtonText ("RSD");
     reseedButton.setLookAndFeel (&kstrLook.get());
-    reseedButton.setColour (juce::TextButton::buttonColourId, juce::Colour (SharedColours::slateButton));
-    reseedButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff6688bb));
+    reseedButton.setColour (juce::TextButton::buttonColourId, juce::Colour (Palette::slateButton));
+    reseedButton.setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::reseedText));
     reseedButton.onClick = [this]
     {
         processor.shuffleLayerPattern (currentLayer);

@@ -4,6 +4,7 @@
 #include "views/CycleRatio.h"
 #include "views/LayerMenus.h"
 #include "views/LayerPalette.h"
+#include "nodes/ui/Palette.h"
 
 // The layer tab menu, the colour menu, the rename dialog and the custom cycle
 // ratio dialog. Menus open at the layer's tab; dialogs are modal alert
@@ -83,7 +84,7 @@ void PolygonNodeDisplay::showColourMenu (int layer)
 void PolygonNodeDisplay::applyColourMenuResult (int layer, int result)
 {
     if (result >= LayerMenuIds::firstSwatch && result < LayerMenuIds::firstSwatch + 16)
-        processor.setLayerColour (layer, (int) layerPalette[result - LayerMenuIds::firstSwatch]);
+        processor.setLayerColour (layer, (int) Palette::layerColours[result - LayerMenuIds::firstSwatch]);
     else if (result == LayerMenuIds::standardColour)
         processor.setLayerColour (layer, 0);
     else

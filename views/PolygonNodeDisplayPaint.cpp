@@ -2,9 +2,8 @@
 
 #include "engine/KstrProcessor.h"
 #include "nodes/ui/PartialRepaints.h"
-#include "nodes/ui/SharedColours.h"
+#include "nodes/ui/Palette.h"
 #include "views/LayerPalette.h"
-#include "views/ViewColours.h"
 
 // The display's own painting. Under the children: the background and the
 // frames of the eight layer columns. Over them (called by the base after the
@@ -20,21 +19,21 @@ namespace Kstr
 
 namespace
 {
-    const juce::Colour background   { ViewColours::background };
-    const juce::Colour amber        { ViewColours::amber };
-    const juce::Colour lockedFrame  { ViewColours::lockedLayer };
-    const juce::Colour idleFrame    { ViewColours::frameSlate };
-    const juce::Colour stripLine    { 0xff333f4c };
+    const juce::Colour background   { Palette::background };
+    const juce::Colour amber        { Palette::amber };
+    const juce::Colour lockedFrame  { Palette::lockedLayer };
+    const juce::Colour idleFrame    { Palette::frameSlate };
+    const juce::Colour stripLine    { Palette::stripLine };
 
-    const juce::Colour cycleUnlitFill { 0xff141c26 };
-    const juce::Colour cycleLitText   { ViewColours::peach };
-    const juce::Colour cycleUnlitText { ViewColours::mutedText };
-    const juce::Colour switchOffOutline { ViewColours::idleOutline };
-    const juce::Colour switchOffText    { ViewColours::dimText };
-    const juce::Colour curveOnText      { ViewColours::amberText };
-    const juce::Colour seqShownFill     { SharedColours::litBlueButton };
-    const juce::Colour seqShownOutline  { ViewColours::skyBlue };
-    const juce::Colour seqShownText     { ViewColours::paleBlue };
+    const juce::Colour cycleUnlitFill { Palette::cycleUnlitFill };
+    const juce::Colour cycleLitText   { Palette::peach };
+    const juce::Colour cycleUnlitText { Palette::mutedText };
+    const juce::Colour switchOffOutline { Palette::idleOutline };
+    const juce::Colour switchOffText    { Palette::labelSlate };
+    const juce::Colour curveOnText      { Palette::amberText };
+    const juce::Colour seqShownFill     { Palette::litBlueButton };
+    const juce::Colour seqShownOutline  { Palette::skyBlue };
+    const juce::Colour seqShownText     { Palette::paleBlue };
 
     /** The art of CTRL and SEQ: a fill, a hairline outline just inside the box
         and a bold caption. */

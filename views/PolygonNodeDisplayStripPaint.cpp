@@ -1,9 +1,8 @@
 #include "views/PolygonNodeDisplay.h"
 
 #include "engine/KstrProcessor.h"
-#include "nodes/ui/SharedColours.h"
+#include "nodes/ui/Palette.h"
 #include "views/LayerPalette.h"
-#include "views/ViewColours.h"
 
 // What the control strip shows over and around its controls: the knob
 // captions and the whole art of the timing-mode switch in the knob row, and
@@ -16,13 +15,13 @@ namespace
 {
     constexpr float pi = juce::MathConstants<float>::pi;
 
-    const juce::Colour columnTopLine { SharedColours::headerLine };
-    const juce::Colour pulseColour   { ViewColours::pulseAccent };
-    const juce::Colour padlockColour { ViewColours::lockedLayer };
-    const juce::Colour pillText      = juce::Colours::white.withAlpha ((juce::uint8) 235);
+    const juce::Colour columnTopLine { Palette::headerLine };
+    const juce::Colour pulseColour   { Palette::pulseAccent };
+    const juce::Colour padlockColour { Palette::lockedLayer };
+    const juce::Colour pillText      = juce::Colour (Palette::white).withAlpha ((juce::uint8) 235);
 
-    const juce::Colour polyrhythmAccent { ViewColours::softGreen };
-    const juce::Colour inactiveSwitchFill { ViewColours::deepSlate };
+    const juce::Colour polyrhythmAccent { Palette::softGreen };
+    const juce::Colour inactiveSwitchFill { Palette::deepSlate };
 
     /** The POLYRHYTHM icon: a pentagon with a dot at its centre. */
     void paintPentagon (juce::Graphics& g, juce::Point<float> c, float r, bool active)
@@ -139,11 +138,11 @@ void PolygonNodeDisplay::paintStripArt (juce::Graphics& g)
 void PolygonNodeDisplay::paintKnobRow (juce::Graphics& g)
 {
     const struct { const juce::Slider& knob; const char* caption; juce::uint32 colour; } captions[] = {
-        { swingKnob,              "SWING", 0xff3a5570 },
-        { phaseScatterKnob,       "SCAT",  0xff2a5538 },
-        { velocityScatterKnob,    "VEL",   0xff5a4020 },
-        { gateScatterKnob,        "GATE",  0xff3a2555 },
-        { probabilityScatterKnob, "PROB",  0xff1a4040 },
+        { swingKnob,              "SWING", Palette::swingCaption },
+        { phaseScatterKnob,       "SCAT",  Palette::scatterCaption },
+        { velocityScatterKnob,    "VEL",   Palette::velocityCaption },
+        { gateScatterKnob,        "GATE",  Palette::gateCaption },
+        { probabilityScatterKnob, "PROB",  Palette::probabilityCaption },
     };
 
     g.setFont (juce::Font (8.0f, juce::Font::bold));

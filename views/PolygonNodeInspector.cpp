@@ -1,6 +1,6 @@
 #include "views/PolygonNodeInspector.h"
 
-#include "views/ViewColours.h"
+#include "nodes/ui/Palette.h"
 
 namespace Kstr
 {
@@ -47,7 +47,7 @@ void PolygonNodeInspector::resized()
 
 void PolygonNodeInspector::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (ViewColours::background));
+    g.fillAll (juce::Colour (Palette::background));
 }
 
 } // namespace Kstr

@@ -1,7 +1,7 @@
 #include "views/PolygonNodePopup.h"
 
 #include "engine/KstrProcessor.h"
-#include "views/ViewColours.h"
+#include "nodes/ui/Palette.h"
 
 namespace Kstr
 {
@@ -37,7 +37,7 @@ void PolygonNodePopup::resized()
 
 void PolygonNodePopup::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (ViewColours::background));
+    g.fillAll (juce::Colour (Palette::background));
 }
 
 std::unique_ptr<PolygonNodePopup> makePolygonNodePopup (KstrProcessor& processor, const juce::String& caption)

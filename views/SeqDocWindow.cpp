@@ -1,13 +1,13 @@
 #include "views/SeqDocWindow.h"
 
 #include "views/SequencerGrid.h"
-#include "views/ViewColours.h"
+#include "nodes/ui/Palette.h"
 
 namespace Kstr
 {
 
 SeqDocWindow::SeqDocWindow()
-    : juce::DocumentWindow ("Sequencer", juce::Colour (ViewColours::deepSlate), juce::DocumentWindow::closeButton, true)
+    : juce::DocumentWindow ("Sequencer", juce::Colour (Palette::deepSlate), juce::DocumentWindow::closeButton, true)
 {
 }
 

@@ -1,9 +1,8 @@
 #include "views/SequencerGrid.h"
 
 #include "engine/KstrProcessor.h"
-#include "nodes/ui/SharedColours.h"
+#include "nodes/ui/Palette.h"
 #include "views/LayerPalette.h"
-#include "views/ViewColours.h"
 
 // How the grid paints itself: the lane tabs, each row's label with its
 // snapping buttons and name, and the rows with their grid lines, lane content
@@ -14,20 +13,20 @@ namespace Kstr
 
 namespace
 {
-    using namespace ViewColours;
+    using namespace Palette;
 
-    constexpr juce::uint32 labelOdd        = 0xff0c1620;
-    constexpr juce::uint32 rowEven         = 0xff0a1620;
-    constexpr juce::uint32 rowOdd          = 0xff08141c;
-    constexpr juce::uint32 rowSeparator    = 0xff182028;
-    constexpr juce::uint32 labelPanel      = 0xff0b1620;
-    constexpr juce::uint32 buttonOn        = 0xff1a3520;
-    constexpr juce::uint32 buttonOff       = 0xff111b26;
-    constexpr juce::uint32 buttonTextOn    = 0xff44cc55;
-    constexpr juce::uint32 valueText       = 0xffddeeff;
-    constexpr juce::uint32 quantizeText    = SharedColours::steelBlue;
-    constexpr juce::uint32 nameText        = 0xff9ab0c0;
-    constexpr juce::uint32 minorGridLine   = 0xff162028;
+    constexpr juce::uint32 labelOdd        = Palette::gridLabelOdd;
+    constexpr juce::uint32 rowEven         = Palette::gridRowEven;
+    constexpr juce::uint32 rowOdd          = Palette::gridRowOdd;
+    constexpr juce::uint32 rowSeparator    = Palette::gridRowSeparator;
+    constexpr juce::uint32 labelPanel      = Palette::gridLabelPanel;
+    constexpr juce::uint32 buttonOn        = Palette::gridButtonOn;
+    constexpr juce::uint32 buttonOff       = Palette::gridButtonOff;
+    constexpr juce::uint32 buttonTextOn    = Palette::gridButtonTextOn;
+    constexpr juce::uint32 valueText       = Palette::gridValueText;
+    constexpr juce::uint32 quantizeText    = Palette::steelBlue;
+    constexpr juce::uint32 nameText        = Palette::gridNameText;
+    constexpr juce::uint32 minorGridLine   = Palette::gridMinorLine;
     constexpr juce::uint32 curveOffText    = mutedText;
 
     constexpr float pi = juce::MathConstants<float>::pi;
@@ -75,7 +74,7 @@ namespace
     void drawToggle (juce::Graphics& g, int top, float x, float width, const juce::String& text, bool on, float fontHeight)
     {
         drawLabelButton (g, top, x, width, text, colour (on ? buttonOn : buttonOff),
-                         colour (on ? buttonTextOn : dimText), fontHeight);
+                         colour (on ? buttonTextOn : labelSlate), fontHeight);
     }
 
     float nameFontHeight (int length) noexcept
@@ -420,9 +419,9 @@ void SequencerGrid::drawPlayhead (juce::Graphics& g, int row, const LayerPolygon
         return;
 
     const int px = (int) x;
-    g.setColour (juce::Colours::white.withAlpha ((juce::uint8) 0x99));
+    g.setColour (juce::Colour (Palette::white).withAlpha ((juce::uint8) 0x99));
     g.fillRect (px, top, 1, rowHeight);
-    g.setColour (juce::Colours::white.withAlpha ((juce::uint8) 0x26));
+    g.setColour (juce::Colour (Palette::white).withAlpha ((juce::uint8) 0x26));
     g.fillRect (px - 1, top, 1, rowHeight);
     g.fillRect (px + 1, top, 1, rowHeight);
 }

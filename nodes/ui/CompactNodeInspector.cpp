@@ -4,17 +4,17 @@
 #include "nodes/ui/CompactNodeUIProvider.h"
 #include "nodes/ui/NodeInspectorLook.h"
 #include "nodes/ui/NodeUIContext.h"
-#include "nodes/ui/SharedColours.h"
+#include "nodes/ui/Palette.h"
 
 namespace Kstr
 {
 
 namespace
 {
-    const NodeLook::ButtonColours toggleColours { NodeLook::buttonDark, 0xff005500, NodeLook::textOff,
-                                                  SharedColours::paleGreen };
-    const NodeLook::ButtonColours choiceColours { NodeLook::buttonSlate, NodeLook::buttonLitBlue, NodeLook::textOff,
-                                                  NodeLook::textLitBlue };
+    const NodeLook::ButtonColours toggleColours { Palette::groundGrey, Palette::toggleOnGround, Palette::offGrey,
+                                                  Palette::paleGreen };
+    const NodeLook::ButtonColours choiceColours { Palette::slateButton, Palette::litBlueButton, Palette::offGrey,
+                                                  Palette::textLitBlue };
 
     void showToggle (juce::TextButton& toggle, bool on)
     {
@@ -27,7 +27,7 @@ CompactNodeInspector::CompactNodeInspector (NodeUIContext& c, const CompactNodeB
     : context (c), nodeId (node != nullptr ? node->id : -1)
 {
     setLookAndFeel (look);
-    NodeLook::styleLabel (titleLabel, 11.0f, true, NodeLook::titleText);
+    NodeLook::styleLabel (titleLabel, 11.0f, true, Palette::brightGrey);
     titleLabel.setText (node != nullptr ? node->getDisplayName() : juce::String ("---"), juce::dontSendNotification);
     addAndMakeVisible (titleLabel);
 
@@ -50,7 +50,7 @@ void CompactNodeInspector::buildRow (const CompactNodeBase& node, int index)
     row.paramIndex = index;
 
     row.label = std::make_unique<juce::Label>();
-    NodeLook::styleLabel (*row.label, 9.0f, false, NodeLook::captionText);
+    NodeLook::styleLabel (*row.label, 9.0f, false, Palette::labelGrey);
     row.label->setText (info.label, juce::dontSendNotification);
     addAndMakeVisible (*row.label);
 
@@ -60,7 +60,7 @@ void CompactNodeInspector::buildRow (const CompactNodeBase& node, int index)
         case ParamKind::Integer:
         {
             auto& slider = *(row.slider = std::make_unique<juce::Slider>());
-            NodeLook::styleSlider (slider, juce::Colour (NodeLook::sliderTrack));
+            NodeLook::styleSlider (slider, juce::Colour (Palette::sliderTrack));
             slider.setRange (info.min, info.max, info.step > 0.0f ? (double) info.step : 0.0);
             slider.setValue (node.getParam (index), juce::dontSendNotification);
             slider.setDoubleClickReturnValue (true, info.defaultValue);

@@ -4,6 +4,7 @@
 #include "nodes/ui/HarmonyNodeUIProvider.h"
 #include "nodes/ui/NodeInspectorLook.h"
 #include "nodes/ui/NodeUIContext.h"
+#include "nodes/ui/Palette.h"
 
 namespace Kstr
 {
@@ -14,10 +15,10 @@ HarmonyNodeDisplay::HarmonyNodeDisplay (NodeUIContext& c, int id, int variant) :
 
     if (variant == 0)
     {
-        NodeLook::setButtonColours (polygonButton, { 0xff1a1a2e, NodeLook::buttonLitBlue, NodeLook::textOff,
-                                                     NodeLook::textLitBlue });
-        NodeLook::setButtonColours (coltraneButton, { 0xff0a2a2a, NodeLook::buttonLitCyan, NodeLook::textOff,
-                                                      NodeLook::harmonyCyan });
+        NodeLook::setButtonColours (polygonButton, { Palette::harmonyPolygonButton, Palette::litBlueButton, Palette::offGrey,
+                                                     Palette::textLitBlue });
+        NodeLook::setButtonColours (coltraneButton, { Palette::harmonyColtraneButton, Palette::buttonLitCyan, Palette::offGrey,
+                                                      Palette::harmonyCyan });
         polygonButton.onClick = [this] { setModel (0); };
         coltraneButton.onClick = [this] { setModel (1); };
         addAndMakeVisible (polygonButton);

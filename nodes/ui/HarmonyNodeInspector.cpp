@@ -4,7 +4,7 @@
 #include "nodes/ui/HarmonyNodeUIProvider.h"
 #include "nodes/ui/NodeInspectorLook.h"
 #include "nodes/ui/NodeUIContext.h"
-#include "nodes/ui/SharedColours.h"
+#include "nodes/ui/Palette.h"
 #include "nodes/ui/ToneCircleCanvas.h"
 
 namespace Kstr
@@ -12,13 +12,10 @@ namespace Kstr
 
 namespace
 {
-    using NodeLook::buttonDark;
-    using NodeLook::textOffDark;
-
-    const NodeLook::ButtonColours polygonColours { buttonDark, NodeLook::buttonLitBlue, textOffDark, NodeLook::textLitBlue };
-    const NodeLook::ButtonColours coltraneColours { buttonDark, NodeLook::buttonLitCyan, textOffDark, NodeLook::harmonyCyan };
-    const NodeLook::ButtonColours voiceColours { buttonDark, 0xff223322, textOffDark, 0xff88cc88 };
-    const NodeLook::ButtonColours transitionColours { buttonDark, 0xff0a3030, textOffDark, NodeLook::harmonyCyan };
+    const NodeLook::ButtonColours polygonColours { Palette::groundGrey, Palette::litBlueButton, Palette::faintGrey, Palette::textLitBlue };
+    const NodeLook::ButtonColours coltraneColours { Palette::groundGrey, Palette::buttonLitCyan, Palette::faintGrey, Palette::harmonyCyan };
+    const NodeLook::ButtonColours voiceColours { Palette::groundGrey, Palette::voiceButtonOn, Palette::faintGrey, Palette::voiceTextOn };
+    const NodeLook::ButtonColours transitionColours { Palette::groundGrey, Palette::transitionButtonOn, Palette::faintGrey, Palette::harmonyCyan };
 
     const char* const voiceModeTexts[3] = { "ROOT", "ARP", "CHORD" };
     const char* const transitionTexts[3] = { "JUMP", "SMOOTH", "V7" };
@@ -35,7 +32,7 @@ namespace
 HarmonyNodeInspector::HarmonyNodeInspector (NodeUIContext& c, int id) : context (c), nodeId (id)
 {
     setLookAndFeel (look);
-    NodeLook::styleLabel (headingLabel, 11.0f, true, NodeLook::harmonyCyan);
+    NodeLook::styleLabel (headingLabel, 11.0f, true, Palette::harmonyCyan);
     headingLabel.setText ("HARMONY", juce::dontSendNotification);
     addAndMakeVisible (headingLabel);
 
@@ -46,7 +43,7 @@ HarmonyNodeInspector::HarmonyNodeInspector (NodeUIContext& c, int id) : context 
     };
     for (const auto& [label, text] : captions)
     {
-        NodeLook::styleLabel (*label, 9.0f, false, NodeLook::captionText);
+        NodeLook::styleLabel (*label, 9.0f, false, Palette::labelGrey);
         label->setText (text, juce::dontSendNotification);
     }
 
@@ -69,12 +66,12 @@ HarmonyNodeInspector::HarmonyNodeInspector (NodeUIContext& c, int id) : context 
     for (int pc = 0; pc < 12; ++pc)
         rootCombo.addItem (ToneCircleCanvas::noteNames[pc], pc + 1);
     rootCombo.setSelectedId (1, juce::dontSendNotification);
-    rootCombo.setColour (juce::ComboBox::backgroundColourId, juce::Colour (SharedColours::wellGrey));
-    rootCombo.setColour (juce::ComboBox::textColourId, juce::Colour (NodeLook::titleText));
-    rootCombo.setColour (juce::ComboBox::outlineColourId, juce::Colour (SharedColours::outlineGrey));
+    rootCombo.setColour (juce::ComboBox::backgroundColourId, juce::Colour (Palette::wellGrey));
+    rootCombo.setColour (juce::ComboBox::textColourId, juce::Colour (Palette::brightGrey));
+    rootCombo.setColour (juce::ComboBox::outlineColourId, juce::Colour (Palette::outlineGrey));
     rootCombo.onChange = [this] { applyRootChoice(); };
 
-    const juce::Colour cyan (NodeLook::harmonyCyan);
+    const juce::Colour cyan (Palette::harmonyCyan);
     NodeLook::styleSlider (octaveSlider, cyan.withAlpha ((juce::uint8) 153));
     octaveSlider.setRange (-2.0, 2.0, 1.0);
     octaveSlider.setValue (0.0, juce::dontSendNotification);

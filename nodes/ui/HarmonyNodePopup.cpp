@@ -1,6 +1,6 @@
 #include "nodes/ui/HarmonyNodePopup.h"
 
-#include "nodes/ui/NodeInspectorLook.h"
+#include "nodes/ui/Palette.h"
 
 namespace Kstr
 {
@@ -26,7 +26,7 @@ void HarmonyNodePopup::timerCallback()
 
 void HarmonyNodePopup::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (NodeLook::displayBackground));
+    g.fillAll (juce::Colour (Palette::background));
 }
 
 void HarmonyNodePopup::resized()

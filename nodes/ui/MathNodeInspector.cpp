@@ -4,7 +4,7 @@
 #include "nodes/NodeGraph.h"
 #include "nodes/ui/NodeInspectorLook.h"
 #include "nodes/ui/NodeUIContext.h"
-#include "nodes/ui/SharedColours.h"
+#include "nodes/ui/Palette.h"
 
 namespace Kstr
 {
@@ -13,15 +13,15 @@ const char* const MathNodeInspector::invalidFormulaText = "NOT A VALID FORMULA: 
 
 namespace
 {
-    constexpr uint32_t buttonText     = 0xff556677;
-    constexpr uint32_t statusColour   = 0xffff6644;
-    constexpr uint32_t editorOutline  = 0xff2a4a6a;
-    constexpr uint32_t editorFocused  = SharedColours::focusBlue;
+    constexpr uint32_t buttonText     = Palette::mathButtonText;
+    constexpr uint32_t statusColour   = Palette::mathStatusText;
+    constexpr uint32_t editorOutline  = Palette::formulaOutline;
+    constexpr uint32_t editorFocused  = Palette::focusBlue;
 
-    const NodeLook::ButtonColours operationColours { NodeLook::buttonSlate, NodeLook::buttonLitBlue, buttonText,
-                                                     NodeLook::textLitBlue };
-    const NodeLook::ButtonColours formulaColours { NodeLook::buttonSlate, 0xff2a1a00, buttonText, NodeLook::warmText };
-    const NodeLook::ButtonColours countColours { NodeLook::buttonSlate, NodeLook::buttonSlate, buttonText, buttonText };
+    const NodeLook::ButtonColours operationColours { Palette::slateButton, Palette::litBlueButton, buttonText,
+                                                     Palette::textLitBlue };
+    const NodeLook::ButtonColours formulaColours { Palette::slateButton, Palette::formulaButtonOn, buttonText, Palette::amberText };
+    const NodeLook::ButtonColours countColours { Palette::slateButton, Palette::slateButton, buttonText, buttonText };
 
     const char* const operationTexts[9] = {
         "ADD +", "SUB \xe2\x88\x92", "MUL \xc3\x97", "DIV \xc3\xb7", "MIN <", "MAX >", "CLAMP", "ABS |x|", "FORMEL"
@@ -56,7 +56,7 @@ MathNodeInspector::MathNodeInspector (NodeUIContext& c, int id) : context (c), n
     minusButton.onClick = [this] { if (const auto* n = getMathNode()) setInputCount (n->inputCount - 1); };
     plusButton.onClick = [this] { if (const auto* n = getMathNode()) setInputCount (n->inputCount + 1); };
 
-    NodeLook::styleLabel (inputCountLabel, 11.0f, true, juce::Colours::white.getARGB());
+    NodeLook::styleLabel (inputCountLabel, 11.0f, true, Palette::white);
     inputCountLabel.setJustificationType (juce::Justification::centred);
     addAndMakeVisible (inputCountLabel);
 
@@ -66,14 +66,14 @@ MathNodeInspector::MathNodeInspector (NodeUIContext& c, int id) : context (c), n
     };
     for (const auto& [label, text] : captions)
     {
-        NodeLook::styleLabel (*label, 9.0f, false, NodeLook::captionText);
+        NodeLook::styleLabel (*label, 9.0f, false, Palette::labelGrey);
         label->setText (text, juce::dontSendNotification);
         addAndMakeVisible (*label);
     }
 
     for (auto* slider : { &clampMinSlider, &clampMaxSlider })
     {
-        NodeLook::styleSlider (*slider, juce::Colour (NodeLook::sliderTrack));
+        NodeLook::styleSlider (*slider, juce::Colour (Palette::sliderTrack));
         slider->setRange (0.0, 1.0, 0.0);
         addAndMakeVisible (*slider);
     }
@@ -88,8 +88,8 @@ MathNodeInspector::MathNodeInspector (NodeUIContext& c, int id) : context (c), n
     formulaEditor.setMultiLine (false);
     formulaEditor.setReturnKeyStartsNewLine (false);
     formulaEditor.setFont (juce::Font (juce::Font::getDefaultMonospacedFontName(), 11.0f, juce::Font::plain));
-    formulaEditor.setColour (juce::TextEditor::backgroundColourId, juce::Colour (0xff141e26));
-    formulaEditor.setColour (juce::TextEditor::textColourId, juce::Colour (0xffaaddff));
+    formulaEditor.setColour (juce::TextEditor::backgroundColourId, juce::Colour (Palette::formulaGround));
+    formulaEditor.setColour (juce::TextEditor::textColourId, juce::Colour (Palette::formulaText));
     formulaEditor.setText (node != nullptr ? node->formula : juce::String ("a * b"), juce::dontSendNotification);
     formulaShown = formulaEditor.getText();
     // The text goes to the node as it is typed. The editor reports typing and
@@ -111,10 +111,10 @@ MathNodeInspector::MathNodeInspector (NodeUIContext& c, int id) : context (c), n
 
     for (auto& label : inputValueLabels)
     {
-        NodeLook::styleLabel (label, 9.5f, false, 0xffaabbcc);
+        NodeLook::styleLabel (label, 9.5f, false, Palette::mathInputLabel);
         addAndMakeVisible (label);
     }
-    NodeLook::styleLabel (outputLabel, 9.5f, true, 0xff88ffaa);
+    NodeLook::styleLabel (outputLabel, 9.5f, true, Palette::mathOutputLabel);
     addAndMakeVisible (outputLabel);
 
     updateOperationButtons();
@@ -319,21 +319,21 @@ void MathNodeInspector::paint (juce::Graphics& g)
     const int w = getWidth();
     NodeLook::paintInspectorBackground (g, 0);
 
-    g.setColour (juce::Colour (NodeLook::titleText));
+    g.setColour (juce::Colour (Palette::brightGrey));
     g.setFont (juce::Font (11.0f, juce::Font::bold));
     // The title and the OPERATION caption share the band above the line, each on a line of its own.
     g.drawText ("MATH", juce::Rectangle<int> (8, 2, w - 16, 18), juce::Justification::centredLeft, true);
 
-    g.setColour (juce::Colour (NodeLook::inspectorRule));
+    g.setColour (juce::Colour (Palette::ruleGrey));
     if (w > 0)
         g.fillRect (0, 28, w, 1);
 
-    g.setColour (juce::Colour (NodeLook::captionText));
+    g.setColour (juce::Colour (Palette::labelGrey));
     g.setFont (juce::Font (8.5f));
     g.drawText ("OPERATION", juce::Rectangle<int> (8, 17, w - 16, 12), juce::Justification::centredLeft, true);
     g.drawText ("EINGABEN", juce::Rectangle<int> (8, 104, w - 16, 12), juce::Justification::centredLeft, true);
 
-    g.setColour (juce::Colour (NodeLook::inspectorRule));
+    g.setColour (juce::Colour (Palette::ruleGrey));
     if (w > 0)
         g.fillRect (0, outputLabel.getY() - 4, w, 1);
 }

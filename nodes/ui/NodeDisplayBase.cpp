@@ -1,21 +1,20 @@
 #include "nodes/ui/NodeDisplayBase.h"
 
-#include "nodes/ui/NodeInspectorLook.h"
-#include "nodes/ui/SharedColours.h"
+#include "nodes/ui/Palette.h"
 
 namespace Kstr
 {
 
 namespace
 {
-    const juce::Colour backgroundColour { NodeLook::displayBackground };
-    const juce::Colour headerColour     { SharedColours::headerFill };
-    const juce::Colour headerLineColour { SharedColours::headerLine };
+    const juce::Colour backgroundColour { Palette::background };
+    const juce::Colour headerColour     { Palette::headerFill };
+    const juce::Colour headerLineColour { Palette::headerLine };
 
     /** One node branching to two. */
     void paintBranchIcon (juce::Graphics& g, juce::Point<float> c)
     {
-        g.setColour (juce::Colour (0xb8c9a030));
+        g.setColour (juce::Colour (Palette::branchIcon));
         g.fillEllipse (c.x - 1.5f, c.y - 7.0f, 3.0f, 3.0f);
         g.drawLine (c.x, c.y - 5.5f, c.x, c.y - 0.5f, 1.1f);
         g.drawLine (c.x, c.y - 0.5f, c.x - 3.5f, c.y + 5.0f, 1.1f);
@@ -27,7 +26,7 @@ namespace
     /** Two overlapping windows. */
     void paintWindowsIcon (juce::Graphics& g, juce::Point<float> c)
     {
-        g.setColour (juce::Colour (0xb830a0c0));
+        g.setColour (juce::Colour (Palette::windowsIcon));
         g.drawRoundedRectangle (c.x - 5.5f, c.y - 6.5f, 7.5f, 5.5f, 2.5f, 1.1f);
         g.drawRoundedRectangle (c.x - 2.0f, c.y + 1.0f, 7.5f, 5.5f, 2.5f, 1.1f);
     }
@@ -125,15 +124,15 @@ void NodeDisplayBase::paintOverChildren (juce::Graphics& g)
     g.setColour (headerLineColour);
     g.fillRect (0, headerHeight, w, 1);
 
-    const auto dot = juce::Colour (active ? SharedColours::amber
-                                          : caption.isNotEmpty() ? SharedColours::steelBlue : SharedColours::dimSlate);
+    const auto dot = juce::Colour (active ? Palette::amber
+                                          : caption.isNotEmpty() ? Palette::steelBlue : Palette::dimSlate);
     g.setColour (dot.withAlpha ((juce::uint8) 0xe6));
     g.fillEllipse (10.0f, 10.0f, 8.0f, 8.0f);
 
     const juce::Rectangle<int> captionArea { 24, 0, w / 2 - 82, headerHeight };
     if (captionArea.getWidth() > 0)
     {
-        g.setColour (active ? juce::Colour (NodeLook::warmText) : juce::Colour (0xffb0c8d0));
+        g.setColour (active ? juce::Colour (Palette::amberText) : juce::Colour (Palette::idleCaption));
         g.setFont (juce::Font (9.0f, juce::Font::bold));
         g.drawText (caption.isNotEmpty() ? caption : juce::String ("DISPLAY"),
                     captionArea, juce::Justification::centredLeft, true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nodes/ui/SharedColours.h"
+#include "nodes/ui/Palette.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -9,28 +9,10 @@
 namespace Kstr
 {
 
-/** The colours and control styles that the node inspectors and displays
-    share. A colour used by more than one of their files is named here; one
-    the sequencer views or the window paint with as well is defined from the
-    shared colours. */
+/** The control styles that the node inspectors and displays share; their
+    colours come from the palette. */
 namespace NodeLook
 {
-    inline constexpr uint32_t displayBackground   = SharedColours::background;      // displays, the tone circle, the harmony popup
-    inline constexpr uint32_t inspectorBackground = 0xff0e1418;
-    inline constexpr uint32_t inspectorRule       = SharedColours::ruleGrey;        // the line under the title; slider backgrounds
-    inline constexpr uint32_t titleText           = SharedColours::brightGrey;
-    inline constexpr uint32_t captionText         = SharedColours::labelGrey;
-    inline constexpr uint32_t sliderTrack         = 0xb24488ff;
-    inline constexpr uint32_t warmText            = SharedColours::amberText;       // lit FORMEL; the active display's caption
-    inline constexpr uint32_t buttonDark          = SharedColours::groundGrey;
-    inline constexpr uint32_t buttonSlate         = SharedColours::slateButton;
-    inline constexpr uint32_t buttonLitBlue       = SharedColours::litBlueButton;
-    inline constexpr uint32_t textLitBlue         = 0xff88aaff;
-    inline constexpr uint32_t textOff             = SharedColours::offGrey;
-    inline constexpr uint32_t textOffDark         = SharedColours::faintGrey;
-    inline constexpr uint32_t harmonyCyan         = 0xff44cccc;
-    inline constexpr uint32_t buttonLitCyan       = 0xff0a4040;
-
     /** The four colours of a text button: background, background when on,
         text when off, text when on. */
     struct ButtonColours
@@ -59,18 +41,18 @@ namespace NodeLook
     {
         slider.setSliderStyle (juce::Slider::LinearHorizontal);
         slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
-        slider.setColour (juce::Slider::backgroundColourId, juce::Colour (inspectorRule));
+        slider.setColour (juce::Slider::backgroundColourId, juce::Colour (Palette::ruleGrey));
         slider.setColour (juce::Slider::trackColourId, track);
-        slider.setColour (juce::Slider::thumbColourId, juce::Colours::white);
+        slider.setColour (juce::Slider::thumbColourId, juce::Colour (Palette::white));
     }
 
     /** An inspector's background: the fill and a one-pixel line under the title at y 28. */
     inline void paintInspectorBackground (juce::Graphics& g, int width)
     {
-        g.fillAll (juce::Colour (inspectorBackground));
+        g.fillAll (juce::Colour (Palette::inspectorBackground));
         if (width > 0)
         {
-            g.setColour (juce::Colour (inspectorRule));
+            g.setColour (juce::Colour (Palette::ruleGrey));
             g.fillRect (0, 28, width, 1);
         }
     }

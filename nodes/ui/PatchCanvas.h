@@ -140,10 +140,6 @@ public:
 private:
     friend struct PatchCanvasAccess;   // test access to the gesture state
 
-    /** The orange of the rhythm cables, also the text of the banner that
-        warns of the running transport. */
-    static constexpr juce::uint32 rhythmOrange = 0xffff7700;
-
     /** The background and the grid of dots depend only on zoom, pan and size;
         they are kept as a picture and drawn again only when one changes. */
     struct GridKey

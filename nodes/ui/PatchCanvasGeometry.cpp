@@ -3,7 +3,7 @@
 #include "nodes/ui/PatchCanvas.h"
 
 #include "nodes/ui/CableCurve.h"
-#include "nodes/ui/SharedColours.h"
+#include "nodes/ui/Palette.h"
 
 namespace Kstr
 {
@@ -57,13 +57,13 @@ juce::Colour PatchCanvas::signalColour (SignalType type)
 {
     switch ((int) type)
     {
-        case 0:  return juce::Colour (rhythmOrange);
-        case 1:  return juce::Colour (0xffffcc00);
-        case 2:  return juce::Colour (0xffeeeeee);
-        case 3:  return juce::Colour (0xff00cc60);
-        case 4:  return juce::Colour (0xff00cccc);
-        case 5:  return juce::Colour (0xffcc2222);
-        default: return juce::Colour (SharedColours::labelGrey);
+        case 0:  return juce::Colour (Palette::rhythmCable);
+        case 1:  return juce::Colour (Palette::pulseCable);
+        case 2:  return juce::Colour (Palette::midiCable);
+        case 3:  return juce::Colour (Palette::ctrlCable);
+        case 4:  return juce::Colour (Palette::harmonyCable);
+        case 5:  return juce::Colour (Palette::sixthKindCable);
+        default: return juce::Colour (Palette::labelGrey);
     }
 }
 

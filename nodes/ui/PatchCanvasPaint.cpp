@@ -3,7 +3,7 @@
 #include "nodes/ui/PatchCanvas.h"
 
 #include "nodes/ui/CableCurve.h"
-#include "nodes/ui/SharedColours.h"
+#include "nodes/ui/Palette.h"
 
 namespace Kstr
 {
@@ -12,8 +12,8 @@ namespace
 {
     constexpr float gridSpacing = 20.0f;
 
-    const juce::Colour gridDotColour   { SharedColours::wellGrey };
-    const juce::Colour boxGroundColour { SharedColours::groundGrey };   // a node's box and its window button
+    const juce::Colour gridDotColour   { Palette::wellGrey };
+    const juce::Colour boxGroundColour { Palette::groundGrey };   // a node's box and its window button
 
     /** The dots on every multiple of 20 canvas units in view, drawn in a
         context that has the canvas transform applied; only those that reach
@@ -73,19 +73,19 @@ namespace
         {
             g.setColour (boxGroundColour);
             g.fillRoundedRectangle (r, 2.0f);
-            g.setColour (juce::Colour (0xff3a3a3a));
+            g.setColour (juce::Colour (Palette::nodeButtonOffOutline));
             g.drawRoundedRectangle (outline, 2.0f, 0.8f);
-            g.setColour (juce::Colour (0xff606060));
+            g.setColour (juce::Colour (Palette::nodeButtonMark));
             g.drawRoundedRectangle (bx + 2.5f, by + 2.5f, 8.0f, 8.0f, 1.5f, 0.9f);
             g.fillRect (bx + 2.5f, by + 2.5f, 8.0f, 2.5f);
             return;
         }
 
-        g.setColour (juce::Colour (lit ? 0xff1e3555 : 0xff141414));
+        g.setColour (juce::Colour (lit ? Palette::nodeButtonLit : Palette::nodeButtonGround));
         g.fillRoundedRectangle (r, 2.0f);
-        g.setColour (juce::Colour (lit ? 0xff4477aa : SharedColours::ruleGrey));
+        g.setColour (juce::Colour (lit ? Palette::nodeButtonLitOutline : Palette::ruleGrey));
         g.drawRoundedRectangle (outline, 2.0f, 0.8f);
-        g.setColour (juce::Colour (lit ? 0xff88aadd : 0xff404040));
+        g.setColour (juce::Colour (lit ? Palette::nodeButtonLitText : Palette::nodeButtonText));
         g.setFont (juce::Font (7.5f, juce::Font::bold));
         g.drawText (m == 0 ? "1" : "2", juce::Rectangle<int> (roundHalfUp (bx), roundHalfUp (by), 13, 13),
                     juce::Justification::centred, false);
@@ -102,7 +102,7 @@ namespace
 void PatchCanvas::paintGridView (juce::Graphics& target, const GridKey& view)
 {
     // The background and grid for a view, into a context without the canvas transform.
-    target.fillAll (juce::Colour (0xff0d0d0d));
+    target.fillAll (juce::Colour (Palette::patchGround));
     juce::Graphics::ScopedSaveState saved (target);
     target.addTransform (juce::AffineTransform::scale (view.zoom).translated (view.offsetX, view.offsetY));
     paintGrid (target, view.zoom, view.offsetX, view.offsetY, view.width, view.height);
@@ -211,7 +211,7 @@ void PatchCanvas::plotGridLikeness (const GridKey& view)
     const int w = view.width, h = view.height;
     if (gridPicture.getWidth() != w || gridPicture.getHeight() != h)
         gridPicture = juce::Image (juce::Image::ARGB, w, h, false);
-    gridPicture.clear (gridPicture.getBounds(), juce::Colour (0xff0d0d0d));
+    gridPicture.clear (gridPicture.getBounds(), juce::Colour (Palette::patchGround));
 
     // Each dot as one pixel in the colour the dot's area gives it, where the
     // dots are smaller than a pixel.
@@ -389,11 +389,11 @@ void PatchCanvas::drawNode (juce::Graphics& g, const NodeBase& node)
     g.setColour (boxGroundColour);
     g.fillRoundedRectangle (box, 5.0f);
 
-    g.setColour (juce::Colour (0xff242424));
+    g.setColour (juce::Colour (Palette::nodeHeader));
     g.fillRoundedRectangle (x, y, boxWidth, headerHeight, 5.0f);
     g.fillRect (x, y + 5.0f, boxWidth, headerHeight - 5.0f);
 
-    g.setColour (juce::Colour (0xffdddddd));
+    g.setColour (juce::Colour (Palette::nodeTitle));
     g.setFont (juce::Font (11.0f, juce::Font::bold));
     g.drawText (node.getDisplayName(), juce::Rectangle<float> (x + 8.0f, y, 90.0f, headerHeight),
                 juce::Justification::centredLeft, true);
@@ -404,12 +404,12 @@ void PatchCanvas::drawNode (juce::Graphics& g, const NodeBase& node)
 
     if (node.selected)
     {
-        g.setColour (juce::Colour (SharedColours::brightGreen));
+        g.setColour (juce::Colour (Palette::brightGreen));
         g.drawRoundedRectangle (box, 5.0f, 1.5f);
     }
     else
     {
-        g.setColour (juce::Colour (node.id == hoverNodeId ? SharedColours::outlineGrey : 0xff303030));
+        g.setColour (juce::Colour (node.id == hoverNodeId ? Palette::outlineGrey : Palette::nodeOutline));
         g.drawRoundedRectangle (box, 5.0f, 1.0f);
     }
 
@@ -423,7 +423,7 @@ void PatchCanvas::drawNode (juce::Graphics& g, const NodeBase& node)
 
         drawPortMarker (g, getPortPosition (node, i), isOutput, colour, isPortConnected (node.id, i, isOutput), hovered);
 
-        g.setColour (hovered ? colour.withAlpha ((juce::uint8) 0xe6) : juce::Colour (SharedColours::labelGrey));
+        g.setColour (hovered ? colour.withAlpha ((juce::uint8) 0xe6) : juce::Colour (Palette::labelGrey));
         g.drawText (port.name, portLabelBounds (node, portIndexInDirection (node, i), isOutput),
                     isOutput ? juce::Justification::centredRight : juce::Justification::centredLeft, true);
     }
@@ -446,9 +446,9 @@ void PatchCanvas::drawTopologyLockedBanner (juce::Graphics& g)
     const int w = juce::jmin ((int) std::ceil (font.getStringWidthFloat (text)) + 12, getWidth() - 12);
     const juce::Rectangle<int> area (getWidth() - w - 6, 4, w, 16);
 
-    g.setColour (juce::Colour (0xcc1a0a00));
+    g.setColour (juce::Colour (Palette::warningGround));
     g.fillRoundedRectangle (area.toFloat(), 3.0f);
-    g.setColour (juce::Colour (rhythmOrange));
+    g.setColour (juce::Colour (Palette::rhythmCable));
     g.setFont (font);
     g.drawText (text, area, juce::Justification::centred, true);
 }

@@ -1,6 +1,6 @@
 #include "nodes/ui/ToneCircleCanvas.h"
 
-#include "nodes/ui/NodeInspectorLook.h"
+#include "nodes/ui/Palette.h"
 
 #include <cmath>
 #include <cstring>
@@ -12,18 +12,8 @@ const char* const ToneCircleCanvas::noteNames[12] = { "C", "C#", "D", "D#", "E",
 
 namespace
 {
-    constexpr uint32_t toneBlue = 0xff4488ff;   // C, and the scale polygon over the circle
-}
-
-const uint32_t ToneCircleCanvas::pitchClassColours[12] = {
-    toneBlue, 0xff6666aa, 0xff44bbcc, 0xff668866, 0xff88cc44, 0xffccbb44,
-    0xffff8844, 0xffff4444, 0xffcc44aa, 0xff8844cc, 0xff4444ff, 0xff44ccff
-};
-
-namespace
-{
-    const juce::Colour ringColour { 0xff2a3a40 };   // the outer circle and unlit dots
-    const juce::Colour scaleDotColour { NodeLook::textLitBlue };   // the scale's steps, blue as lit button text
+    const juce::Colour ringColour { Palette::toneRing };   // the outer circle and unlit dots
+    const juce::Colour scaleDotColour { Palette::textLitBlue };   // the scale's steps, blue as lit button text
 
     int litClassesOf (const HarmonyParams& p, int scaleType)
     {
@@ -89,17 +79,17 @@ void ToneCircleCanvas::paint (juce::Graphics& g)
     const auto geo = getGeometry();
     const auto c = geo.centre;
 
-    g.fillAll (juce::Colour (NodeLook::displayBackground));
+    g.fillAll (juce::Colour (Palette::background));
     g.setColour (ringColour);
     g.drawEllipse (c.x - geo.outerRadius, c.y - geo.outerRadius, 2.0f * geo.outerRadius, 2.0f * geo.outerRadius, 1.0f);
-    g.setColour (juce::Colour (0xff1e2a2e));
+    g.setColour (juce::Colour (Palette::toneInnerRing));
     g.drawEllipse (c.x - geo.innerRadius, c.y - geo.innerRadius, 2.0f * geo.innerRadius, 2.0f * geo.innerRadius, 0.8f);
 
     const float u = geo.unit;
     for (int p = 0; p < 12; ++p)
     {
         const auto point = geo.at ((float) p, geo.outerRadius);
-        const auto colour = juce::Colour (pitchClassColours[p]);
+        const auto colour = juce::Colour (Palette::toneColours[p]);
 
         if ((litClasses & (1 << p)) != 0)
         {
@@ -107,13 +97,13 @@ void ToneCircleCanvas::paint (juce::Graphics& g)
             fillCircle (g, point, 4.0f * u);
             g.setColour (colour);
             fillCircle (g, point, 2.0f * u);
-            g.setColour (juce::Colours::white);
+            g.setColour (juce::Colour (Palette::white));
         }
         else
         {
             g.setColour (ringColour);
             fillCircle (g, point, 2.0f * u);
-            g.setColour (juce::Colour (0xff556666));
+            g.setColour (juce::Colour (Palette::toneUnlitDot));
         }
 
         drawNoteName (g, p, point, u, 0.9f * u);
@@ -145,7 +135,7 @@ void ToneCircleCanvas::paintScaleOverlay (juce::Graphics& g, const Geometry& geo
     }
     overlayPath.closeSubPath();
 
-    const juce::Colour blue (toneBlue);
+    const juce::Colour blue (Palette::toneC);
     g.setColour (blue.withAlpha ((juce::uint8) 64));
     g.fillPath (overlayPath);
     g.setColour (blue.withAlpha ((juce::uint8) 204));
@@ -159,7 +149,7 @@ void ToneCircleCanvas::paintScaleOverlay (juce::Graphics& g, const Geometry& geo
 void ToneCircleCanvas::paintColtraneOverlay (juce::Graphics& g, const Geometry& geo)
 {
     const auto notes = triadNotes (params);
-    const juce::Colour cyan (NodeLook::harmonyCyan);
+    const juce::Colour cyan (Palette::harmonyCyan);
 
     overlayPath.clear();
     for (size_t i = 0; i < notes.size(); ++i)
@@ -187,15 +177,15 @@ void ToneCircleCanvas::paintColtraneOverlay (juce::Graphics& g, const Geometry& 
         {
             g.setColour (cyan.withAlpha ((juce::uint8) 89));
             fillCircle (g, p, 4.0f * q);
-            g.setColour (juce::Colour (0xff88ffff));
+            g.setColour (juce::Colour (Palette::toneActiveCentre));
             fillCircle (g, p, 2.0f * q);
-            g.setColour (juce::Colours::white.withAlpha (0.9f));
+            g.setColour (juce::Colour (Palette::white).withAlpha (0.9f));
         }
         else
         {
-            g.setColour (juce::Colour (0xff2a6666));
+            g.setColour (juce::Colour (Palette::toneIdleCentre));
             fillCircle (g, p, 2.0f * q);
-            g.setColour (juce::Colours::white.withAlpha (0.45f));
+            g.setColour (juce::Colour (Palette::white).withAlpha (0.45f));
         }
 
         drawNoteName (g, pitchClass, p, q, 0.85f * q);

@@ -22,8 +22,6 @@ public:
 
     /** The names of pitch classes 0..11. */
     static const char* const noteNames[12];
-    /** The colour of each pitch class, ARGB. */
-    static const uint32_t pitchClassColours[12];
 
     /** Called while dragging with the new rotation, -0.5..0.5 turns. */
     std::function<void (float rotation)> onRotationChanged;

@@ -2,6 +2,7 @@
 
 #include "nodes/HarmonyNode.h"
 #include "nodes/ui/HarmonyNodeUIProvider.h"
+#include "nodes/ui/Palette.h"
 #include "tests/nodes_ui/PatchFixture.h"
 #include "tests/support/MessagePump.h"
 #include "tests/support/PaintedLayout.h"
@@ -117,7 +118,7 @@ TEST (ToneCircle, PaintsLitAndUnlitClassesAndTheOverlay)
     auto image = circle.createComponentSnapshot (circle.getLocalBounds());
 
     // Beside each dot's label: C lit in its colour, D unlit.
-    EXPECT_EQ (pixel (image, g.at (0, g.outerRadius), 6.0f), juce::Colour (ToneCircleCanvas::pitchClassColours[0]));
+    EXPECT_EQ (pixel (image, g.at (0, g.outerRadius), 6.0f), juce::Colour (Palette::toneColours[0]));
     EXPECT_EQ (pixel (image, g.at (2, g.outerRadius), 6.0f), juce::Colour (0xff2a3a40));
     EXPECT_EQ (pixel (image, g.at (0.48f, g.innerRadius)), juce::Colour (0xff88aaff)) << "the polygon's first vertex";
     EXPECT_NE (pixel (image, g.at (0.0f, g.innerRadius)), juce::Colour (0xff88aaff));

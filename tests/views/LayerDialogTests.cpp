@@ -3,6 +3,7 @@
 // user would.
 
 #include "engine/CycleChoices.h"
+#include "nodes/ui/Palette.h"
 #include "tests/support/ModalHelpers.h"
 #include "tests/support/PixelChecks.h"
 #include "tests/support/PngSnapshot.h"
@@ -247,7 +248,7 @@ TEST_F (LayerDialogs, ColourMenuOffersThePaletteAndTheStandardColour)
             juce::Graphics g (swatch);
             item.image->drawWithin (g, swatch.getBounds().toFloat(), juce::RectanglePlacement::stretchToFit, 1.0f);
         }
-        const juce::Colour colour (layerPalette[k]);
+        const juce::Colour colour (Palette::layerColours[k]);
         EXPECT_TRUE (coloursClose (swatch.getPixelAt (8, 8), colour)) << "swatch " << k;
         EXPECT_TRUE (coloursClose (swatch.getPixelAt (0, 8), colour.overlaidWith (juce::Colour (0x4c000000))))
             << "frame of swatch " << k;
@@ -266,9 +267,9 @@ TEST_F (LayerDialogs, ColourResultsSetThePaletteColourOrTheStandardOne)
     display->applyColourMenuResult (3, 9);
     EXPECT_EQ ((juce::uint32) processor.getLayerColour (3), 0xffffffffu);
     display->applyColourMenuResult (3, 2);
-    EXPECT_EQ ((juce::uint32) processor.getLayerColour (3), layerPalette[1]);
+    EXPECT_EQ ((juce::uint32) processor.getLayerColour (3), Palette::layerColours[1]);
     display->applyColourMenuResult (3, 0);
-    EXPECT_EQ ((juce::uint32) processor.getLayerColour (3), layerPalette[1]);
+    EXPECT_EQ ((juce::uint32) processor.getLayerColour (3), Palette::layerColours[1]);
     display->applyColourMenuResult (3, 17);
     EXPECT_EQ (processor.getLayerColour (3), 0);
     EXPECT_EQ (display->canvas.getLayerColour (3), layerDefaultColour (3));
@@ -294,7 +295,7 @@ TEST_F (LayerDialogs, ColourMenuOpensFromTheTabMenuAndPicksASwatch)
         }
 
     menuKeys ({ juce::KeyPress::downKey, juce::KeyPress::returnKey });   // the first swatch
-    EXPECT_EQ ((juce::uint32) processor.getLayerColour (5), layerPalette[0]);
+    EXPECT_EQ ((juce::uint32) processor.getLayerColour (5), Palette::layerColours[0]);
 }
 
 //==============================================================================

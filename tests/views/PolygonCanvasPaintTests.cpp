@@ -3,6 +3,7 @@
 // rebuild rule (revision, colours, probabilities), the playheads in both
 // timing modes, lit steps, scatter ticks and their fade, and the markers.
 #include "engine/ScatterValues.h"
+#include "nodes/ui/Palette.h"
 #include "tests/views/BusyPatch.h"
 #include "tests/views/PolygonCanvasFixture.h"
 #include "views/ScatterColours.h"
@@ -195,7 +196,7 @@ TEST_F (CanvasPainting, PictureFollowsColourAndProbabilityWithoutARevision)
         std::function<void()> change;
         juce::Colour expected;
     } cases[] = {
-        { "colour set", [&] { processor.setLayerColour (0, (int) layerPalette[5]); }, juce::Colour (layerPalette[5]) },
+        { "colour set", [&] { processor.setLayerColour (0, (int) Palette::layerColours[5]); }, juce::Colour (Palette::layerColours[5]) },
         { "colour reset", [&] { processor.setLayerColour (0, 0); }, layerColour (0) },
         { "probability scatter", [&] { processor.setProbabilityScatter (0, 1.0f); processor.prSd[0] = 0x12345678u;
                                        processor.applyProbabilityScatter (0); }, layerColour (0) },
@@ -298,7 +299,7 @@ TEST_F (CanvasPainting, ScatterTicksShowForTwoSecondsAfterAChange)
 
     // Layer 0's vertex is at 12 o'clock: its tick points up, 1.5 px wide over two pixel columns.
     const auto onTick = vertex (0, 0) - juce::Point<float> (0.0f, 8.0f);
-    const auto velocity = juce::Colour (scatterKindColours[velocityScatter]);
+    const auto velocity = juce::Colour (Palette::scatterKindColours[velocityScatter]);
     auto tickAt = [&] (float fade) { return over (background, velocity.withAlpha (0.75f * fade * 0.75f)); };
 
     const auto now = [] { return juce::Time::currentTimeMillis(); };
