@@ -38,14 +38,28 @@ if [ -z "$xvfb_pid" ]; then
     exit 1
 fi
 
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
 # Wait until the window manager has taken over the display (it announces
 # itself on the root window), so the first window a test opens is managed.
-for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    kill -0 $wm_pid 2>/dev/null || break
-    sleep 0.025
+# Under load it can take seconds; one that exits before is started again.
+wm_ready=0
+for attempt in 1 2 3; do
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 800); do
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            wm_ready=1
+            break
+        fi
+        kill -0 $wm_pid 2>/dev/null || break
+        sleep 0.025
+    done
+    [ $wm_ready = 1 ] && break
+    kill $wm_pid 2>/dev/null
+    wait $wm_pid 2>/dev/null
 done
+if [ $wm_ready != 1 ]; then
+    echo "run-with-display: the window manager did not start on $DISPLAY" >&2
+    exit 1
+fi
 
 "$@"

@@ -127,6 +127,9 @@ TEST_F (SequencerWindow, ShowingItAgainRaisesItAboveOtherWindowsAndFocusesIt)
     other.setUsingNativeTitleBar (true);
     other.centreWithSize (1000, 700);
     other.setVisible (true);
+    // Asked before the window manager has taken the new window on, the
+    // activation would be lost: it is asked once the window is managed.
+    ASSERT_TRUE (pumpUntil ([&] { return isManaged (other); }));
     other.toFront (true);
     ASSERT_TRUE (pumpUntil ([&] { return isOnTop (other) && isActive (other); }));
 
