@@ -9,7 +9,7 @@
 #include "views/PolygonCanvas.h"
 #include "views/ReseedKnob.h"
 #include "views/SeqDocWindow.h"
-#include "views/StripArt.h"
+#include "views/StripPainter.h"
 #include "views/TransparentBtnLF.h"
 
 #include <array>
@@ -217,8 +217,8 @@ private:
     };
     Painting painting, nextPainting;
     bool paintingTaken = false;   // `painting` is what the screen shows, or this paint took it
-    /** The picture of the strip's art, painted anew only when what it shows changes. */
-    StripArt stripArt;
+    /** The strip's art and its picture. */
+    StripPainter stripPainter;
 
     friend struct PolygonNodeDisplayAccess;   // test access to the display's state
 
@@ -242,8 +242,8 @@ private:
     void repaintWhole();
     /** Where a layer's curve badge sits. */
     juce::Rectangle<int> curveBadgeBox (int layer) const;
-    /** The knob row's and the layer columns' art, from its picture where the scale allows. */
-    void paintStripArt (juce::Graphics& g);
+    /** What the strip's art shows, at a pixel scale, from the painting this paint draws. */
+    StripArtKey stripArtKey (float scale);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PolygonNodeDisplay)
 };
