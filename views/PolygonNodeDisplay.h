@@ -4,8 +4,8 @@
 #include "engine/LayerCopy.h"
 #include "nodes/ui/NodeDisplayBase.h"
 #include "nodes/ui/PartialRepaints.h"
-#include "views/DialogHandle.h"
 #include "views/KstrLookAndFeel.h"
+#include "views/LayerDialogs.h"
 #include "views/PolygonCanvas.h"
 #include "views/ReseedKnob.h"
 #include "views/SeqDocWindow.h"
@@ -190,8 +190,8 @@ private:
     std::array<std::unique_ptr<TabMouseListener>, numLayers> tabListeners;
     std::array<std::unique_ptr<SoloRightClick>, numLayers> soloListeners;
 
-    /** The rename or cycle ratio dialog while one is open; closed with the display. */
-    DialogHandle openDialog;
+    /** The layer menus and dialogs; the one dialog open is closed with the display. */
+    LayerDialogs dialogs { *this, processor };
 
     /** The cycle-length host parameter, or null when the engine has none. */
     juce::AudioParameterChoice* cycleParameter = nullptr;
@@ -221,6 +221,7 @@ private:
     StripPainter stripPainter;
 
     friend struct PolygonNodeDisplayAccess;   // test access to the display's state
+    friend class LayerDialogs;                // the display's own menus and dialogs
 
     void buildHeaderControls();
     void buildKnobRow();

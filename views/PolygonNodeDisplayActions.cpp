@@ -52,6 +52,57 @@ void PolygonNodeDisplay::onSeqModeToggled()
 }
 
 //==============================================================================
+void PolygonNodeDisplay::handleTabMenuResult (int layer, bool wasLocked, int result)
+{
+    dialogs.handleTabMenuResult (layer, wasLocked, result);
+}
+
+void PolygonNodeDisplay::showColourMenu (int layer)
+{
+    dialogs.showColourMenu (layer);
+}
+
+void PolygonNodeDisplay::applyColourMenuResult (int layer, int result)
+{
+    dialogs.applyColourMenuResult (layer, result);
+}
+
+void PolygonNodeDisplay::showRenameDialog (int layer)
+{
+    dialogs.showRenameDialog (layer);
+}
+
+void PolygonNodeDisplay::handleRenameResult (int layer, juce::AlertWindow* dialog, int result)
+{
+    dialogs.handleRenameResult (layer, dialog, result);
+}
+
+void PolygonNodeDisplay::showCycleRatioDialog()
+{
+    dialogs.showCycleRatioDialog();
+}
+
+void PolygonNodeDisplay::handleCycleRatioResult (juce::AlertWindow* dialog, int result)
+{
+    dialogs.handleCycleRatioResult (dialog, result);
+}
+
+//==============================================================================
+PolygonNodeDisplay::TabMouseListener::TabMouseListener (PolygonNodeDisplay& d, int l) : display (d), layer (l) {}
+
+void PolygonNodeDisplay::TabMouseListener::mouseDown (const juce::MouseEvent& e)
+{
+    if (! e.mods.isRightButtonDown())
+        return;
+
+    display.dialogs.showTabMenu (layer);
+}
+
+void PolygonNodeDisplay::TabMouseListener::mouseDoubleClick (const juce::MouseEvent&)
+{
+    display.showRenameDialog (layer);
+}
+
 PolygonNodeDisplay::SoloRightClick::SoloRightClick (PolygonNodeDisplay& d) : display (d) {}
 
 void PolygonNodeDisplay::SoloRightClick::mouseDown (const juce::MouseEvent& e)
