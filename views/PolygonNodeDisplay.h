@@ -5,6 +5,7 @@
 #include "nodes/ui/NodeDisplayBase.h"
 #include "nodes/ui/PartialRepaints.h"
 #include "views/KstrLookAndFeel.h"
+#include "views/LayerColumnControls.h"
 #include "views/LayerDialogs.h"
 #include "views/PolygonCanvas.h"
 #include "views/ReseedKnob.h"
@@ -187,6 +188,9 @@ public:
     std::array<juce::Slider, numLayers> repulsorKnobs;
 
 private:
+    /** The set-up, actions, places and refresh of the layer columns' controls. */
+    LayerColumnControls columns { *this, processor };
+
     std::array<std::unique_ptr<TabMouseListener>, numLayers> tabListeners;
     std::array<std::unique_ptr<SoloRightClick>, numLayers> soloListeners;
 
@@ -225,9 +229,9 @@ private:
 
     void buildHeaderControls();
     void buildKnobRow();
-    void buildLayerColumns();
+    /** The tab and solo listeners, one of each a column. */
+    void attachLayerListeners();
     void setCycleButtonsLit (int choice);
-    void setLayerTabsLit (int layer);
     void refreshTimingMode();
     void refreshKnobs();
     void refreshCycleButtons();

@@ -10,7 +10,7 @@ void PolygonNodeDisplay::onCanvasSelection (int layer, int vertex)
     // The canvas has already taken the selection itself.
     currentLayer = layer;
     processor.selectedLayer = layer;
-    setLayerTabsLit (layer);
+    columns.setTabsLit (layer);
     if (selectionChanged)
         selectionChanged (layer, vertex);
 }
