@@ -16,7 +16,7 @@ PolyEditor::PolyEditor (KstrProcessor& p, juce::Component* canvas) : processor (
     addAndMakeVisible (headerLabel);
 
     buildLayerView();
-    buildVertexView();
+    vertexView.build();
     buildCurveView();
 
     setSelection (0, -1);

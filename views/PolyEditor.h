@@ -4,6 +4,7 @@
 
 #include "engine/LayerCopy.h"
 #include "views/KstrLookAndFeel.h"
+#include "views/VertexView.h"
 
 namespace Kstr
 {
@@ -46,7 +47,6 @@ private:
     View shownView() const noexcept;
 
     void buildLayerView();
-    void buildVertexView();
     void buildCurveView();
     void addSliderRow (juce::Slider&, juce::Label&, const juce::String& name, double minimum, double maximum, double step);
     void fillNoteMenu();
@@ -55,12 +55,10 @@ private:
 
     void refreshCurveView();
     void refreshLayerView();
-    void refreshVertexView();
     void repaintCanvas();
 
     void layOutCurveView (int w);
     void layOutLayerView (int w);
-    void layOutVertexView (int w);
     void paintReadouts (juce::Graphics&, juce::Colour layerColour, int w);
 
     /** What the panel's own painting shows of the layer and its live values. */
@@ -130,7 +128,11 @@ private:
     juce::TextButton resetCurveButton;
     juce::Label tensionHint;
 
+    /** Sets up, shows, places and refreshes the vertex view's controls. */
+    VertexView vertexView { *this };
+
     friend struct PolyEditorAccess;   // test access to the controls
+    friend class VertexView;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PolyEditor)
 };

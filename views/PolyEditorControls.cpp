@@ -3,6 +3,7 @@
 #include "engine/KstrProcessor.h"
 #include "views/LayerPalette.h"
 #include "views/PolyEditorColours.h"
+#include "views/PolyEditorStyles.h"
 #include "views/TypedNumber.h"
 
 // The controls of the three views: texts, ranges, colours, tooltips and the
@@ -12,40 +13,7 @@
 namespace Kstr
 {
 
-namespace
-{
-    const juce::String resetArrow = juce::String::fromUTF8 ("\xe2\x86\xba");
-
-    void styleLabel (juce::Label& label, const juce::String& text, float height, juce::Justification justification,
-                     juce::Colour colour = PolyEditorColours::labelText, int fontStyle = juce::Font::plain)
-    {
-        label.setText (text, juce::dontSendNotification);
-        label.setFont (juce::Font (height, fontStyle));
-        label.setColour (juce::Label::textColourId, colour);
-        label.setJustificationType (justification);
-    }
-
-    /** A ROT slider: a hairline without a text box, double-click back to 0. */
-    void styleRotSlider (juce::Slider& slider, juce::Colour track)
-    {
-        slider.setSliderStyle (juce::Slider::LinearHorizontal);
-        slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
-        slider.setRange (-0.5, 0.5, 0.0);
-        slider.setValue (0.0, juce::dontSendNotification);
-        slider.setDoubleClickReturnValue (true, 0.0);
-        slider.setColour (juce::Slider::backgroundColourId, PolyEditorColours::hairline);
-        slider.setColour (juce::Slider::trackColourId, track.withAlpha ((juce::uint8) 0x99));
-        slider.setColour (juce::Slider::thumbColourId, juce::Colours::white);
-    }
-
-    void styleComboBox (juce::ComboBox& box)
-    {
-        box.setColour (juce::ComboBox::backgroundColourId, PolyEditorColours::darkFill);
-        box.setColour (juce::ComboBox::textColourId, PolyEditorColours::valueText);
-        box.setColour (juce::ComboBox::outlineColourId, PolyEditorColours::comboOutline);
-        box.setColour (juce::ComboBox::arrowColourId, PolyEditorColours::labelText);
-    }
-}
+using namespace PolyEditorStyles;
 
 void PolyEditor::addSliderRow (juce::Slider& slider, juce::Label& label, const juce::String& name,
                                double minimum, double maximum, double step)
@@ -124,87 +92,6 @@ void PolyEditor::buildLayerView()
     jitterSlider.setTooltip ("JITTER  - Global timing jitter for this layer: all vertices fire slightly early or late at random (0 = exact, 0.5 = half a step)");
     addSliderRow (jitterSlider, jitterLabel, "JITTER", 0.0, 0.5, 0.001);
     jitterSlider.onValueChange = [this] { processor.setLayerJitter (layerIndex, (float) jitterSlider.getValue()); };
-}
-
-//==============================================================================
-void PolyEditor::buildVertexView()
-{
-    styleLabel (vertexHeading, {}, 10.0f, juce::Justification::centred);
-    addAndMakeVisible (vertexHeading);
-
-    styleLabel (offsetLabel, "ROT", 9.0f, juce::Justification::centredRight);
-    addAndMakeVisible (offsetLabel);
-    styleRotSlider (offsetSlider, juce::Colour (layerPalette[5]));
-    offsetSlider.setTooltip ("ROT  - Fine-tune the timing position of this single vertex within the cycle. Double-click to reset.");
-    offsetSlider.onValueChange = [this]
-    {
-        if (vertexIndex >= 0)
-            processor.setStepOffset (layerIndex, vertexIndex, (float) offsetSlider.getValue());
-    };
-    addAndMakeVisible (offsetSlider);
-
-    offsetResetButton.setButtonText (resetArrow);
-    offsetResetButton.setLookAndFeel (&look.get());
-    offsetResetButton.setTooltip ("Reset this vertex position offset to zero");
-    offsetResetButton.onClick = [this]
-    {
-        if (vertexIndex < 0)
-            return;
-        processor.setStepOffset (layerIndex, vertexIndex, 0.0f);
-        offsetSlider.setValue (0.0, juce::dontSendNotification);
-    };
-    addAndMakeVisible (offsetResetButton);
-
-    probSlider.setTooltip ("PROB  - Trigger probability for this vertex (1.0 = always fires, 0.5 = fires 50% of the time, 0 = never)");
-    addSliderRow (probSlider, probLabel, "PROB", 0.0, 1.0, 0.01);
-    probSlider.onValueChange = [this]
-    {
-        if (vertexIndex >= 0)
-            processor.setStepProbability (layerIndex, vertexIndex, (float) probSlider.getValue());
-    };
-
-    probResetButton.setButtonText (resetArrow);
-    probResetButton.setLookAndFeel (&look.get());
-    probResetButton.onClick = [this]
-    {
-        if (vertexIndex < 0)
-            return;
-        processor.setStepProbability (layerIndex, vertexIndex, 1.0f);
-        probSlider.setValue (1.0, juce::dontSendNotification);
-    };
-    addAndMakeVisible (probResetButton);
-
-    vertexJitterSlider.setTooltip ("JITTER  - Timing jitter for this single vertex: fires slightly early or late at random (0 = exact, 0.5 = half a step)");
-    addSliderRow (vertexJitterSlider, vertexJitterLabel, "JITTER", 0.0, 0.5, 0.001);
-    vertexJitterSlider.onValueChange = [this]
-    {
-        if (vertexIndex >= 0)
-            processor.setStepJitter (layerIndex, vertexIndex, (float) vertexJitterSlider.getValue());
-    };
-
-    vertexJitterResetButton.setButtonText (resetArrow);
-    vertexJitterResetButton.setLookAndFeel (&look.get());
-    vertexJitterResetButton.onClick = [this]
-    {
-        if (vertexIndex < 0)
-            return;
-        processor.setStepJitter (layerIndex, vertexIndex, 0.0f);
-        vertexJitterSlider.setValue (0.0, juce::dontSendNotification);
-    };
-    addAndMakeVisible (vertexJitterResetButton);
-
-    resetVertexButton.setButtonText ("RESET VERTEX");
-    resetVertexButton.setLookAndFeel (&look.get());
-    resetVertexButton.setTooltip ("RESET VERTEX  - Reset all parameters of the selected vertex to defaults (position offset, probability, jitter)");
-    resetVertexButton.onClick = [this]
-    {
-        if (vertexIndex < 0)
-            return;
-        processor.resetStep (layerIndex, vertexIndex);
-        repaintCanvas();
-        refreshTexts();
-    };
-    addAndMakeVisible (resetVertexButton);
 }
 
 //==============================================================================

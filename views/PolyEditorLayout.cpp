@@ -16,16 +16,12 @@ void PolyEditor::resized()
     juce::Component* const layerControls[] = { &rotLabel, &rotSlider, &rotResetButton, &noteLabel, &noteBox,
                                                &channelLabel, &channelBox, &velocityLabel, &velocitySlider,
                                                &gateLabel, &gateSlider, &jitterLabel, &jitterSlider };
-    juce::Component* const vertexControls[] = { &vertexHeading, &offsetLabel, &offsetSlider, &offsetResetButton,
-                                                &probLabel, &probSlider, &probResetButton, &vertexJitterLabel,
-                                                &vertexJitterSlider, &vertexJitterResetButton, &resetVertexButton };
 
     for (auto* c : curveControls)
         c->setVisible (view == View::curve);
     for (auto* c : layerControls)
         c->setVisible (view == View::layer);
-    for (auto* c : vertexControls)
-        c->setVisible (view == View::vertex);
+    vertexView.setVisible (view == View::vertex);
 
     // The header line ends short of the lamp at its right end (w - 19).
     headerLabel.setBounds (6, 4, w - 32, 20);
@@ -34,7 +30,7 @@ void PolyEditor::resized()
     {
         case View::curve:  layOutCurveView (w); break;
         case View::layer:  layOutLayerView (w); break;
-        case View::vertex: layOutVertexView (w); break;
+        case View::vertex: vertexView.layOut (w); break;
     }
 
     infoTop = view == View::layer ? 286 : 0;
@@ -77,22 +73,6 @@ void PolyEditor::layOutLayerView (int w)
     gateSlider.setBounds (6, 206, g, 22);
     jitterLabel.setBounds (6, 234, g, 14);
     jitterSlider.setBounds (6, 250, g, 22);
-}
-
-void PolyEditor::layOutVertexView (int w)
-{
-    const int g = w - 12;
-    vertexHeading.setBounds (6, 30, g, 20);
-    offsetLabel.setBounds (6, 56, 28, 22);
-    offsetSlider.setBounds (36, 56, w - 72, 22);
-    offsetResetButton.setBounds (w - 32, 56, 26, 22);
-    probLabel.setBounds (6, 84, g, 14);
-    probSlider.setBounds (6, 100, w - 42, 22);
-    probResetButton.setBounds (w - 32, 100, 26, 22);
-    vertexJitterLabel.setBounds (6, 128, g, 14);
-    vertexJitterSlider.setBounds (6, 144, w - 42, 22);
-    vertexJitterResetButton.setBounds (w - 32, 144, 26, 22);
-    resetVertexButton.setBounds (6, 178, g, 28);
 }
 
 } // namespace Kstr

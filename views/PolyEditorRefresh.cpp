@@ -34,7 +34,7 @@ void PolyEditor::refreshTexts()
             break;
         case View::vertex:
             headerLabel.setText (base + "   -  VERTEX " + juce::String (vertexIndex + 1), juce::dontSendNotification);
-            refreshVertexView();
+            vertexView.refresh (shown.polygon);
             break;
     }
 
@@ -67,21 +67,6 @@ void PolyEditor::refreshLayerView()
     showUnlessHeld (gateSlider, polygon.gate);
     if (polygon.count > 0)
         showUnlessHeld (jitterSlider, polygon.steps[0].jitter);
-}
-
-void PolyEditor::refreshVertexView()
-{
-    const auto& polygon = shown.polygon;
-    vertexHeading.setText ("Vertex " + juce::String (vertexIndex + 1) + " / " + juce::String (polygon.count),
-                           juce::dontSendNotification);
-
-    if (vertexIndex < std::min (polygon.count, maxSteps))
-    {
-        const auto& step = polygon.steps[vertexIndex];
-        showUnlessHeld (offsetSlider, step.offset);
-        showUnlessHeld (probSlider, step.prob);
-        showUnlessHeld (vertexJitterSlider, step.jitter);
-    }
 }
 
 } // namespace Kstr
