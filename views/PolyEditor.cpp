@@ -15,9 +15,9 @@ PolyEditor::PolyEditor (KstrProcessor& p, juce::Component* canvas) : processor (
     headerLabel.setJustificationType (juce::Justification::centredLeft);
     addAndMakeVisible (headerLabel);
 
-    buildLayerView();
+    layerView.build();
     vertexView.build();
-    buildCurveView();
+    curveView.build();
 
     setSelection (0, -1);
 }

@@ -3,7 +3,9 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "engine/LayerCopy.h"
+#include "views/CurveView.h"
 #include "views/KstrLookAndFeel.h"
+#include "views/LayerView.h"
 #include "views/VertexView.h"
 
 namespace Kstr
@@ -46,19 +48,13 @@ private:
     enum class View { layer, vertex, curve };
     View shownView() const noexcept;
 
-    void buildLayerView();
-    void buildCurveView();
     void addSliderRow (juce::Slider&, juce::Label&, const juce::String& name, double minimum, double maximum, double step);
     void fillNoteMenu();
     void fillChannelMenu();
     void fillCcMenu();
 
-    void refreshCurveView();
-    void refreshLayerView();
     void repaintCanvas();
 
-    void layOutCurveView (int w);
-    void layOutLayerView (int w);
     void paintReadouts (juce::Graphics&, juce::Colour layerColour, int w);
 
     /** What the panel's own painting shows of the layer and its live values. */
@@ -128,11 +124,15 @@ private:
     juce::TextButton resetCurveButton;
     juce::Label tensionHint;
 
-    /** Sets up, shows, places and refreshes the vertex view's controls. */
+    /** Set up, show, place and refresh the three views' controls. */
+    LayerView layerView { *this };
     VertexView vertexView { *this };
+    CurveView curveView { *this };
 
     friend struct PolyEditorAccess;   // test access to the controls
+    friend class LayerView;
     friend class VertexView;
+    friend class CurveView;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PolyEditor)
 };

@@ -26,11 +26,11 @@ void PolyEditor::refreshTexts()
     {
         case View::curve:
             headerLabel.setText (base + "   -  CURVE", juce::dontSendNotification);
-            refreshCurveView();
+            curveView.refresh (shown.curve);
             break;
         case View::layer:
             headerLabel.setText (base + "   -  POLYGON", juce::dontSendNotification);
-            refreshLayerView();
+            layerView.refresh (shown.polygon);
             break;
         case View::vertex:
             headerLabel.setText (base + "   -  VERTEX " + juce::String (vertexIndex + 1), juce::dontSendNotification);
@@ -39,34 +39,6 @@ void PolyEditor::refreshTexts()
     }
 
     repaintReadouts (before);
-}
-
-void PolyEditor::refreshCurveView()
-{
-    const auto& curve = shown.curve;
-    const bool on = curve.enabled != 0;
-    curveOnButton.setToggleState (on, juce::dontSendNotification);
-    curveOnButton.setButtonText (on ? "ON" : "OFF");
-    invertButton.setToggleState (curve.invert != 0, juce::dontSendNotification);
-    if (! isHeld (rangeSlider))
-        rangeSlider.setMinAndMaxValues (curve.rangeMin, curve.rangeMax, juce::dontSendNotification);
-    ccBox.setSelectedId (curve.outputChannel == 255 ? 1 : curve.outputChannel + 2, juce::dontSendNotification);
-
-    // The current style's button is lit; the look draws a button from its toggle state.
-    for (int i = 0; i < 5; ++i)
-        styleButtons[i].setToggleState (curve.style == i, juce::dontSendNotification);
-}
-
-void PolyEditor::refreshLayerView()
-{
-    const auto& polygon = shown.polygon;
-    showUnlessHeld (rotSlider, polygon.rotation);
-    noteBox.setSelectedId (polygon.note + 1, juce::dontSendNotification);
-    channelBox.setSelectedId (polygon.channel, juce::dontSendNotification);
-    showUnlessHeld (velocitySlider, polygon.velocity);
-    showUnlessHeld (gateSlider, polygon.gate);
-    if (polygon.count > 0)
-        showUnlessHeld (jitterSlider, polygon.steps[0].jitter);
 }
 
 } // namespace Kstr
