@@ -157,64 +157,53 @@ void PolygonNodeDisplay::buildKnobRow()
     swingKnob.setTooltip (utf8 ("SWING — Delays even-numbered beats (0 = no swing, 1 = maximum shuffle / groove)"));
     addAndMakeVisible (swingKnob);
 
-    setUpKnob (phaseScatterKnob, kstrLook.get(), 0xff55ee88);
-    phaseScatterKnob.setValue (0.0, juce::dontSendNotification);
-    phaseScatterKnob.onValueChange = [this]
-    {
-        processor.setPhaseScatter (currentLayer, (float) phaseScatterKnob.getValue());
+    // Each scatter knob sets the current layer's amount as it is dragged and
+    // reseeds it when clicked; all but the phase scatter, which applies
+    // itself, then apply the layer's scatter.
+    using SetScatter = void (KstrProcessor::*) (int layer, float amount);
+    using LayerAction = void (KstrProcessor::*) (int layer);
+    const struct { ReseedKnob& knob; juce::uint32 fill; SetScatter set; LayerAction reseed, apply; const char* tip; } scatterKnobs[] = {
+        { phaseScatterKnob, 0xff55ee88,
+          &KstrProcessor::setPhaseScatter, &KstrProcessor::reseedPhaseScatter, nullptr,
+          "SCATTER — Position scatter: vertices are randomly offset from their "
+          "position. Click without dragging = new random sequence." },
+        { velocityScatterKnob, scatterKindColours[velocityScatter],
+          &KstrProcessor::setVelocityScatter, &KstrProcessor::reseedVelocityScatter, &KstrProcessor::applyVelocityScatter,
+          "VEL — Velocity scatter: each note gets a different velocity. "
+          "Click without dragging = new random sequence." },
+        { gateScatterKnob, scatterKindColours[gateScatter],
+          &KstrProcessor::setGateScatter, &KstrProcessor::reseedGateScatter, &KstrProcessor::applyGateScatter,
+          "GATE — Gate scatter: each note gets a different length. "
+          "Click without dragging = new random sequence." },
+        { probabilityScatterKnob, scatterKindColours[probabilityScatter],
+          &KstrProcessor::setProbabilityScatter, &KstrProcessor::reseedProbabilityScatter, &KstrProcessor::applyProbabilityScatter,
+          "PROB — Probability scatter: each note has a different trigger "
+          "probability. Click without dragging = reseed." },
     };
-    phaseScatterKnob.onClick = [this] { processor.reseedPhaseScatter (currentLayer); };
-    phaseScatterKnob.setTooltip (utf8 ("SCATTER — Position scatter: vertices are randomly offset from their "
-                                       "position. Click without dragging = new random sequence."));
-    addAndMakeVisible (phaseScatterKnob);
 
-    setUpKnob (velocityScatterKnob, kstrLook.get(), scatterKindColours[velocityScatter]);
-    velocityScatterKnob.setValue (0.0, juce::dontSendNotification);
-    velocityScatterKnob.onValueChange = [this]
+    for (const auto& row : scatterKnobs)
     {
-        processor.setVelocityScatter (currentLayer, (float) velocityScatterKnob.getValue());
-        processor.applyVelocityScatter (currentLayer);
-    };
-    velocityScatterKnob.onClick = [this]
-    {
-        processor.reseedVelocityScatter (currentLayer);
-        processor.applyVelocityScatter (currentLayer);
-    };
-    velocityScatterKnob.setTooltip (utf8 ("VEL — Velocity scatter: each note gets a different velocity. "
-                                          "Click without dragging = new random sequence."));
-    addAndMakeVisible (velocityScatterKnob);
-
-    setUpKnob (gateScatterKnob, kstrLook.get(), scatterKindColours[gateScatter]);
-    gateScatterKnob.setValue (0.0, juce::dontSendNotification);
-    gateScatterKnob.onValueChange = [this]
-    {
-        processor.setGateScatter (currentLayer, (float) gateScatterKnob.getValue());
-        processor.applyGateScatter (currentLayer);
-    };
-    gateScatterKnob.onClick = [this]
-    {
-        processor.reseedGateScatter (currentLayer);
-        processor.applyGateScatter (currentLayer);
-    };
-    gateScatterKnob.setTooltip (utf8 ("GATE — Gate scatter: each note gets a different length. "
-                                      "Click without dragging = new random sequence."));
-    addAndMakeVisible (gateScatterKnob);
-
-    setUpKnob (probabilityScatterKnob, kstrLook.get(), scatterKindColours[probabilityScatter]);
-    probabilityScatterKnob.setValue (0.0, juce::dontSendNotification);
-    probabilityScatterKnob.onValueChange = [this]
-    {
-        processor.setProbabilityScatter (currentLayer, (float) probabilityScatterKnob.getValue());
-        processor.applyProbabilityScatter (currentLayer);
-    };
-    probabilityScatterKnob.onClick = [this]
-    {
-        processor.reseedProbabilityScatter (currentLayer);
-        processor.applyProbabilityScatter (currentLayer);
-    };
-    probabilityScatterKnob.setTooltip (utf8 ("PROB — Probability scatter: each note has a different trigger "
-                                             "probability. Click without dragging = reseed."));
-    addAndMakeVisible (probabilityScatterKnob);
+        auto& knob = row.knob;
+        setUpKnob (knob, kstrLook.get(), row.fill);
+        knob.setValue (0.0, juce::dontSendNotification);
+        const auto applyScatter = [this, apply = row.apply]
+        {
+            if (apply != nullptr)
+                (processor.*apply) (currentLayer);
+        };
+        knob.onValueChange = [this, &knob, set = row.set, applyScatter]
+        {
+            (processor.*set) (currentLayer, (float) knob.getValue());
+            applyScatter();
+        };
+        knob.onClick = [this, reseed = row.reseed, applyScatter]
+        {
+            (processor.*reseed) (currentLayer);
+            applyScatter();
+        };
+        knob.setTooltip (utf8 (row.tip));
+        addAndMakeVisible (knob);
+    }
 
     reseedButton.setButtonText ("RSD");
     reseedButton.setLookAndFeel (&kstrLook.get());
