@@ -74,56 +74,34 @@ void LayerColumnControls::build()
 
     for (int i = 0; i < numLayers; ++i)
     {
-        auto& minus = stepMinusButtons[(size_t) i];
-        minus.setButtonText (utf8 ("−"));   // the minus sign: a hyphen barely shows
-        minus.setLookAndFeel (&kstrLook.get());
-        minus.onClick = [this, i]
+        addCountButton (stepMinusButtons[(size_t) i], utf8 ("−"), "N− — Remove one vertex (fewer notes per cycle)", [this, i]
         {
             const int count = processor.getLayerPolygon (i).count;
             if (count >= 2)
                 processor.setLayerStepCount (i, count - 1);
-        };
-        minus.setTooltip (utf8 ("N− — Remove one vertex (fewer notes per cycle)"));
-        display.addAndMakeVisible (minus);
-
-        auto& plus = stepPlusButtons[(size_t) i];
-        plus.setButtonText ("+");
-        plus.setLookAndFeel (&kstrLook.get());
-        plus.onClick = [this, i]
+        });
+        addCountButton (stepPlusButtons[(size_t) i], "+", "N+ — Add one vertex (more notes per cycle)", [this, i]
         {
             const int count = processor.getLayerPolygon (i).count;
             if (count < maxSteps)
                 processor.setLayerStepCount (i, count + 1);
-        };
-        plus.setTooltip (utf8 ("N+ — Add one vertex (more notes per cycle)"));
-        display.addAndMakeVisible (plus);
+        });
     }
 
     for (int i = 0; i < numLayers; ++i)
     {
-        auto& minus = pulseMinusButtons[(size_t) i];
-        minus.setButtonText (utf8 ("−"));   // the minus sign: a hyphen barely shows
-        minus.setLookAndFeel (&kstrLook.get());
-        minus.onClick = [this, i]
+        addCountButton (pulseMinusButtons[(size_t) i], utf8 ("−"), "K− — Remove one pulse (euclidean: K active onsets out of N steps)", [this, i]
         {
             const int pulses = processor.getLayerPulses (i);
             if (pulses > 0)
                 processor.setLayerPulses (i, pulses - 1);
-        };
-        minus.setTooltip (utf8 ("K− — Remove one pulse (euclidean: K active onsets out of N steps)"));
-        display.addAndMakeVisible (minus);
-
-        auto& plus = pulsePlusButtons[(size_t) i];
-        plus.setButtonText ("+");
-        plus.setLookAndFeel (&kstrLook.get());
-        plus.onClick = [this, i]
+        });
+        addCountButton (pulsePlusButtons[(size_t) i], "+", "K+ — Add one pulse (euclidean: evenly distributes pulses across steps)", [this, i]
         {
             const auto layer = processor.getLayerPolygon (i);
             if (layer.pulses < layer.count)
                 processor.setLayerPulses (i, layer.pulses + 1);
-        };
-        plus.setTooltip (utf8 ("K+ — Add one pulse (euclidean: evenly distributes pulses across steps)"));
-        display.addAndMakeVisible (plus);
+        });
     }
 
     for (int i = 0; i < numLayers; ++i)
@@ -137,6 +115,17 @@ void LayerColumnControls::build()
                                "(higher = more equidistant)"));
         display.addAndMakeVisible (knob);
     }
+}
+
+void LayerColumnControls::addCountButton (juce::TextButton& button, const juce::String& text, const char* tip,
+                                          std::function<void()> onClick)
+{
+    // The minus is the minus sign: a hyphen barely shows.
+    button.setButtonText (text);
+    button.setLookAndFeel (&kstrLook.get());
+    button.onClick = std::move (onClick);
+    button.setTooltip (utf8 (tip));
+    display.addAndMakeVisible (button);
 }
 
 void LayerColumnControls::layOut (int width, int top)
