@@ -14,9 +14,9 @@ namespace Kstr
 using namespace PolyEditorStyles;
 
 CurveView::CurveView (PolyEditor& e)
-    : editor (e),
-      processor (e.processor),
-      layerIndex (e.layerIndex),
+    : PolyEditorView (e, { &e.styleButtons[0], &e.styleButtons[1], &e.styleButtons[2], &e.styleButtons[3],
+                           &e.styleButtons[4], &e.curveOnButton, &e.invertButton, &e.rangeLabel, &e.rangeSlider,
+                           &e.ccLabel, &e.ccBox, &e.resetCurveButton, &e.tensionHint }),
       styleButtons (e.styleButtons),
       curveOnButton (e.curveOnButton),
       invertButton (e.invertButton),
@@ -112,15 +112,6 @@ void CurveView::build()
     styleLabel (tensionHint, "scroll wheel: adjust tension", 9.0f, juce::Justification::centred,
                 PolyEditorColours::faintText, juce::Font::italic);
     editor.addAndMakeVisible (tensionHint);
-}
-
-void CurveView::setVisible (bool shown)
-{
-    juce::Component* const controls[] = { &styleButtons[0], &styleButtons[1], &styleButtons[2], &styleButtons[3],
-                                          &styleButtons[4], &curveOnButton, &invertButton, &rangeLabel,
-                                          &rangeSlider, &ccLabel, &ccBox, &resetCurveButton, &tensionHint };
-    for (auto* c : controls)
-        c->setVisible (shown);
 }
 
 //==============================================================================

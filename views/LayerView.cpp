@@ -14,9 +14,9 @@ namespace Kstr
 using namespace PolyEditorStyles;
 
 LayerView::LayerView (PolyEditor& e)
-    : editor (e),
-      processor (e.processor),
-      layerIndex (e.layerIndex),
+    : PolyEditorView (e, { &e.rotLabel, &e.rotSlider, &e.rotResetButton, &e.noteLabel, &e.noteBox,
+                           &e.channelLabel, &e.channelBox, &e.velocityLabel, &e.velocitySlider, &e.gateLabel,
+                           &e.gateSlider, &e.jitterLabel, &e.jitterSlider }),
       rotLabel (e.rotLabel),
       rotSlider (e.rotSlider),
       rotResetButton (e.rotResetButton),
@@ -52,31 +52,14 @@ void LayerView::build()
     };
     editor.addAndMakeVisible (rotResetButton);
 
-    styleLabel (noteLabel, "NOTE", 9.0f, juce::Justification::centred);
-    editor.addAndMakeVisible (noteLabel);
     editor.fillNoteMenu();
-    styleComboBox (noteBox);
-    noteBox.setTooltip ("NOTE  - MIDI note for this layer (C-2 to G8). All vertices fire this note unless overridden per vertex.");
-    noteBox.onChange = [this]
-    {
-        const int id = noteBox.getSelectedId();
-        if (id >= 1 && id <= 128)
-            processor.setLayerNote (layerIndex, id - 1);
-    };
-    editor.addAndMakeVisible (noteBox);
-
-    styleLabel (channelLabel, "CH", 9.0f, juce::Justification::centred);
-    editor.addAndMakeVisible (channelLabel);
+    addMenuRow (noteLabel, "NOTE", noteBox,
+                "NOTE  - MIDI note for this layer (C-2 to G8). All vertices fire this note unless overridden per vertex.",
+                &KstrProcessor::setLayerNote, 128, -1);
     editor.fillChannelMenu();
-    styleComboBox (channelBox);
-    channelBox.setTooltip ("CH  - MIDI channel for this layer (1 -16). Each layer can drive a different instrument.");
-    channelBox.onChange = [this]
-    {
-        const int id = channelBox.getSelectedId();
-        if (id >= 1 && id <= 16)
-            processor.setLayerChannel (layerIndex, id);
-    };
-    editor.addAndMakeVisible (channelBox);
+    addMenuRow (channelLabel, "CH", channelBox,
+                "CH  - MIDI channel for this layer (1 -16). Each layer can drive a different instrument.",
+                &KstrProcessor::setLayerChannel, 16, 0);
 
     velocitySlider.setTooltip ("VEL  - Base velocity for all notes on this layer (1 -127). Individual vertices can override this.");
     editor.addSliderRow (velocitySlider, velocityLabel, "VEL", 1.0, 127.0, 1.0);
@@ -91,13 +74,20 @@ void LayerView::build()
     jitterSlider.onValueChange = [this] { processor.setLayerJitter (layerIndex, (float) jitterSlider.getValue()); };
 }
 
-void LayerView::setVisible (bool shown)
+void LayerView::addMenuRow (juce::Label& label, const char* caption, juce::ComboBox& box, const char* tip,
+                            void (KstrProcessor::*set) (int layer, int value), int lastId, int idToValue)
 {
-    juce::Component* const controls[] = { &rotLabel, &rotSlider, &rotResetButton, &noteLabel, &noteBox,
-                                          &channelLabel, &channelBox, &velocityLabel, &velocitySlider,
-                                          &gateLabel, &gateSlider, &jitterLabel, &jitterSlider };
-    for (auto* c : controls)
-        c->setVisible (shown);
+    styleLabel (label, caption, 9.0f, juce::Justification::centred);
+    editor.addAndMakeVisible (label);
+    styleComboBox (box);
+    box.setTooltip (tip);
+    box.onChange = [this, &box, set, lastId, idToValue]
+    {
+        const int id = box.getSelectedId();
+        if (id >= 1 && id <= lastId)
+            (processor.*set) (layerIndex, id + idToValue);
+    };
+    editor.addAndMakeVisible (box);
 }
 
 //==============================================================================

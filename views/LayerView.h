@@ -1,38 +1,34 @@
 #pragma once
 
 #include "engine/LayerRecords.h"
-#include "views/KstrLookAndFeel.h"
+#include "views/PolyEditorView.h"
 
 namespace Kstr
 {
 
 class KstrProcessor;
-class PolyEditor;
 
 /** The inspector's layer view: rotation with its reset, note, channel,
     velocity, gate and jitter of the selected layer. The controls are the
     editor's own members; this sets them up with their actions, adds them to
     the editor, shows or hides them together, places them and writes them from
     a copy of the layer. The live readouts under it are the editor's painting. */
-class LayerView
+class LayerView : public PolyEditorView
 {
 public:
     explicit LayerView (PolyEditor& editor);
 
     void build();
-    void setVisible (bool shown);
     void layOut (int width);
     /** The layer's values, without notification; a slider held with the mouse
         keeps the value the user is dragging. */
     void refresh (const LayerPolygon& polygon);
 
 private:
-    // Outlives every button that points at it, shared with the editor.
-    juce::SharedResourcePointer<KstrLookAndFeel> look;
-
-    PolyEditor& editor;
-    KstrProcessor& processor;
-    const int& layerIndex;   // the editor's selection
+    /** A caption over a menu whose items 1..lastId set the layer's value
+        through `set`, to the item's id plus `idToValue`. */
+    void addMenuRow (juce::Label& label, const char* caption, juce::ComboBox& box, const char* tip,
+                     void (KstrProcessor::*set) (int layer, int value), int lastId, int idToValue);
 
     // The editor's controls.
     juce::Label& rotLabel;
@@ -48,8 +44,6 @@ private:
     juce::Slider& gateSlider;
     juce::Label& jitterLabel;
     juce::Slider& jitterSlider;
-
-    JUCE_DECLARE_NON_COPYABLE (LayerView)
 };
 
 } // namespace Kstr

@@ -130,6 +130,7 @@ private:
     CurveView curveView { *this };
 
     friend struct PolyEditorAccess;   // test access to the controls
+    friend class PolyEditorView;
     friend class LayerView;
     friend class VertexView;
     friend class CurveView;

@@ -16,10 +16,9 @@ namespace Kstr
 using namespace PolyEditorStyles;
 
 VertexView::VertexView (PolyEditor& e)
-    : editor (e),
-      processor (e.processor),
-      layerIndex (e.layerIndex),
-      vertexIndex (e.vertexIndex),
+    : PolyEditorView (e, { &e.vertexHeading, &e.offsetLabel, &e.offsetSlider, &e.offsetResetButton,
+                           &e.probLabel, &e.probSlider, &e.probResetButton, &e.vertexJitterLabel,
+                           &e.vertexJitterSlider, &e.vertexJitterResetButton, &e.resetVertexButton }),
       vertexHeading (e.vertexHeading),
       offsetLabel (e.offsetLabel),
       offsetSlider (e.offsetSlider),
@@ -98,15 +97,6 @@ void VertexView::editsVertex (juce::Slider& slider, juce::TextButton& resetButto
         (processor.*set) (layerIndex, vertexIndex, standard);
         slider.setValue (standard, juce::dontSendNotification);
     };
-}
-
-void VertexView::setVisible (bool shown)
-{
-    juce::Component* const controls[] = { &vertexHeading, &offsetLabel, &offsetSlider, &offsetResetButton,
-                                          &probLabel, &probSlider, &probResetButton, &vertexJitterLabel,
-                                          &vertexJitterSlider, &vertexJitterResetButton, &resetVertexButton };
-    for (auto* c : controls)
-        c->setVisible (shown);
 }
 
 //==============================================================================

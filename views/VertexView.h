@@ -1,26 +1,24 @@
 #pragma once
 
 #include "engine/LayerRecords.h"
-#include "views/KstrLookAndFeel.h"
+#include "views/PolyEditorView.h"
 
 namespace Kstr
 {
 
 class KstrProcessor;
-class PolyEditor;
 
 /** The inspector's vertex view: the position offset, probability and jitter
     of the selected vertex, each with its reset, the vertex heading and the
     reset of the whole vertex. The controls are the editor's own members; this
     sets them up with their actions, adds them to the editor, shows or hides
     them together, places them and writes them from a copy of the layer. */
-class VertexView
+class VertexView : public PolyEditorView
 {
 public:
     explicit VertexView (PolyEditor& editor);
 
     void build();
-    void setVisible (bool shown);
     void layOut (int width);
     /** The heading and the values of the selected vertex, without notification;
         a slider held with the mouse keeps the value the user is dragging. */
@@ -31,14 +29,6 @@ private:
         reset button sets it back to `standard`. */
     void editsVertex (juce::Slider& slider, juce::TextButton& resetButton,
                       void (KstrProcessor::*set) (int layer, int step, float value), float standard);
-
-    // Outlives every button that points at it, shared with the editor.
-    juce::SharedResourcePointer<KstrLookAndFeel> look;
-
-    PolyEditor& editor;
-    KstrProcessor& processor;
-    const int& layerIndex;    // the editor's selection
-    const int& vertexIndex;
 
     // The editor's controls.
     juce::Label& vertexHeading;
@@ -52,8 +42,6 @@ private:
     juce::Slider& vertexJitterSlider;
     juce::TextButton& vertexJitterResetButton;
     juce::TextButton& resetVertexButton;
-
-    JUCE_DECLARE_NON_COPYABLE (VertexView)
 };
 
 } // namespace Kstr
