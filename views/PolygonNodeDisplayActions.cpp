@@ -51,6 +51,12 @@ void PolygonNodeDisplay::onSeqModeToggled()
     resized();
 }
 
+void PolygonNodeDisplay::openSequencerWindow()
+{
+    // Built on the first click, then shown again as it was left.
+    showSequencerWindow (seqWindow, processor);
+}
+
 //==============================================================================
 void PolygonNodeDisplay::handleTabMenuResult (int layer, bool wasLocked, int result)
 {
