@@ -3,7 +3,10 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "engine/LayerCopy.h"
+#include "views/CurveView.h"
 #include "views/KstrLookAndFeel.h"
+#include "views/LayerView.h"
+#include "views/VertexView.h"
 
 namespace Kstr
 {
@@ -45,22 +48,13 @@ private:
     enum class View { layer, vertex, curve };
     View shownView() const noexcept;
 
-    void buildLayerView();
-    void buildVertexView();
-    void buildCurveView();
     void addSliderRow (juce::Slider&, juce::Label&, const juce::String& name, double minimum, double maximum, double step);
     void fillNoteMenu();
     void fillChannelMenu();
     void fillCcMenu();
 
-    void refreshCurveView();
-    void refreshLayerView();
-    void refreshVertexView();
     void repaintCanvas();
 
-    void layOutCurveView (int w);
-    void layOutLayerView (int w);
-    void layOutVertexView (int w);
     void paintReadouts (juce::Graphics&, juce::Colour layerColour, int w);
 
     /** What the panel's own painting shows of the layer and its live values. */
@@ -130,7 +124,16 @@ private:
     juce::TextButton resetCurveButton;
     juce::Label tensionHint;
 
+    /** Set up, show, place and refresh the three views' controls. */
+    LayerView layerView { *this };
+    VertexView vertexView { *this };
+    CurveView curveView { *this };
+
     friend struct PolyEditorAccess;   // test access to the controls
+    friend class PolyEditorView;
+    friend class LayerView;
+    friend class VertexView;
+    friend class CurveView;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PolyEditor)
 };

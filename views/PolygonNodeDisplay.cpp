@@ -1,32 +1,17 @@
 #include "views/PolygonNodeDisplay.h"
 
 #include "engine/KstrProcessor.h"
-#include "nodes/ui/NodeInspectorLook.h"
 #include "nodes/ui/Palette.h"
 #include "views/HeldSlider.h"
 #include "views/ScatterColours.h"
+#include "views/StripControls.h"
 
 namespace Kstr
 {
 
 namespace
 {
-    juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
-
-    void makeTransparent (juce::TextButton& button)
-    {
-        const auto clear = juce::Colours::transparentBlack.getARGB();
-        NodeLook::setButtonColours (button, { clear, clear, clear, clear });
-    }
-
-    void setUpKnob (juce::Slider& knob, juce::LookAndFeel& look, juce::uint32 fill)
-    {
-        knob.setSliderStyle (juce::Slider::RotaryVerticalDrag);
-        knob.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
-        knob.setRange (0.0, 1.0, 0.0);
-        knob.setLookAndFeel (&look);
-        knob.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (fill));
-    }
+    using namespace StripControls;
 
     // The cycle buttons' captions and tips, by choice.
     const char* const cycleLabels[CycleChoices::count] = { "1/2", "1x", "2x", "M" };
@@ -62,7 +47,8 @@ PolygonNodeDisplay::PolygonNodeDisplay (KstrProcessor& p, int displayVariant)
     seqModeToggle.onClick = [this] { onSeqModeToggled(); };
 
     buildHeaderControls();
-    buildLayerColumns();
+    columns.build();
+    attachLayerListeners();
     buildKnobRow();
 
     seqModeToggle.setToggleState (processor.seqMode.load() == 1, juce::dontSendNotification);
@@ -151,125 +137,14 @@ void PolygonNodeDisplay::buildHeaderControls()
                                       "(K pulses distributed across N steps)."));
 }
 
-void PolygonNodeDisplay::buildLayerColumns()
+void PolygonNodeDisplay::attachLayerListeners()
 {
-    for (int i = 0; i < numLayers; ++i)
-    {
-        auto& tab = layerTabs[(size_t) i];
-        makeTransparent (tab);
-        // The framework's look outlines every button; over the painted tab pill
-        // that outline would frame the whole column.
-        tab.setColour (juce::ComboBox::outlineColourId, juce::Colours::transparentBlack);
-        tab.onClick = [this, i] { selectLayer (i); };
-        tab.setTooltip (utf8 ("Layer ") + juce::String (i + 1)
-                        + utf8 (" — Click = select, double-click = rename, right-click = colour / lock"));
-        addAndMakeVisible (tab);
-    }
-
     for (int i = 0; i < numLayers; ++i)
     {
         tabListeners[(size_t) i] = std::make_unique<TabMouseListener> (*this, i);
         layerTabs[(size_t) i].addMouseListener (tabListeners[(size_t) i].get(), false);
-    }
-
-    for (int i = 0; i < numLayers; ++i)
-    {
-        const juce::String n (i + 1);
-
-        auto& mute = muteButtons[(size_t) i];
-        mute.setButtonText ("M");
-        mute.setLookAndFeel (&kstrLook.get());
-        NodeLook::setButtonColours (mute, { Palette::muteGround, Palette::mutedGround, Palette::paleGreen, Palette::white });
-        mute.onClick = [this, i]
-        {
-            const bool muted = processor.getLayerPolygon (i).mute != 0;
-            processor.setLayerMute (i, ! muted);
-            muteButtons[(size_t) i].setToggleState (! muted, juce::dontSendNotification);
-        };
-        mute.setTooltip (utf8 ("M — Mute layer ") + n + " (notes are not played)");
-        addAndMakeVisible (mute);
-
-        auto& solo = soloButtons[(size_t) i];
-        solo.setButtonText ("S");
-        solo.setLookAndFeel (&kstrLook.get());
-        NodeLook::setButtonColours (solo, { Palette::ruleGrey, Palette::soloOnGround, Palette::offGrey, Palette::canvasGround });
-        solo.onClick = [this, i]
-        {
-            const bool soloed = processor.isLayerSolo (i);
-            processor.setLayerSolo (i, ! soloed);
-            soloButtons[(size_t) i].setToggleState (! soloed, juce::dontSendNotification);
-        };
-        solo.setTooltip (utf8 ("S — Solo layer ") + n + " (all others muted). Right-click = clear all solos.");
-        addAndMakeVisible (solo);
-
         soloListeners[(size_t) i] = std::make_unique<SoloRightClick> (*this);
-        solo.addMouseListener (soloListeners[(size_t) i].get(), false);
-    }
-
-    for (int i = 0; i < numLayers; ++i)
-    {
-        auto& minus = stepMinusButtons[(size_t) i];
-        minus.setButtonText (utf8 ("−"));   // the minus sign: a hyphen barely shows
-        minus.setLookAndFeel (&kstrLook.get());
-        minus.onClick = [this, i]
-        {
-            const int count = processor.getLayerPolygon (i).count;
-            if (count >= 2)
-                processor.setLayerStepCount (i, count - 1);
-        };
-        minus.setTooltip (utf8 ("N− — Remove one vertex (fewer notes per cycle)"));
-        addAndMakeVisible (minus);
-
-        auto& plus = stepPlusButtons[(size_t) i];
-        plus.setButtonText ("+");
-        plus.setLookAndFeel (&kstrLook.get());
-        plus.onClick = [this, i]
-        {
-            const int count = processor.getLayerPolygon (i).count;
-            if (count < maxSteps)
-                processor.setLayerStepCount (i, count + 1);
-        };
-        plus.setTooltip (utf8 ("N+ — Add one vertex (more notes per cycle)"));
-        addAndMakeVisible (plus);
-    }
-
-    for (int i = 0; i < numLayers; ++i)
-    {
-        auto& minus = pulseMinusButtons[(size_t) i];
-        minus.setButtonText (utf8 ("−"));   // the minus sign: a hyphen barely shows
-        minus.setLookAndFeel (&kstrLook.get());
-        minus.onClick = [this, i]
-        {
-            const int pulses = processor.getLayerPulses (i);
-            if (pulses > 0)
-                processor.setLayerPulses (i, pulses - 1);
-        };
-        minus.setTooltip (utf8 ("K− — Remove one pulse (euclidean: K active onsets out of N steps)"));
-        addAndMakeVisible (minus);
-
-        auto& plus = pulsePlusButtons[(size_t) i];
-        plus.setButtonText ("+");
-        plus.setLookAndFeel (&kstrLook.get());
-        plus.onClick = [this, i]
-        {
-            const auto layer = processor.getLayerPolygon (i);
-            if (layer.pulses < layer.count)
-                processor.setLayerPulses (i, layer.pulses + 1);
-        };
-        plus.setTooltip (utf8 ("K+ — Add one pulse (euclidean: evenly distributes pulses across steps)"));
-        addAndMakeVisible (plus);
-    }
-
-    for (int i = 0; i < numLayers; ++i)
-    {
-        auto& knob = repulsorKnobs[(size_t) i];
-        setUpKnob (knob, kstrLook.get(), Palette::repulsorOrange);
-        knob.setComponentID ("repulsor");
-        knob.setValue (processor.getRepulsor (i), juce::dontSendNotification);
-        knob.onValueChange = [this, i] { processor.setRepulsor (i, (float) repulsorKnobs[(size_t) i].getValue()); };
-        knob.setTooltip (utf8 ("REPULSOR — Vertex repulsion strength: vertices spread more evenly around the ring "
-                               "(higher = more equidistant)"));
-        addAndMakeVisible (knob);
+        soloButtons[(size_t) i].addMouseListener (soloListeners[(size_t) i].get(), false);
     }
 }
 
@@ -282,64 +157,53 @@ void PolygonNodeDisplay::buildKnobRow()
     swingKnob.setTooltip (utf8 ("SWING — Delays even-numbered beats (0 = no swing, 1 = maximum shuffle / groove)"));
     addAndMakeVisible (swingKnob);
 
-    setUpKnob (phaseScatterKnob, kstrLook.get(), Palette::phaseScatterKnob);
-    phaseScatterKnob.setValue (0.0, juce::dontSendNotification);
-    phaseScatterKnob.onValueChange = [this]
-    {
-        processor.setPhaseScatter (currentLayer, (float) phaseScatterKnob.getValue());
+    // Each scatter knob sets the current layer's amount as it is dragged and
+    // reseeds it when clicked; all but the phase scatter, which applies
+    // itself, then apply the layer's scatter.
+    using SetScatter = void (KstrProcessor::*) (int layer, float amount);
+    using LayerAction = void (KstrProcessor::*) (int layer);
+    const struct { ReseedKnob& knob; juce::uint32 fill; SetScatter set; LayerAction reseed, apply; const char* tip; } scatterKnobs[] = {
+        { phaseScatterKnob, Palette::phaseScatterKnob,
+          &KstrProcessor::setPhaseScatter, &KstrProcessor::reseedPhaseScatter, nullptr,
+          "SCATTER — Position scatter: vertices are randomly offset from their "
+          "position. Click without dragging = new random sequence." },
+        { velocityScatterKnob, Palette::scatterKindColours[velocityScatter],
+          &KstrProcessor::setVelocityScatter, &KstrProcessor::reseedVelocityScatter, &KstrProcessor::applyVelocityScatter,
+          "VEL — Velocity scatter: each note gets a different velocity. "
+          "Click without dragging = new random sequence." },
+        { gateScatterKnob, Palette::scatterKindColours[gateScatter],
+          &KstrProcessor::setGateScatter, &KstrProcessor::reseedGateScatter, &KstrProcessor::applyGateScatter,
+          "GATE — Gate scatter: each note gets a different length. "
+          "Click without dragging = new random sequence." },
+        { probabilityScatterKnob, Palette::scatterKindColours[probabilityScatter],
+          &KstrProcessor::setProbabilityScatter, &KstrProcessor::reseedProbabilityScatter, &KstrProcessor::applyProbabilityScatter,
+          "PROB — Probability scatter: each note has a different trigger "
+          "probability. Click without dragging = reseed." },
     };
-    phaseScatterKnob.onClick = [this] { processor.reseedPhaseScatter (currentLayer); };
-    phaseScatterKnob.setTooltip (utf8 ("SCATTER — Position scatter: vertices are randomly offset from their "
-                                       "position. Click without dragging = new random sequence."));
-    addAndMakeVisible (phaseScatterKnob);
 
-    setUpKnob (velocityScatterKnob, kstrLook.get(), Palette::scatterKindColours[velocityScatter]);
-    velocityScatterKnob.setValue (0.0, juce::dontSendNotification);
-    velocityScatterKnob.onValueChange = [this]
+    for (const auto& row : scatterKnobs)
     {
-        processor.setVelocityScatter (currentLayer, (float) velocityScatterKnob.getValue());
-        processor.applyVelocityScatter (currentLayer);
-    };
-    velocityScatterKnob.onClick = [this]
-    {
-        processor.reseedVelocityScatter (currentLayer);
-        processor.applyVelocityScatter (currentLayer);
-    };
-    velocityScatterKnob.setTooltip (utf8 ("VEL — Velocity scatter: each note gets a different velocity. "
-                                          "Click without dragging = new random sequence."));
-    addAndMakeVisible (velocityScatterKnob);
-
-    setUpKnob (gateScatterKnob, kstrLook.get(), Palette::scatterKindColours[gateScatter]);
-    gateScatterKnob.setValue (0.0, juce::dontSendNotification);
-    gateScatterKnob.onValueChange = [this]
-    {
-        processor.setGateScatter (currentLayer, (float) gateScatterKnob.getValue());
-        processor.applyGateScatter (currentLayer);
-    };
-    gateScatterKnob.onClick = [this]
-    {
-        processor.reseedGateScatter (currentLayer);
-        processor.applyGateScatter (currentLayer);
-    };
-    gateScatterKnob.setTooltip (utf8 ("GATE — Gate scatter: each note gets a different length. "
-                                      "Click without dragging = new random sequence."));
-    addAndMakeVisible (gateScatterKnob);
-
-    setUpKnob (probabilityScatterKnob, kstrLook.get(), Palette::scatterKindColours[probabilityScatter]);
-    probabilityScatterKnob.setValue (0.0, juce::dontSendNotification);
-    probabilityScatterKnob.onValueChange = [this]
-    {
-        processor.setProbabilityScatter (currentLayer, (float) probabilityScatterKnob.getValue());
-        processor.applyProbabilityScatter (currentLayer);
-    };
-    probabilityScatterKnob.onClick = [this]
-    {
-        processor.reseedProbabilityScatter (currentLayer);
-        processor.applyProbabilityScatter (currentLayer);
-    };
-    probabilityScatterKnob.setTooltip (utf8 ("PROB — Probability scatter: each note has a different trigger "
-                                             "probability. Click without dragging = reseed."));
-    addAndMakeVisible (probabilityScatterKnob);
+        auto& knob = row.knob;
+        setUpKnob (knob, kstrLook.get(), row.fill);
+        knob.setValue (0.0, juce::dontSendNotification);
+        const auto applyScatter = [this, apply = row.apply]
+        {
+            if (apply != nullptr)
+                (processor.*apply) (currentLayer);
+        };
+        knob.onValueChange = [this, &knob, set = row.set, applyScatter]
+        {
+            (processor.*set) (currentLayer, (float) knob.getValue());
+            applyScatter();
+        };
+        knob.onClick = [this, reseed = row.reseed, applyScatter]
+        {
+            (processor.*reseed) (currentLayer);
+            applyScatter();
+        };
+        knob.setTooltip (utf8 (row.tip));
+        addAndMakeVisible (knob);
+    }
 
     reseedButton.setButtonText ("RSD");
     reseedButton.setLookAndFeel (&kstrLook.get());
@@ -403,9 +267,6 @@ void PolygonNodeDisplay::layoutContent (juce::Rectangle<int> area)
     const int a = area.getWidth();
     const int top = getHeight() - stripHeight;
     const int c = top + 18;
-    const int d = a / numLayers;
-    const int e = (d - 6) / 2;
-    const int f = d / 3;
 
     swingKnob.setBounds (6, c, 36, 36);
     phaseScatterKnob.setBounds (50, c, 36, 36);
@@ -416,20 +277,7 @@ void PolygonNodeDisplay::layoutContent (juce::Rectangle<int> area)
     polyrhythmButton.setBounds (a - 114, c, 52, 36);
     polymeterButton.setBounds (a - 56, c, 52, 36);
 
-    const int columns = top + knobRowHeight;
-    for (int i = 0; i < numLayers; ++i)
-    {
-        const auto n = (size_t) i;
-        const int x = d * i;
-        layerTabs[n].setBounds (x, columns, d, layerColumnsHeight);
-        muteButtons[n].setBounds (x + 2, top + 104, e, 14);
-        soloButtons[n].setBounds (x + e + 4, top + 104, e, 14);
-        stepMinusButtons[n].setBounds (x + 2, top + 121, f, 14);
-        stepPlusButtons[n].setBounds (x + d - f - 2, top + 121, f, 14);
-        pulseMinusButtons[n].setBounds (x + 2, top + 138, f, 14);
-        pulsePlusButtons[n].setBounds (x + d - f - 2, top + 138, f, 14);
-        repulsorKnobs[n].setBounds ((d - 28) / 2 + x, top + 166, 28, 28);
-    }
+    columns.layOut (a, top);
 }
 
 //==============================================================================
@@ -458,7 +306,7 @@ void PolygonNodeDisplay::refreshFromModel()
     if (selected != currentLayer)
     {
         currentLayer = selected;
-        setLayerTabsLit (selected);
+        columns.setTabsLit (selected);
         if (isValidLayer (selected) && selected != canvas.getSelectedLayer())
             canvas.setSelectedLayer (selected);
         if (selectionChanged)
@@ -496,11 +344,7 @@ void PolygonNodeDisplay::refreshKnobs()
     showUnlessHeld (velocityScatterKnob, valid ? processor.getVelocityScatter (currentLayer) : 0.0f);
     showUnlessHeld (gateScatterKnob, valid ? processor.getGateScatter (currentLayer) : 0.0f);
     showUnlessHeld (probabilityScatterKnob, valid ? processor.getProbabilityScatter (currentLayer) : 0.0f);
-
-    // Refreshed like the other knobs, so a loaded state shows its amounts and a
-    // refused edit on a locked layer springs back once released.
-    for (int i = 0; i < numLayers; ++i)
-        showUnlessHeld (repulsorKnobs[(size_t) i], processor.getRepulsor (i));
+    columns.refreshKnobs();
 }
 
 void PolygonNodeDisplay::refreshCycleButtons()
@@ -512,19 +356,14 @@ void PolygonNodeDisplay::refreshCycleButtons()
 void PolygonNodeDisplay::refreshLayerButtons()
 {
     processor.copyLayers (layersCopy);
-    for (int i = 0; i < numLayers; ++i)
-    {
-        const auto& layer = layersCopy.layers[i].polygon;
-        muteButtons[(size_t) i].setToggleState (layer.mute != 0, juce::dontSendNotification);
-        soloButtons[(size_t) i].setToggleState (layer.solo != 0, juce::dontSendNotification);
-    }
+    columns.showToggles (layersCopy);
 }
 
 void PolygonNodeDisplay::selectLayer (int layer)
 {
     currentLayer = layer;
     processor.selectedLayer = layer;
-    setLayerTabsLit (layer);
+    columns.setTabsLit (layer);
     if (isValidLayer (layer) && layer != canvas.getSelectedLayer())
         canvas.setSelectedLayer (layer);
     refreshPainting();
@@ -536,12 +375,6 @@ void PolygonNodeDisplay::setCycleButtonsLit (int choice)
 {
     for (int j = 0; j < CycleChoices::count; ++j)
         cycleButtons[(size_t) j].setToggleState (j == choice, juce::dontSendNotification);
-}
-
-void PolygonNodeDisplay::setLayerTabsLit (int layer)
-{
-    for (int j = 0; j < numLayers; ++j)
-        layerTabs[(size_t) j].setToggleState (j == layer, juce::dontSendNotification);
 }
 
 } // namespace Kstr

@@ -4,12 +4,13 @@
 #include "engine/LayerCopy.h"
 #include "nodes/ui/NodeDisplayBase.h"
 #include "nodes/ui/PartialRepaints.h"
-#include "views/DialogHandle.h"
 #include "views/KstrLookAndFeel.h"
+#include "views/LayerColumnControls.h"
+#include "views/LayerDialogs.h"
 #include "views/PolygonCanvas.h"
 #include "views/ReseedKnob.h"
 #include "views/SeqDocWindow.h"
-#include "views/StripArt.h"
+#include "views/StripPainter.h"
 #include "views/TransparentBtnLF.h"
 
 #include <array>
@@ -187,11 +188,14 @@ public:
     std::array<juce::Slider, numLayers> repulsorKnobs;
 
 private:
+    /** The set-up, actions, places and refresh of the layer columns' controls. */
+    LayerColumnControls columns { *this, processor };
+
     std::array<std::unique_ptr<TabMouseListener>, numLayers> tabListeners;
     std::array<std::unique_ptr<SoloRightClick>, numLayers> soloListeners;
 
-    /** The rename or cycle ratio dialog while one is open; closed with the display. */
-    DialogHandle openDialog;
+    /** The layer menus and dialogs; the one dialog open is closed with the display. */
+    LayerDialogs dialogs { *this, processor };
 
     /** The cycle-length host parameter, or null when the engine has none. */
     juce::AudioParameterChoice* cycleParameter = nullptr;
@@ -217,16 +221,17 @@ private:
     };
     Painting painting, nextPainting;
     bool paintingTaken = false;   // `painting` is what the screen shows, or this paint took it
-    /** The picture of the strip's art, painted anew only when what it shows changes. */
-    StripArt stripArt;
+    /** The strip's art and its picture. */
+    StripPainter stripPainter;
 
     friend struct PolygonNodeDisplayAccess;   // test access to the display's state
+    friend class LayerDialogs;                // the display's own menus and dialogs
 
     void buildHeaderControls();
     void buildKnobRow();
-    void buildLayerColumns();
+    /** The tab and solo listeners, one of each a column. */
+    void attachLayerListeners();
     void setCycleButtonsLit (int choice);
-    void setLayerTabsLit (int layer);
     void refreshTimingMode();
     void refreshKnobs();
     void refreshCycleButtons();
@@ -242,8 +247,8 @@ private:
     void repaintWhole();
     /** Where a layer's curve badge sits. */
     juce::Rectangle<int> curveBadgeBox (int layer) const;
-    /** The knob row's and the layer columns' art, from its picture where the scale allows. */
-    void paintStripArt (juce::Graphics& g);
+    /** What the strip's art shows, at a pixel scale, from the painting this paint draws. */
+    StripArtKey stripArtKey (float scale);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PolygonNodeDisplay)
 };

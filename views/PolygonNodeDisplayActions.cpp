@@ -10,7 +10,7 @@ void PolygonNodeDisplay::onCanvasSelection (int layer, int vertex)
     // The canvas has already taken the selection itself.
     currentLayer = layer;
     processor.selectedLayer = layer;
-    setLayerTabsLit (layer);
+    columns.setTabsLit (layer);
     if (selectionChanged)
         selectionChanged (layer, vertex);
 }
@@ -51,7 +51,64 @@ void PolygonNodeDisplay::onSeqModeToggled()
     resized();
 }
 
+void PolygonNodeDisplay::openSequencerWindow()
+{
+    // Built on the first click, then shown again as it was left.
+    showSequencerWindow (seqWindow, processor);
+}
+
 //==============================================================================
+void PolygonNodeDisplay::handleTabMenuResult (int layer, bool wasLocked, int result)
+{
+    dialogs.handleTabMenuResult (layer, wasLocked, result);
+}
+
+void PolygonNodeDisplay::showColourMenu (int layer)
+{
+    dialogs.showColourMenu (layer);
+}
+
+void PolygonNodeDisplay::applyColourMenuResult (int layer, int result)
+{
+    dialogs.applyColourMenuResult (layer, result);
+}
+
+void PolygonNodeDisplay::showRenameDialog (int layer)
+{
+    dialogs.showRenameDialog (layer);
+}
+
+void PolygonNodeDisplay::handleRenameResult (int layer, juce::AlertWindow* dialog, int result)
+{
+    dialogs.handleRenameResult (layer, dialog, result);
+}
+
+void PolygonNodeDisplay::showCycleRatioDialog()
+{
+    dialogs.showCycleRatioDialog();
+}
+
+void PolygonNodeDisplay::handleCycleRatioResult (juce::AlertWindow* dialog, int result)
+{
+    dialogs.handleCycleRatioResult (dialog, result);
+}
+
+//==============================================================================
+PolygonNodeDisplay::TabMouseListener::TabMouseListener (PolygonNodeDisplay& d, int l) : display (d), layer (l) {}
+
+void PolygonNodeDisplay::TabMouseListener::mouseDown (const juce::MouseEvent& e)
+{
+    if (! e.mods.isRightButtonDown())
+        return;
+
+    display.dialogs.showTabMenu (layer);
+}
+
+void PolygonNodeDisplay::TabMouseListener::mouseDoubleClick (const juce::MouseEvent&)
+{
+    display.showRenameDialog (layer);
+}
+
 PolygonNodeDisplay::SoloRightClick::SoloRightClick (PolygonNodeDisplay& d) : display (d) {}
 
 void PolygonNodeDisplay::SoloRightClick::mouseDown (const juce::MouseEvent& e)

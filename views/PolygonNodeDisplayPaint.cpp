@@ -204,7 +204,7 @@ void PolygonNodeDisplay::paintOverContent (juce::Graphics& g)
             g.fillRect (0, top + knobRowHeight, w, 1);
         }
 
-        paintStripArt (g);
+        stripPainter.paint (g, stripArtKey (g.getInternalContext().getPhysicalPixelScaleFactor()));
 
         // Shown for five ticks, hidden for five.
         if (shown.badgesShown)
@@ -228,6 +228,45 @@ void PolygonNodeDisplay::paintOverContent (juce::Graphics& g)
     // Elsewhere than in a window that repaints in parts the next paint takes its own.
     if (! PartialRepaints::inEffectFor (*this))
         paintingTaken = false;
+}
+
+StripArtKey PolygonNodeDisplay::stripArtKey (float scale)
+{
+    const auto& shown = paintingForPaint();
+    const auto& copy = shown.layers;
+    StripArtKey key;
+    key.width = getWidth();
+    key.height = getHeight();
+    key.scale = scale;
+    key.stripTop = getHeight() - getControlStripHeight();
+    key.columnsTop = getHeight() - getControlStripHeight() + knobRowHeight;
+    key.polymeter = shown.polymeter;
+    key.controls = { swingKnob.getBoundsInParent(), phaseScatterKnob.getBoundsInParent(),
+                     velocityScatterKnob.getBoundsInParent(), gateScatterKnob.getBoundsInParent(),
+                     probabilityScatterKnob.getBoundsInParent(), polyrhythmButton.getBoundsInParent(),
+                     polymeterButton.getBoundsInParent() };
+    for (int i = 0; i < numLayers; ++i)
+    {
+        const auto& layer = copy.layers[i];
+        auto& column = key.columns[(size_t) i];
+        column.colour = layerDisplayColour (i, layer.label.colour).getARGB();
+        column.name = layer.label.name;
+        column.muted = layer.polygon.mute != 0;
+        column.locked = shown.locked[i];
+        column.count = layer.polygon.count;
+        column.pulses = layer.polygon.pulses;
+    }
+    return key;
+}
+
+void PolygonNodeDisplay::paintKnobRow (juce::Graphics& g)
+{
+    StripPainter::paintKnobRow (g, stripArtKey (g.getInternalContext().getPhysicalPixelScaleFactor()));
+}
+
+void PolygonNodeDisplay::paintLayerColumns (juce::Graphics& g)
+{
+    StripPainter::paintLayerColumns (g, stripArtKey (g.getInternalContext().getPhysicalPixelScaleFactor()));
 }
 
 void PolygonNodeDisplay::paintHeaderControls (juce::Graphics& g, juce::Rectangle<int>)

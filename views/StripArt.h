@@ -12,8 +12,8 @@ namespace Kstr
 {
 
 /** Everything the art over a polygon display's control strip shows, but the
-    blinking curve badges: the display's size and pixel scale, the places of
-    the captioned knobs and of the two halves of the mode switch, the timing
+    blinking curve badges: the display's size and pixel scale, where the strip
+    and its layer columns begin, the places of the captioned knobs and of the two halves of the mode switch, the timing
     mode and what each layer's column shows. */
 struct StripArtKey
 {
@@ -36,13 +36,16 @@ struct StripArtKey
     int width = 0;
     int height = 0;
     float scale = 0.0f;
+    int stripTop = 0;     // the strip's top edge
+    int columnsTop = 0;   // the layer columns' top edge, under the knob row
     bool polymeter = false;
     std::array<juce::Rectangle<int>, 7> controls;   // SWING, SCAT, VEL, GATE, PROB, POLYRHYTHM, POLYMETER
     std::array<Column, numLayers> columns;
 
     bool operator== (const StripArtKey& o) const noexcept
     {
-        return width == o.width && height == o.height && scale == o.scale && polymeter == o.polymeter
+        return width == o.width && height == o.height && scale == o.scale && stripTop == o.stripTop
+            && columnsTop == o.columnsTop && polymeter == o.polymeter
             && controls == o.controls && columns == o.columns;
     }
 };

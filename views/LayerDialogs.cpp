@@ -1,6 +1,7 @@
-#include "views/PolygonNodeDisplay.h"
+#include "views/LayerDialogs.h"
 
 #include "engine/KstrProcessor.h"
+#include "views/PolygonNodeDisplay.h"
 #include "views/CycleRatio.h"
 #include "views/LayerMenus.h"
 #include "views/LayerPalette.h"
@@ -8,8 +9,8 @@
 
 // The layer tab menu, the colour menu, the rename dialog and the custom cycle
 // ratio dialog. Menus open at the layer's tab; dialogs are modal alert
-// windows. Every result goes through whileAlive, so a result that arrives
-// after the display has gone does nothing.
+// windows. Every result goes through the display's whileAlive, so a result
+// that arrives after the display has gone does nothing.
 namespace Kstr
 {
 namespace
@@ -35,14 +36,11 @@ namespace
     }
 }
 
-PolygonNodeDisplay::TabMouseListener::TabMouseListener (PolygonNodeDisplay& d, int l) : display (d), layer (l) {}
+LayerDialogs::LayerDialogs (PolygonNodeDisplay& d, KstrProcessor& p) : display (d), processor (p) {}
 
-void PolygonNodeDisplay::TabMouseListener::mouseDown (const juce::MouseEvent& e)
+void LayerDialogs::showTabMenu (int layer)
 {
-    if (! e.mods.isRightButtonDown())
-        return;
-
-    const bool wasLocked = display.processor.isLayerLocked (layer);
+    const bool wasLocked = processor.isLayerLocked (layer);
     const int l = layer;
     buildLayerTabMenu (wasLocked)
         .showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&display.layerTabs[(size_t) layer]),
@@ -50,38 +48,33 @@ void PolygonNodeDisplay::TabMouseListener::mouseDown (const juce::MouseEvent& e)
                                             { d.handleTabMenuResult (l, wasLocked, result); }));
 }
 
-void PolygonNodeDisplay::TabMouseListener::mouseDoubleClick (const juce::MouseEvent&)
-{
-    display.showRenameDialog (layer);
-}
-
-void PolygonNodeDisplay::handleTabMenuResult (int layer, bool wasLocked, int result)
+void LayerDialogs::handleTabMenuResult (int layer, bool wasLocked, int result)
 {
     switch (result)
     {
         case LayerMenuIds::toggleLock:
             // The opposite of what the menu showed, whatever happened meanwhile.
             processor.setLayerLocked (layer, ! wasLocked);
-            repaintWhole();
+            display.repaintWhole();
             break;
-        case LayerMenuIds::colour: showColourMenu (layer); break;
-        case LayerMenuIds::rename: showRenameDialog (layer); break;
+        case LayerMenuIds::colour: display.showColourMenu (layer); break;
+        case LayerMenuIds::rename: display.showRenameDialog (layer); break;
         default: break;
     }
 }
 
-void PolygonNodeDisplay::showColourMenu (int layer)
+void LayerDialogs::showColourMenu (int layer)
 {
     if (! isValidLayer (layer))
         return;
 
     buildLayerColourMenu()
-        .showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&layerTabs[(size_t) layer]),
-                        whileAlive ([layer] (PolygonNodeDisplay& d, int result)
-                                    { d.applyColourMenuResult (layer, result); }));
+        .showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&display.layerTabs[(size_t) layer]),
+                        display.whileAlive ([layer] (PolygonNodeDisplay& d, int result)
+                                            { d.applyColourMenuResult (layer, result); }));
 }
 
-void PolygonNodeDisplay::applyColourMenuResult (int layer, int result)
+void LayerDialogs::applyColourMenuResult (int layer, int result)
 {
     if (result >= LayerMenuIds::firstSwatch && result < LayerMenuIds::firstSwatch + 16)
         processor.setLayerColour (layer, (int) Palette::layerColours[result - LayerMenuIds::firstSwatch]);
@@ -90,26 +83,26 @@ void PolygonNodeDisplay::applyColourMenuResult (int layer, int result)
     else
         return;
 
-    canvas.refresh();
-    repaintWhole();
+    display.canvas.refresh();
+    display.repaintWhole();
 }
 
-void PolygonNodeDisplay::showRenameDialog (int layer)
+void LayerDialogs::showRenameDialog (int layer)
 {
     const auto name = processor.getLayerName (layer);
 
-    auto* dialog = makeTextDialog (*this, "Layer umbenennen", juce::String::fromUTF8 ("Neuen Namen eingeben:"));
+    auto* dialog = makeTextDialog (display, "Layer umbenennen", juce::String::fromUTF8 ("Neuen Namen eingeben:"));
     dialog->addTextEditor ("name", name.isEmpty() ? juce::String (layer + 1) : name, {}, false);
     dialog->addButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey));
     dialog->addButton ("Reset", 2);
     dialog->addButton ("Abbruch", 0, juce::KeyPress (juce::KeyPress::escapeKey));
 
     juce::Component::SafePointer<juce::AlertWindow> window (dialog);
-    openModal (dialog, "name", openDialog, whileAlive ([layer, window] (PolygonNodeDisplay& d, int result)
-                                               { d.handleRenameResult (layer, window.getComponent(), result); }));
+    openModal (dialog, "name", openDialog, display.whileAlive ([layer, window] (PolygonNodeDisplay& d, int result)
+                                                       { d.handleRenameResult (layer, window.getComponent(), result); }));
 }
 
-void PolygonNodeDisplay::handleRenameResult (int layer, juce::AlertWindow* dialog, int result)
+void LayerDialogs::handleRenameResult (int layer, juce::AlertWindow* dialog, int result)
 {
     if (result == 1 && dialog != nullptr)
         processor.setLayerName (layer, dialog->getTextEditorContents ("name").trim());
@@ -117,20 +110,20 @@ void PolygonNodeDisplay::handleRenameResult (int layer, juce::AlertWindow* dialo
         processor.setLayerName (layer, {});
 }
 
-void PolygonNodeDisplay::showCycleRatioDialog()
+void LayerDialogs::showCycleRatioDialog()
 {
-    auto* dialog = makeTextDialog (*this, "Custom Cycle Length",
+    auto* dialog = makeTextDialog (display, "Custom Cycle Length",
                                    juce::String::fromUTF8 ("Verh\xc3\xa4ltnis eingeben (z.B. 3:4 oder 1.5):"));
     dialog->addTextEditor ("ratio", formatCycleRatio (processor.getCustomMultiplier()), {}, false);
     dialog->addButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey));
     dialog->addButton ("Abbruch", 0, juce::KeyPress (juce::KeyPress::escapeKey));
 
     juce::Component::SafePointer<juce::AlertWindow> window (dialog);
-    openModal (dialog, "ratio", openDialog, whileAlive ([window] (PolygonNodeDisplay& d, int result)
-                                               { d.handleCycleRatioResult (window.getComponent(), result); }));
+    openModal (dialog, "ratio", openDialog, display.whileAlive ([window] (PolygonNodeDisplay& d, int result)
+                                                       { d.handleCycleRatioResult (window.getComponent(), result); }));
 }
 
-void PolygonNodeDisplay::handleCycleRatioResult (juce::AlertWindow* dialog, int result)
+void LayerDialogs::handleCycleRatioResult (juce::AlertWindow* dialog, int result)
 {
     if (result != 1 || dialog == nullptr)
         return;
@@ -140,7 +133,7 @@ void PolygonNodeDisplay::handleCycleRatioResult (juce::AlertWindow* dialog, int 
         return;
 
     processor.setCustomMultiplier (*ratio);
-    setCycleChoice (CycleChoices::custom);   // told to the host
+    display.setCycleChoice (CycleChoices::custom);   // told to the host
 }
 
 } // namespace Kstr

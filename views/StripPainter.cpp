@@ -1,8 +1,6 @@
-#include "views/PolygonNodeDisplay.h"
+#include "views/StripPainter.h"
 
-#include "engine/KstrProcessor.h"
 #include "nodes/ui/Palette.h"
-#include "views/LayerPalette.h"
 
 // What the control strip shows over and around its controls: the knob
 // captions and the whole art of the timing-mode switch in the knob row, and
@@ -68,47 +66,23 @@ namespace
 }
 
 //==============================================================================
-void PolygonNodeDisplay::paintStripArt (juce::Graphics& g)
+void StripPainter::paint (juce::Graphics& g, const StripArtKey& key)
 {
-    const float scale = g.getInternalContext().getPhysicalPixelScaleFactor();
-    if (! StripArt::suits (scale))
+    if (! StripArt::suits (key.scale))
     {
-        paintKnobRow (g);
-        paintLayerColumns (g);
+        paintKnobRow (g, key);
+        paintLayerColumns (g, key);
         return;
     }
 
     // Nothing here moves while the transport runs: the picture is painted
     // anew only when one of the things it shows changes.
-    const auto& shown = paintingForPaint();
-    const auto& copy = shown.layers;
-    StripArtKey key;
-    key.width = getWidth();
-    key.height = getHeight();
-    key.scale = scale;
-    key.polymeter = shown.polymeter;
-    key.controls = { swingKnob.getBoundsInParent(), phaseScatterKnob.getBoundsInParent(),
-                     velocityScatterKnob.getBoundsInParent(), gateScatterKnob.getBoundsInParent(),
-                     probabilityScatterKnob.getBoundsInParent(), polyrhythmButton.getBoundsInParent(),
-                     polymeterButton.getBoundsInParent() };
-    for (int i = 0; i < numLayers; ++i)
-    {
-        const auto& layer = copy.layers[i];
-        auto& column = key.columns[(size_t) i];
-        column.colour = layerDisplayColour (i, layer.label.colour).getARGB();
-        column.name = layer.label.name;
-        column.muted = layer.polygon.mute != 0;
-        column.locked = shown.locked[i];
-        column.count = layer.polygon.count;
-        column.pulses = layer.polygon.pulses;
-    }
-
     if (! stripArt.shows (key))
     {
         // Where the painters below paint, each band a pixel larger all round
         // for the edges of lines and letters.
-        const int w = getWidth();
-        const int m = getHeight() - getControlStripHeight() + knobRowHeight;
+        const int w = key.width;
+        const int m = key.columnsTop;
         juce::RectangleList<int> bands;
         for (size_t k = 0; k < 5; ++k)
         {
@@ -124,20 +98,24 @@ void PolygonNodeDisplay::paintStripArt (juce::Graphics& g)
         bands.add ({ 0, m + 48, w, 33 });    // the N and K readouts
         bands.add ({ 0, m + 123, w, 11 });   // "REP"
 
-        stripArt.repaint (key, { 0, getHeight() - getControlStripHeight(), w, getControlStripHeight() }, bands,
-                          [this] (juce::Graphics& art)
+        stripArt.repaint (key, { 0, key.stripTop, w, key.height - key.stripTop }, bands,
+                          [&key] (juce::Graphics& art)
                           {
-                              paintKnobRow (art);
-                              paintLayerColumns (art);
+                              paintKnobRow (art, key);
+                              paintLayerColumns (art, key);
                           });
     }
 
     stripArt.draw (g);
 }
 
-void PolygonNodeDisplay::paintKnobRow (juce::Graphics& g)
+void StripPainter::paintKnobRow (juce::Graphics& g, const StripArtKey& key)
 {
-    const struct { const juce::Slider& knob; const char* caption; juce::uint32 colour; } captions[] = {
+    // The places of the captioned knobs and of the switch's halves, by name.
+    const auto& [swingKnob, phaseScatterKnob, velocityScatterKnob, gateScatterKnob, probabilityScatterKnob,
+                 polyrhythmButton, polymeterButton] = key.controls;
+
+    const struct { juce::Rectangle<int> knob; const char* caption; juce::uint32 colour; } captions[] = {
         { swingKnob,              "SWING", Palette::swingCaption },
         { phaseScatterKnob,       "SCAT",  Palette::scatterCaption },
         { velocityScatterKnob,    "VEL",   Palette::velocityCaption },
@@ -148,20 +126,20 @@ void PolygonNodeDisplay::paintKnobRow (juce::Graphics& g)
     g.setFont (juce::Font (8.0f, juce::Font::bold));
     for (const auto& c : captions)
     {
-        const auto b = c.knob.getBoundsInParent();
+        const auto b = c.knob;
         g.setColour (juce::Colour (c.colour));
         g.drawText (c.caption, b.getX(), b.getBottom() + 2, b.getWidth(), 8, juce::Justification::centred, false);
     }
 
-    const bool polymeter = paintingForPaint().polymeter;
-    const struct { const juce::Button& button; juce::Colour accent; const char* label; bool pentagon; bool active; } modes[] = {
+    const bool polymeter = key.polymeter;
+    const struct { juce::Rectangle<int> button; juce::Colour accent; const char* label; bool pentagon; bool active; } modes[] = {
         { polyrhythmButton, polyrhythmAccent, "POLYRHYTHM", true,  ! polymeter },
         { polymeterButton,  pulseColour,      "POLYMETER",  false, polymeter },
     };
 
     for (const auto& m : modes)
     {
-        const auto b = m.button.getBoundsInParent().toFloat();
+        const auto b = m.button.toFloat();
         const float e = m.active ? 1.0f : 0.38f;
 
         g.setColour (m.active ? m.accent.withAlpha ((juce::uint8) 26) : inactiveSwitchFill);
@@ -187,15 +165,12 @@ void PolygonNodeDisplay::paintKnobRow (juce::Graphics& g)
     }
 }
 
-void PolygonNodeDisplay::paintLayerColumns (juce::Graphics& g)
+void StripPainter::paintLayerColumns (juce::Graphics& g, const StripArtKey& key)
 {
-    const auto& shown = paintingForPaint();
-    const auto& copy = shown.layers;
-
-    const int w = getWidth();
+    const int w = key.width;
     const int l = w / numLayers;
     const int third = l / 3;
-    const int m = getHeight() - getControlStripHeight() + knobRowHeight;
+    const int m = key.columnsTop;
 
     // Over the lighter separator at the same height.
     g.setColour (columnTopLine);
@@ -203,9 +178,9 @@ void PolygonNodeDisplay::paintLayerColumns (juce::Graphics& g)
 
     for (int i = 0; i < numLayers; ++i)
     {
-        const auto& layer = copy.layers[i];
-        const bool muted = layer.polygon.mute != 0;
-        const auto colour = layerDisplayColour (i, layer.label.colour);
+        const auto& column = key.columns[(size_t) i];
+        const bool muted = column.muted;
+        const auto colour = juce::Colour (column.colour);
         const int x0 = i * l;
 
         const juce::Rectangle<int> pill (x0 + 5, m + 5, juce::jmax (0, l - 10), 22);
@@ -214,7 +189,7 @@ void PolygonNodeDisplay::paintLayerColumns (juce::Graphics& g)
 
         // The name is not dimmed with the layer.
         g.setColour (pillText);
-        const auto& name = layer.label.name;
+        const auto& name = column.name;
         if (name.isEmpty())
         {
             g.setFont (juce::Font (11.0f, juce::Font::bold));
@@ -236,12 +211,12 @@ void PolygonNodeDisplay::paintLayerColumns (juce::Graphics& g)
 
         g.setFont (juce::Font (10.0f, juce::Font::bold));
         g.setColour (colour.withAlpha (muted ? 0.3f : 0.85f));
-        g.drawText (juce::String (layer.polygon.count), countBox.withY (m + 49), juce::Justification::centred, false);
+        g.drawText (juce::String (column.count), countBox.withY (m + 49), juce::Justification::centred, false);
         g.setColour (pulseColour.withAlpha (muted ? 0.2f : 0.85f));
-        g.drawText (juce::String (layer.polygon.pulses), countBox.withY (m + 66), juce::Justification::centred, false);
+        g.drawText (juce::String (column.pulses), countBox.withY (m + 66), juce::Justification::centred, false);
 
         // At the pill's upper right corner, reaching above it; never dimmed.
-        if (shown.locked[i])
+        if (column.locked)
         {
             const float cx = (float) (x0 + 5) + (float) (l - 10) / 2.0f;
             const float cy = (float) (m + 16);
