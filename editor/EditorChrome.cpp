@@ -2,6 +2,7 @@
 
 #include "editor/ColumnLayout.h"
 #include "editor/EditorColours.h"
+#include "editor/TitleBarPainter.h"
 
 namespace Kstr
 {
@@ -44,9 +45,9 @@ void KstrEditor::paintOverChildren (juce::Graphics& g)
     // Every one holds the window's top row (PartialRepaints), where the title
     // bar shows only its ground.
     if (g.clipRegionIntersects ({ 0, 1, getWidth(), titleBarHeight }))
-        paintTitleBar (g);
+        TitleBarPainter::paint (g, { getWidth(), infoMode, viewMode == ViewMode::patchEdit, readoutForPaint().playing });
     else if (g.clipRegionIntersects ({ 0, 0, getWidth(), 1 }))
-        paintTitleBarGround (g);
+        TitleBarPainter::paintGround (g, getWidth());
 
     // Below the title bar only once the columns have been laid out.
     if (leftW <= 0)

@@ -194,9 +194,6 @@ private:
     enum class StatusText { tempo, signature, position };
     juce::Rectangle<int> statusTextBox (StatusText text) const;
 
-    void paintTitleBar (juce::Graphics& g);
-    /** The title bar's gradient, all it paints in the window's top row. */
-    void paintTitleBarGround (juce::Graphics& g);
     void paintColumnHeaders (juce::Graphics& g);
     void paintColumnFrames (juce::Graphics& g);
     void paintStatusBar (juce::Graphics& g);
