@@ -2,6 +2,7 @@
 
 #include "editor/ColumnLayout.h"
 #include "editor/EditorColours.h"
+#include "editor/TitleBarPainter.h"
 #include "editor/HoverHelp.h"
 #include "editor/NodeUIProviders.h"
 #include "engine/KstrProcessor.h"
@@ -154,6 +155,50 @@ void KstrEditor::connectDividers()
 void KstrEditor::paint (juce::Graphics& g)
 {
     g.fillAll (EditorColours::windowBackground);
+}
+
+void KstrEditor::paintOverChildren (juce::Graphics& g)
+{
+    // The bars only where the clip reaches them: most repaints are of a part.
+    // Every one holds the window's top row (PartialRepaints), where the title
+    // bar shows only its ground.
+    if (g.clipRegionIntersects ({ 0, 1, getWidth(), titleBarHeight }))
+        TitleBarPainter::paint (g, { getWidth(), infoMode, viewMode == ViewMode::patchEdit, readoutForPaint().playing });
+    else if (g.clipRegionIntersects ({ 0, 0, getWidth(), 1 }))
+        TitleBarPainter::paintGround (g, getWidth());
+
+    // Below the title bar only once the columns have been laid out.
+    if (leftW <= 0)
+        return;
+
+    // The headers, and the empty middle column's words below its header.
+    const bool middleWords = secondDisplay == nullptr && viewMode == ViewMode::normal;
+    if (g.clipRegionIntersects ({ 0, titleBarHeight, getWidth(), statusBarHeight + 1 })
+        || (middleWords && g.clipRegionIntersects ({ midX, columnContentTop, midW, getHeight() - columnContentTop })))
+        ColumnChrome::paintHeaders (g, columnChromeState (true));
+    ColumnChrome::paintFrames (g, columnChromeState (false));
+    if (g.clipRegionIntersects ({ 0, getHeight() - statusBarHeight, getWidth(), statusBarHeight }))
+        paintStatusBar (g);
+    paintHelpBox (g);
+}
+
+ColumnChrome::State KstrEditor::columnChromeState (bool withNodeTag) const
+{
+    ColumnChrome::State state;
+    state.height = getHeight();
+    state.columns = { leftX, leftW, midX, midW, rightX, rightW };
+    state.viewMode = viewMode;
+    state.display1Shown = nodeDisplay != nullptr;
+    state.display2Shown = secondDisplay != nullptr;
+    state.overviewButton = overviewButton.getBounds();
+    if (auto* node = withNodeTag ? patchCanvas.graph.findNode (selectedNodeId) : nullptr)
+    {
+        state.nodeSelected = true;
+        state.selectedNodeName = node->getDisplayName();
+    }
+    state.display1Lit = selectedNodeId >= 0 && selectedNodeId == patchCanvas.display1NodeId;
+    state.display2Lit = selectedNodeId >= 0 && selectedNodeId == patchCanvas.display2NodeId;
+    return state;
 }
 
 void KstrEditor::resized()

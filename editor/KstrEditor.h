@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/ColumnChrome.h"
 #include "editor/DividerBar.h"
 #include "editor/NodeEditorWindow.h"
 #include "editor/TransparentButtonLF.h"
@@ -194,8 +195,9 @@ private:
     enum class StatusText { tempo, signature, position };
     juce::Rectangle<int> statusTextBox (StatusText text) const;
 
-    void paintColumnHeaders (juce::Graphics& g);
-    void paintColumnFrames (juce::Graphics& g);
+    /** What the column headers and frames show; the inspector's node tag
+        only where asked, since the frames paint with every repaint. */
+    ColumnChrome::State columnChromeState (bool withNodeTag) const;
     void paintStatusBar (juce::Graphics& g);
     void paintHelpBox (juce::Graphics& g);
 
