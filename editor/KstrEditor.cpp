@@ -2,6 +2,7 @@
 
 #include "editor/ColumnLayout.h"
 #include "editor/EditorColours.h"
+#include "editor/StatusBarPainter.h"
 #include "editor/TitleBarPainter.h"
 #include "editor/HoverHelp.h"
 #include "editor/NodeUIProviders.h"
@@ -178,7 +179,7 @@ void KstrEditor::paintOverChildren (juce::Graphics& g)
         ColumnChrome::paintHeaders (g, columnChromeState (true));
     ColumnChrome::paintFrames (g, columnChromeState (false));
     if (g.clipRegionIntersects ({ 0, getHeight() - statusBarHeight, getWidth(), statusBarHeight }))
-        paintStatusBar (g);
+        StatusBarPainter::paint (g, getWidth(), getHeight(), readoutForPaint());
     paintHelpBox (g);
 }
 
@@ -300,11 +301,11 @@ void KstrEditor::refreshChrome()
     if (! readoutTaken || readout.playing != shownReadout.playing || readout.playState != shownReadout.playState)
         areas.add ({ 0, top, getWidth(), statusBarHeight });
     if (readout.tempo != shownReadout.tempo)
-        areas.add (statusTextBox (StatusText::tempo));
+        areas.add (StatusBarPainter::textBox (StatusBarPainter::Text::tempo, getHeight()));
     if (readout.signature != shownReadout.signature)
-        areas.add (statusTextBox (StatusText::signature));
+        areas.add (StatusBarPainter::textBox (StatusBarPainter::Text::signature, getHeight()));
     if (readout.position != shownReadout.position)
-        areas.add (statusTextBox (StatusText::position));
+        areas.add (StatusBarPainter::textBox (StatusBarPainter::Text::position, getHeight()));
 
     shownReadout = readout;
     readoutTaken = true;

@@ -191,14 +191,10 @@ private:
     void refreshChrome();
     /** The transport as the status bar and the title bar show it. */
     const TransportReadout& readoutForPaint();
-    /** Where a text of the status bar is drawn, and the area a change of it repaints. */
-    enum class StatusText { tempo, signature, position };
-    juce::Rectangle<int> statusTextBox (StatusText text) const;
 
     /** What the column headers and frames show; the inspector's node tag
         only where asked, since the frames paint with every repaint. */
     ColumnChrome::State columnChromeState (bool withNodeTag) const;
-    void paintStatusBar (juce::Graphics& g);
     void paintHelpBox (juce::Graphics& g);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KstrEditor)
