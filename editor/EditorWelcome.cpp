@@ -3,6 +3,7 @@
 #include "editor/EditorColours.h"
 #include "editor/SettingsFile.h"
 #include "editor/WelcomeContent.h"
+#include "editor/WindowMessage.h"
 
 namespace Kstr
 {
@@ -38,9 +39,9 @@ void KstrEditor::dismissWelcome (bool dontShowAgain)
         return;
 
     // Nothing is logged: the user hears that the choice did not stick.
-    showMessage (juce::MessageBoxIconType::WarningIcon, "KESTRUNE",
-                 "The setting could not be saved, so the welcome dialog will show again:\n"
-                     + SettingsFile::file().getFullPathName());
+    showWindowMessage (*this, juce::MessageBoxIconType::WarningIcon, "KESTRUNE",
+                       "The setting could not be saved, so the welcome dialog will show again:\n"
+                           + SettingsFile::file().getFullPathName());
 }
 
 } // namespace Kstr

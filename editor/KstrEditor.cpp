@@ -85,9 +85,10 @@ KstrEditor::~KstrEditor()
     removeMouseListener (this);
     // The welcome dialog is not left behind on the desktop.
     delete welcomeDialog.getComponent();
-    // The members go in reverse order: the chooser, the buttons, the node
-    // editor windows, the inspector (which may point into display 1), the
-    // second display, display 1, the dividers and the canvas with its graph.
+    // The members go in reverse order: the FILE menu with its chooser, the
+    // buttons, the node editor windows, the inspector (which may point into
+    // display 1), the second display, display 1, the dividers and the canvas
+    // with its graph.
 }
 
 void KstrEditor::setUpTitleButton (juce::TextButton& button, bool toggles)
@@ -322,6 +323,34 @@ const TransportReadout& KstrEditor::readoutForPaint()
         readoutTaken = PartialRepaints::inEffectFor (*this);
     }
     return shownReadout;
+}
+
+//==============================================================================
+void KstrEditor::showFileMenu()
+{
+    presetMenu.show (fileButton);
+}
+
+void KstrEditor::handleFileMenuResult (int result)
+{
+    presetMenu.handleResult (result);
+}
+
+void KstrEditor::savePresetToFile (const juce::FileChooser& chooser)
+{
+    presetMenu.savePresetToFile (chooser);
+}
+
+void KstrEditor::loadPresetFromFile (const juce::FileChooser& chooser)
+{
+    presetMenu.loadPresetFromFile (chooser);
+}
+
+void KstrEditor::reselectDisplayNode()
+{
+    // Display 1 and the inspector are rebuilt on the changed state.
+    if (patchCanvas.display1NodeId >= 0)
+        selectNode (patchCanvas.display1NodeId);
 }
 
 //==============================================================================

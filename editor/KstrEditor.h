@@ -3,6 +3,7 @@
 #include "editor/ColumnChrome.h"
 #include "editor/DividerBar.h"
 #include "editor/NodeEditorWindow.h"
+#include "editor/PresetMenu.h"
 #include "editor/TransparentButtonLF.h"
 #include "editor/TransportReadout.h"
 #include "editor/ViewMode.h"
@@ -98,25 +99,14 @@ public:
     // FILE menu and preset files
     /** The FILE menu, shown asynchronously at fileButton. */
     void showFileMenu();
-    /** Acts on a FILE menu item id; 0 (dismissed) and unknown ids do nothing. */
+    /** Acts on a FILE menu item id (PresetMenu::Item); 0 (dismissed) and
+        unknown ids do nothing. */
     void handleFileMenuResult (int result);
     /** Writes the state to the file the finished chooser returned, with the
         preset extension added; asks first when that file exists. */
     void savePresetToFile (const juce::FileChooser& chooser);
     /** Reads the file the finished chooser returned into the processor. */
     void loadPresetFromFile (const juce::FileChooser& chooser);
-
-    /** The FILE menu's items, in display order. */
-    static juce::PopupMenu buildFileMenu();
-
-    enum FileMenuItem
-    {
-        savePresetItem = 1,
-        loadPresetItem = 2,
-        setDefaultPresetItem = 3,
-        exportMidiItem = 4,
-        resetLayersItem = 5
-    };
 
     static constexpr int framePeriodPlayingMs = 1000 / 30;
     static constexpr int framePeriodStoppedMs = 1000 / 8;
@@ -143,7 +133,7 @@ private:
     juce::Point<int> hoverPosition;   // the last mouse position, editor coordinates
     bool lastPlaying = false;
     int leftW = 0, midW = 0, rightW = 0, leftX = 0, midX = 0, rightX = 0;
-    std::unique_ptr<juce::FileChooser> fileChooser;   // the open preset chooser, if any
+    PresetMenu presetMenu { *this, processor, [this] { reselectDisplayNode(); } };   // with the open preset chooser, if any
     juce::Component::SafePointer<juce::DialogWindow> welcomeDialog;   // closed with the editor
 
     // Repainting in parts (PartialRepaints): the status bar shows what the
@@ -172,13 +162,8 @@ private:
     void restoreDisplayInspector();
     void canvasSelectedNode (int nodeId);
 
-    void launchPresetChooser (const juce::String& title, int chooserFlags,
-                              void (KstrEditor::*onFinished) (const juce::FileChooser&));
-    void writePresetFile (const juce::File& file);
-    void setAsDefaultPreset();
-    void resetAllLayersToDefaults();
+    /** Display 1 and the inspector are rebuilt on a loaded or reset state. */
     void reselectDisplayNode();
-    void showMessage (juce::MessageBoxIconType icon, const juce::String& title, const juce::String& message);
 
     void dismissWelcome (bool dontShowAgain);
 
