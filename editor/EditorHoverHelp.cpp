@@ -42,24 +42,4 @@ juce::String KstrEditor::getHelpTextAt (juce::Point<int> position)
     return c == this ? juce::String() : HoverHelp::textFor (c);
 }
 
-void KstrEditor::paintHelpBox (juce::Graphics& g)
-{
-    if (! infoMode || helpText.isEmpty())
-        return;
-
-    const juce::Font font (HoverHelp::fontHeight);
-    const auto box = HoverHelp::boxBounds (font.getStringWidthFloat (helpText), hoverPosition, getWidth(), getHeight());
-
-    g.setColour (juce::Colours::black.withAlpha (0.55f));
-    g.fillRoundedRectangle (box.translated (2.0f, 2.0f), 5.0f);
-    g.setColour (juce::Colour (0xf4030c14));
-    g.fillRoundedRectangle (box, 5.0f);
-    g.setColour (juce::Colour (0xff2a6a8a));
-    g.drawRoundedRectangle (box.reduced (0.5f), 5.0f, 1.0f);
-
-    g.setColour (juce::Colour (0xffcce4f8));
-    g.setFont (font);
-    g.drawText (helpText, box.withTrimmedLeft (14.0f).withTrimmedRight (14.0f), juce::Justification::centredLeft, false);
-}
-
 } // namespace Kstr

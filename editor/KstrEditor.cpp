@@ -4,7 +4,7 @@
 #include "editor/EditorColours.h"
 #include "editor/StatusBarPainter.h"
 #include "editor/TitleBarPainter.h"
-#include "editor/HoverHelp.h"
+#include "editor/HelpBoxPainter.h"
 #include "editor/NodeUIProviders.h"
 #include "engine/KstrProcessor.h"
 #include "nodes/ui/PartialRepaints.h"
@@ -181,7 +181,7 @@ void KstrEditor::paintOverChildren (juce::Graphics& g)
     ColumnChrome::paintFrames (g, columnChromeState (false));
     if (g.clipRegionIntersects ({ 0, getHeight() - statusBarHeight, getWidth(), statusBarHeight }))
         StatusBarPainter::paint (g, getWidth(), getHeight(), readoutForPaint());
-    paintHelpBox (g);
+    HelpBoxPainter::paint (g, helpBoxState());
 }
 
 ColumnChrome::State KstrEditor::columnChromeState (bool withNodeTag) const
@@ -354,14 +354,15 @@ void KstrEditor::reselectDisplayNode()
 }
 
 //==============================================================================
+HelpBoxPainter::State KstrEditor::helpBoxState() const
+{
+    // Out of INFO mode no box shows, whatever text is left.
+    return { infoMode ? helpText : juce::String(), hoverPosition, getWidth(), getHeight() };
+}
+
 juce::Rectangle<int> KstrEditor::helpBoxArea() const
 {
-    if (! infoMode || helpText.isEmpty())
-        return {};
-
-    const juce::Font font (HoverHelp::fontHeight);
-    const auto box = HoverHelp::boxBounds (font.getStringWidthFloat (helpText), hoverPosition, getWidth(), getHeight());
-    return box.getUnion (box.translated (2.0f, 2.0f)).getSmallestIntegerContainer().expanded (2);
+    return HelpBoxPainter::area (helpBoxState());
 }
 
 juce::Range<int> KstrEditor::repaintSpanFor (juce::Rectangle<int> area) const

@@ -2,6 +2,7 @@
 
 #include "editor/ColumnChrome.h"
 #include "editor/DividerBar.h"
+#include "editor/HelpBoxPainter.h"
 #include "editor/NodeEditorWindow.h"
 #include "editor/PresetMenu.h"
 #include "editor/TransparentButtonLF.h"
@@ -169,6 +170,8 @@ private:
 
     /** The columns a repaint of an area of the window widens to (PartialRepaints). */
     juce::Range<int> repaintSpanFor (juce::Rectangle<int> area) const;
+    /** What the hover-help box shows, and where. */
+    HelpBoxPainter::State helpBoxState() const;
     /** Where the hover-help box and its shadow lie; empty while none shows. */
     juce::Rectangle<int> helpBoxArea() const;
     /** The tick's repaint of the window's own painting: the status bar where
@@ -180,7 +183,6 @@ private:
     /** What the column headers and frames show; the inspector's node tag
         only where asked, since the frames paint with every repaint. */
     ColumnChrome::State columnChromeState (bool withNodeTag) const;
-    void paintHelpBox (juce::Graphics& g);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KstrEditor)
 };
