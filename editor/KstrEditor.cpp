@@ -83,12 +83,16 @@ KstrEditor::~KstrEditor()
     processor.patchGraph = nullptr;
     stopTimer();
     removeMouseListener (this);
-    // The welcome dialog is not left behind on the desktop.
-    delete welcomeDialog.getComponent();
-    // The members go in reverse order: the FILE menu with its chooser, the
-    // buttons, the node editor windows, the inspector (which may point into
-    // display 1), the second display, display 1, the dividers and the canvas
-    // with its graph.
+    // The members go in reverse order: the welcome dialog, which is not left
+    // behind on the desktop, the FILE menu with its chooser, the buttons, the
+    // node editor windows, the inspector (which may point into display 1),
+    // the second display, display 1, the dividers and the canvas with its
+    // graph.
+}
+
+void KstrEditor::showWelcomeIfEnabled()
+{
+    welcome.showIfEnabled();
 }
 
 void KstrEditor::setUpTitleButton (juce::TextButton& button, bool toggles)

@@ -8,6 +8,7 @@
 #include "editor/TransparentButtonLF.h"
 #include "editor/TransportReadout.h"
 #include "editor/ViewMode.h"
+#include "editor/WelcomeDialog.h"
 #include "nodes/ui/FocusFollowsClick.h"
 #include "nodes/ui/NodeDisplayBase.h"
 #include "nodes/ui/NodeInspectorBase.h"
@@ -135,7 +136,7 @@ private:
     bool lastPlaying = false;
     int leftW = 0, midW = 0, rightW = 0, leftX = 0, midX = 0, rightX = 0;
     PresetMenu presetMenu { *this, processor, [this] { reselectDisplayNode(); } };   // with the open preset chooser, if any
-    juce::Component::SafePointer<juce::DialogWindow> welcomeDialog;   // closed with the editor
+    WelcomeDialog welcome { *this };   // its dialog closed with the editor
 
     // Repainting in parts (PartialRepaints): the status bar shows what the
     // last tick read of the transport, and a tick repaints it when that changed.
@@ -165,8 +166,6 @@ private:
 
     /** Display 1 and the inspector are rebuilt on a loaded or reset state. */
     void reselectDisplayNode();
-
-    void dismissWelcome (bool dontShowAgain);
 
     /** The columns a repaint of an area of the window widens to (PartialRepaints). */
     juce::Range<int> repaintSpanFor (juce::Rectangle<int> area) const;

@@ -1,4 +1,4 @@
-#include "editor/KstrEditor.h"
+#include "editor/WelcomeDialog.h"
 
 #include "editor/EditorColours.h"
 #include "editor/SettingsFile.h"
@@ -8,38 +8,48 @@
 namespace Kstr
 {
 
-void KstrEditor::showWelcomeIfEnabled()
+WelcomeDialog::WelcomeDialog (juce::Component& w)
+    : window (w)
 {
-    if (welcomeDialog != nullptr || ! SettingsFile::readShowWelcome())
+}
+
+WelcomeDialog::~WelcomeDialog()
+{
+    delete dialog.getComponent();
+}
+
+void WelcomeDialog::showIfEnabled()
+{
+    if (dialog != nullptr || ! SettingsFile::readShowWelcome())
         return;
 
     auto content = std::make_unique<WelcomeContent>();
-    content->onDismiss = [safe = SafePointer<KstrEditor> (this)] (bool dontShowAgain)
+    content->onDismiss = [safe = juce::WeakReference<WelcomeDialog> (this)] (bool dontShowAgain)
     {
         if (safe != nullptr)
-            safe->dismissWelcome (dontShowAgain);
+            safe->dismiss (dontShowAgain);
     };
 
     juce::DialogWindow::LaunchOptions options;
     options.dialogTitle = "KESTRUNE";
     options.dialogBackgroundColour = EditorColours::windowBackground;
     options.content.setOwned (content.release());
-    options.componentToCentreAround = this;   // over the plug-in window, not the screen
+    options.componentToCentreAround = &window;   // over the plug-in window, not the screen
     options.escapeKeyTriggersCloseButton = true;
     options.useNativeTitleBar = true;
     options.resizable = false;
 
     // Modal; it deletes itself and its content when dismissed.
-    welcomeDialog = options.launchAsync();
+    dialog = options.launchAsync();
 }
 
-void KstrEditor::dismissWelcome (bool dontShowAgain)
+void WelcomeDialog::dismiss (bool dontShowAgain)
 {
     if (! dontShowAgain || SettingsFile::saveShowWelcomeOff())
         return;
 
     // Nothing is logged: the user hears that the choice did not stick.
-    showWindowMessage (*this, juce::MessageBoxIconType::WarningIcon, "KESTRUNE",
+    showWindowMessage (window, juce::MessageBoxIconType::WarningIcon, "KESTRUNE",
                        "The setting could not be saved, so the welcome dialog will show again:\n"
                            + SettingsFile::file().getFullPathName());
 }
