@@ -34,7 +34,13 @@ class NodeUIProvider;
     editor lives, switches between the normal, overview and patch-edit views,
     hosts the parts that the node UI providers make, polls the transport with
     its timer and carries hover help, the welcome dialog, the FILE menu and
-    the node editor windows. Message thread only. */
+    the node editor windows. Message thread only.
+
+    The bars, the column chrome and the help box are painted by
+    TitleBarPainter, ColumnChrome, StatusBarPainter and HelpBoxPainter from
+    what the window hands them; PresetMenu and WelcomeDialog do the FILE
+    menu's and the welcome dialog's work. The window's own members are
+    defined in the files named KstrEditor*.cpp. */
 class KstrEditor : public juce::AudioProcessorEditor,
                    public juce::Timer
 {
