@@ -4,6 +4,7 @@
 #include "editor/DividerBar.h"
 #include "editor/HelpBoxPainter.h"
 #include "editor/NodeEditorWindow.h"
+#include "editor/NodePartMaker.h"
 #include "editor/PresetMenu.h"
 #include "editor/TransparentButtonLF.h"
 #include "editor/TransportReadout.h"
@@ -25,7 +26,6 @@ namespace Kstr
 {
 
 class KstrProcessor;
-class NodeUIProvider;
 
 /** The plug-in's window: a title bar, three columns (a node display on the
     left, a second node display in the middle, an inspector on the right)
@@ -126,6 +126,7 @@ private:
     KstrProcessor& processor;
     SequencerUIContext nodeUIContext { processor };   // what the node parts and the canvas see of the processor
     PatchCanvas patchCanvas { nodeUIContext };
+    NodePartMaker nodeParts { patchCanvas.graph, nodeUIContext };   // what a node becomes in the window
     DividerBar divider1, divider2;
     int selectedNodeId = -1;
     std::unique_ptr<NodeDisplayBase> nodeDisplay;     // display 1, left column
@@ -156,15 +157,8 @@ private:
     void connectCanvas();
     void connectDividers();
 
-    /** A node of the patch and its provider; the provider is null when the
-        node is unknown or its type has none. */
-    struct HostedNode
-    {
-        NodeBase* node = nullptr;
-        NodeUIProvider* provider = nullptr;
-    };
-    HostedNode findHostedNode (int nodeId) const;
-    void addDisplay (std::unique_ptr<NodeDisplayBase>& slot, NodeUIProvider& provider, const NodeBase& node);
+    /** Puts the node's display in the slot, in place of the one there. */
+    void addDisplay (std::unique_ptr<NodeDisplayBase>& slot, int nodeId);
     void linkDisplayToInspector (NodeDisplayBase& display);
     void showInspector();
     void restoreDisplayInspector();
