@@ -1,8 +1,6 @@
 #include "editor/KstrEditor.h"
 
 #include "editor/ColumnLayout.h"
-#include "nodes/ui/Palette.h"
-#include "editor/HoverHelp.h"
 #include "editor/NodeUIProviders.h"
 #include "engine/KstrProcessor.h"
 #include "nodes/ui/PartialRepaints.h"
@@ -81,11 +79,16 @@ KstrEditor::~KstrEditor()
     processor.patchGraph = nullptr;
     stopTimer();
     removeMouseListener (this);
-    // The welcome dialog is not left behind on the desktop.
-    delete welcomeDialog.getComponent();
-    // The members go in reverse order: the chooser, the buttons, the node
-    // editor windows, the inspector (which may point into display 1), the
-    // second display, display 1, the dividers and the canvas with its graph.
+    // The members go in reverse order: the welcome dialog, which is not left
+    // behind on the desktop, the FILE menu with its chooser, the buttons, the
+    // node editor windows, the inspector (which may point into display 1),
+    // the second display, display 1, the dividers and the canvas with its
+    // graph.
+}
+
+void KstrEditor::showWelcomeIfEnabled()
+{
+    welcome.showIfEnabled();
 }
 
 void KstrEditor::setUpTitleButton (juce::TextButton& button, bool toggles)
@@ -151,11 +154,6 @@ void KstrEditor::connectDividers()
 }
 
 //==============================================================================
-void KstrEditor::paint (juce::Graphics& g)
-{
-    g.fillAll (juce::Colour (Palette::background));
-}
-
 void KstrEditor::resized()
 {
     const int w = getWidth(), h = getHeight();
@@ -235,97 +233,32 @@ void KstrEditor::timerCallback()
     }
 }
 
-void KstrEditor::refreshChrome()
-{
-    if (! PartialRepaints::inEffectFor (*this))
-    {
-        readoutTaken = false;
-        repaint();
-        return;
-    }
-
-    // The rest of the window's own painting changes only with what repaints it whole.
-    const auto readout = TransportReadout::read (processor.transport);
-    if (readoutTaken && readout == shownReadout)
-        return;
-
-    // The texts that changed, each in its place in the status bar.
-    const int top = getHeight() - statusBarHeight;
-    juce::RectangleList<int> areas;
-    if (! readoutTaken || readout.playing != shownReadout.playing || readout.playState != shownReadout.playState)
-        areas.add ({ 0, top, getWidth(), statusBarHeight });
-    if (readout.tempo != shownReadout.tempo)
-        areas.add (statusTextBox (StatusText::tempo));
-    if (readout.signature != shownReadout.signature)
-        areas.add (statusTextBox (StatusText::signature));
-    if (readout.position != shownReadout.position)
-        areas.add (statusTextBox (StatusText::position));
-
-    shownReadout = readout;
-    readoutTaken = true;
-    PartialRepaints::repaint (*this, areas);
-}
-
-const TransportReadout& KstrEditor::readoutForPaint()
-{
-    // Where the window repaints in parts, what the last tick read is on
-    // screen; a paint elsewhere, or before any tick, reads the transport.
-    if (! readoutTaken || ! PartialRepaints::inEffectFor (*this))
-    {
-        shownReadout = TransportReadout::read (processor.transport);
-        readoutTaken = PartialRepaints::inEffectFor (*this);
-    }
-    return shownReadout;
-}
-
 //==============================================================================
-juce::Rectangle<int> KstrEditor::helpBoxArea() const
+void KstrEditor::showFileMenu()
 {
-    if (! infoMode || helpText.isEmpty())
-        return {};
-
-    const juce::Font font (HoverHelp::fontHeight);
-    const auto box = HoverHelp::boxBounds (font.getStringWidthFloat (helpText), hoverPosition, getWidth(), getHeight());
-    return box.getUnion (box.translated (2.0f, 2.0f)).getSmallestIntegerContainer().expanded (2);
+    presetMenu.show (fileButton);
 }
 
-juce::Range<int> KstrEditor::repaintSpanFor (juce::Rectangle<int> area) const
+void KstrEditor::handleFileMenuResult (int result)
 {
-    const juce::Range<int> whole (0, getWidth());
+    presetMenu.handleResult (result);
+}
 
-    // The help box lies over everything, text and soft edges: rows it reaches
-    // are repainted across the window.
-    if (helpBoxArea().intersects (area))
-        return whole;
+void KstrEditor::savePresetToFile (const juce::FileChooser& chooser)
+{
+    presetMenu.savePresetToFile (chooser);
+}
 
-    // The status bar lays its opaque ground over all there is in its rows and
-    // sets each of its marks in a place of its own: an area of it stays itself.
-    if (area.getY() >= getHeight() - statusBarHeight)
-        return area.getHorizontalRange();
+void KstrEditor::loadPresetFromFile (const juce::FileChooser& chooser)
+{
+    presetMenu.loadPresetFromFile (chooser);
+}
 
-    // Over a column the window paints only the upright edges of its frames,
-    // which a cut at the column's edges leaves alike; a divider lying over
-    // the column's edge is taken in whole.
-    const juce::Component* columns[] = { nodeDisplay.get(), secondDisplay.get(), nodeInspector.get(), &patchCanvas };
-    for (const auto* column : columns)
-    {
-        if (column == nullptr || ! column->isVisible() || ! column->getBounds().contains (area))
-            continue;
-
-        // A column that paints in columns of its own is asked, away from the
-        // rows where the frames run across and round their corners.
-        auto span = column->getBounds().getHorizontalRange();
-        const auto frameRow = [this] (int y) { return y < frameRowBreaks[1] || (y >= frameRowBreaks[2] && y < frameRowBreaks[3]); };
-        if (auto* inner = dynamic_cast<const PartialRepaints::Columns*> (column); inner != nullptr && ! frameRow (area.getY()))
-            span = inner->repaintSpanFor (area - column->getPosition()) + column->getX();
-
-        for (const auto* divider : { &divider1, &divider2 })
-            if (divider->isVisible() && divider->getBounds().getHorizontalRange().intersects (span)
-                && divider->getBounds().intersects (column->getBounds()))
-                span = span.getUnionWith (divider->getBounds().getHorizontalRange());
-        return span;
-    }
-    return whole;
+void KstrEditor::reselectDisplayNode()
+{
+    // Display 1 and the inspector are rebuilt on the changed state.
+    if (patchCanvas.display1NodeId >= 0)
+        selectNode (patchCanvas.display1NodeId);
 }
 
 } // namespace Kstr

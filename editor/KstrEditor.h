@@ -1,10 +1,15 @@
 #pragma once
 
+#include "editor/ColumnChrome.h"
 #include "editor/DividerBar.h"
+#include "editor/HelpBoxPainter.h"
 #include "editor/NodeEditorWindow.h"
+#include "editor/NodePartMaker.h"
+#include "editor/PresetMenu.h"
 #include "editor/TransparentButtonLF.h"
 #include "editor/TransportReadout.h"
 #include "editor/ViewMode.h"
+#include "editor/WelcomeDialog.h"
 #include "nodes/ui/FocusFollowsClick.h"
 #include "nodes/ui/NodeDisplayBase.h"
 #include "nodes/ui/NodeInspectorBase.h"
@@ -21,7 +26,6 @@ namespace Kstr
 {
 
 class KstrProcessor;
-class NodeUIProvider;
 
 /** The plug-in's window: a title bar, three columns (a node display on the
     left, a second node display in the middle, an inspector on the right)
@@ -30,7 +34,13 @@ class NodeUIProvider;
     editor lives, switches between the normal, overview and patch-edit views,
     hosts the parts that the node UI providers make, polls the transport with
     its timer and carries hover help, the welcome dialog, the FILE menu and
-    the node editor windows. Message thread only. */
+    the node editor windows. Message thread only.
+
+    The bars, the column chrome and the help box are painted by
+    TitleBarPainter, ColumnChrome, StatusBarPainter and HelpBoxPainter from
+    what the window hands them; PresetMenu and WelcomeDialog do the FILE
+    menu's and the welcome dialog's work. The window's own members are
+    defined in the files named KstrEditor*.cpp. */
 class KstrEditor : public juce::AudioProcessorEditor,
                    public juce::Timer
 {
@@ -97,25 +107,14 @@ public:
     // FILE menu and preset files
     /** The FILE menu, shown asynchronously at fileButton. */
     void showFileMenu();
-    /** Acts on a FILE menu item id; 0 (dismissed) and unknown ids do nothing. */
+    /** Acts on a FILE menu item id (PresetMenu::Item); 0 (dismissed) and
+        unknown ids do nothing. */
     void handleFileMenuResult (int result);
     /** Writes the state to the file the finished chooser returned, with the
         preset extension added; asks first when that file exists. */
     void savePresetToFile (const juce::FileChooser& chooser);
     /** Reads the file the finished chooser returned into the processor. */
     void loadPresetFromFile (const juce::FileChooser& chooser);
-
-    /** The FILE menu's items, in display order. */
-    static juce::PopupMenu buildFileMenu();
-
-    enum FileMenuItem
-    {
-        savePresetItem = 1,
-        loadPresetItem = 2,
-        setDefaultPresetItem = 3,
-        exportMidiItem = 4,
-        resetLayersItem = 5
-    };
 
     static constexpr int framePeriodPlayingMs = 1000 / 30;
     static constexpr int framePeriodStoppedMs = 1000 / 8;
@@ -127,6 +126,7 @@ private:
     KstrProcessor& processor;
     SequencerUIContext nodeUIContext { processor };   // what the node parts and the canvas see of the processor
     PatchCanvas patchCanvas { nodeUIContext };
+    NodePartMaker nodeParts { patchCanvas.graph, nodeUIContext };   // what a node becomes in the window
     DividerBar divider1, divider2;
     int selectedNodeId = -1;
     std::unique_ptr<NodeDisplayBase> nodeDisplay;     // display 1, left column
@@ -142,8 +142,8 @@ private:
     juce::Point<int> hoverPosition;   // the last mouse position, editor coordinates
     bool lastPlaying = false;
     int leftW = 0, midW = 0, rightW = 0, leftX = 0, midX = 0, rightX = 0;
-    std::unique_ptr<juce::FileChooser> fileChooser;   // the open preset chooser, if any
-    juce::Component::SafePointer<juce::DialogWindow> welcomeDialog;   // closed with the editor
+    PresetMenu presetMenu { *this, processor, [this] { reselectDisplayNode(); } };   // with the open preset chooser, if any
+    WelcomeDialog welcome { *this };   // its dialog closed with the editor
 
     // Repainting in parts (PartialRepaints): the status bar shows what the
     // last tick read of the transport, and a tick repaints it when that changed.
@@ -157,32 +157,20 @@ private:
     void connectCanvas();
     void connectDividers();
 
-    /** A node of the patch and its provider; the provider is null when the
-        node is unknown or its type has none. */
-    struct HostedNode
-    {
-        NodeBase* node = nullptr;
-        NodeUIProvider* provider = nullptr;
-    };
-    HostedNode findHostedNode (int nodeId) const;
-    void addDisplay (std::unique_ptr<NodeDisplayBase>& slot, NodeUIProvider& provider, const NodeBase& node);
+    /** Puts the node's display in the slot, in place of the one there. */
+    void addDisplay (std::unique_ptr<NodeDisplayBase>& slot, int nodeId);
     void linkDisplayToInspector (NodeDisplayBase& display);
     void showInspector();
     void restoreDisplayInspector();
     void canvasSelectedNode (int nodeId);
 
-    void launchPresetChooser (const juce::String& title, int chooserFlags,
-                              void (KstrEditor::*onFinished) (const juce::FileChooser&));
-    void writePresetFile (const juce::File& file);
-    void setAsDefaultPreset();
-    void resetAllLayersToDefaults();
+    /** Display 1 and the inspector are rebuilt on a loaded or reset state. */
     void reselectDisplayNode();
-    void showMessage (juce::MessageBoxIconType icon, const juce::String& title, const juce::String& message);
-
-    void dismissWelcome (bool dontShowAgain);
 
     /** The columns a repaint of an area of the window widens to (PartialRepaints). */
     juce::Range<int> repaintSpanFor (juce::Rectangle<int> area) const;
+    /** What the hover-help box shows, and where. */
+    HelpBoxPainter::State helpBoxState() const;
     /** Where the hover-help box and its shadow lie; empty while none shows. */
     juce::Rectangle<int> helpBoxArea() const;
     /** The tick's repaint of the window's own painting: the status bar where
@@ -190,17 +178,10 @@ private:
     void refreshChrome();
     /** The transport as the status bar and the title bar show it. */
     const TransportReadout& readoutForPaint();
-    /** Where a text of the status bar is drawn, and the area a change of it repaints. */
-    enum class StatusText { tempo, signature, position };
-    juce::Rectangle<int> statusTextBox (StatusText text) const;
 
-    void paintTitleBar (juce::Graphics& g);
-    /** The title bar's gradient, all it paints in the window's top row. */
-    void paintTitleBarGround (juce::Graphics& g);
-    void paintColumnHeaders (juce::Graphics& g);
-    void paintColumnFrames (juce::Graphics& g);
-    void paintStatusBar (juce::Graphics& g);
-    void paintHelpBox (juce::Graphics& g);
+    /** What the column headers and frames show; the inspector's node tag
+        only where asked, since the frames paint with every repaint. */
+    ColumnChrome::State columnChromeState (bool withNodeTag) const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KstrEditor)
 };

@@ -83,7 +83,7 @@ TEST_F (FileMenuTest, MenuItemsInOrder)
         { 4, "Export MIDI..." },
     };
 
-    auto menu = KstrEditor::buildFileMenu();
+    auto menu = PresetMenu::build();
     juce::PopupMenu::MenuItemIterator it (menu);
     for (const auto& row : expected)
     {
@@ -127,7 +127,7 @@ TEST_F (FileMenuTest, SaveAndLoadRoundTrip)
     const auto saved = currentState();
     const auto file = documents().getChildFile ("groove.kstr");
 
-    editor->handleFileMenuResult (KstrEditor::savePresetItem);
+    editor->handleFileMenuResult (PresetMenu::savePresetItem);
     chooseInDialog (file);
     ASSERT_TRUE (pumpUntil ([&] { return file.existsAsFile(); }));
     EXPECT_EQ (contentOf (file), saved);
@@ -138,7 +138,7 @@ TEST_F (FileMenuTest, SaveAndLoadRoundTrip)
     processor.setLayerName (2, {});
     hostingLog().clear();
 
-    editor->handleFileMenuResult (KstrEditor::loadPresetItem);
+    editor->handleFileMenuResult (PresetMenu::loadPresetItem);
     chooseInDialog (file);
     ASSERT_TRUE (pumpUntil ([&] { return processor.getLayerPolygon (0).note == 50; }));
     EXPECT_EQ (processor.getLayerPolygon (3).mute, 1);
@@ -157,7 +157,7 @@ TEST_F (FileMenuTest, SavingOverAFileAsksFirst)
     file.replaceWithText ("an older preset");
     processor.setLayerNote (1, 44);
 
-    editor->handleFileMenuResult (KstrEditor::savePresetItem);
+    editor->handleFileMenuResult (PresetMenu::savePresetItem);
     chooseInDialog (file);
 
     auto* question = waitForModal<juce::AlertWindow>();
@@ -187,7 +187,7 @@ TEST (PresetFilesTest, ANameWithoutThePresetExtensionGetsIt)
 TEST_F (FileMenuTest, ANameTypedWithoutTheExtensionIsSavedWithItAndListed)
 {
     const auto saved = currentState();
-    editor->handleFileMenuResult (KstrEditor::savePresetItem);
+    editor->handleFileMenuResult (PresetMenu::savePresetItem);
     chooseInDialog (documents().getChildFile ("groove"));
 
     const auto file = documents().getChildFile ("groove.kstr");
@@ -204,7 +204,7 @@ TEST_F (FileMenuTest, TheOverwriteQuestionIsAboutTheNameWithTheExtension)
     // "old.kstr" exists: typing "old" asks about it, and Cancel keeps it.
     const auto preset = documents().getChildFile ("old.kstr");
     preset.replaceWithText ("an older preset");
-    editor->handleFileMenuResult (KstrEditor::savePresetItem);
+    editor->handleFileMenuResult (PresetMenu::savePresetItem);
     chooseInDialog (documents().getChildFile ("old"));
 
     auto* question = waitForModal<juce::AlertWindow>();
@@ -219,7 +219,7 @@ TEST_F (FileMenuTest, TheOverwriteQuestionIsAboutTheNameWithTheExtension)
     // no question, and "other.kstr" is written beside it.
     const auto other = documents().getChildFile ("other");
     other.replaceWithText ("not a preset");
-    editor->handleFileMenuResult (KstrEditor::savePresetItem);
+    editor->handleFileMenuResult (PresetMenu::savePresetItem);
     chooseInDialog (other);
     ASSERT_TRUE (pumpUntil ([this] { return documents().getChildFile ("other.kstr").existsAsFile(); }));
     EXPECT_TRUE (noModal());
@@ -232,7 +232,7 @@ TEST_F (FileMenuTest, AFailedSaveIsReported)
     // No file system takes a name this long.
     const auto file = documents().getChildFile (juce::String::repeatedString ("x", 300) + ".kstr");
 
-    editor->handleFileMenuResult (KstrEditor::savePresetItem);
+    editor->handleFileMenuResult (PresetMenu::savePresetItem);
     chooseInDialog (file);
 
     expectMessage (juce::MessageBoxIconType::WarningIcon, "Save Preset", "nicht gespeichert");
@@ -247,7 +247,7 @@ TEST_F (FileMenuTest, SetAsDefaultPresetWritesAndConfirmsEachTime)
     for (int note : { 40, 41 })
     {
         processor.setLayerNote (0, note);
-        editor->handleFileMenuResult (KstrEditor::setDefaultPresetItem);
+        editor->handleFileMenuResult (PresetMenu::setDefaultPresetItem);
         EXPECT_EQ (contentOf (file), currentState());
         expectMessage (juce::MessageBoxIconType::InfoIcon, "Default Preset", "Preset als Standard gespeichert.");
     }
@@ -259,7 +259,7 @@ TEST_F (FileMenuTest, AFailedDefaultPresetIsReportedInsteadOfConfirmed)
     ASSERT_TRUE (home.applicationFolder().deleteRecursively());
     ASSERT_TRUE (home.applicationFolder().replaceWithText ("in the way"));
 
-    editor->handleFileMenuResult (KstrEditor::setDefaultPresetItem);
+    editor->handleFileMenuResult (PresetMenu::setDefaultPresetItem);
     expectMessage (juce::MessageBoxIconType::WarningIcon, "Default Preset", "nicht gespeichert");
 }
 
@@ -269,7 +269,7 @@ TEST_F (FileMenuTest, ResetRestoresEveryLayerAndRebuildsDisplay1)
     processor.setLayerVelocity (5, 12);
     hostingLog().clear();
 
-    editor->handleFileMenuResult (KstrEditor::resetLayersItem);
+    editor->handleFileMenuResult (PresetMenu::resetLayersItem);
 
     KstrProcessor reference;
     for (int layer : { 0, 5 })
@@ -285,7 +285,7 @@ TEST_F (FileMenuTest, ExportMidiAndADismissedMenuDoNothing)
 {
     const auto before = currentState();
     hostingLog().clear();
-    for (int result : { 0, (int) KstrEditor::exportMidiItem, 99 })
+    for (int result : { 0, (int) PresetMenu::exportMidiItem, 99 })
     {
         editor->handleFileMenuResult (result);
         EXPECT_TRUE (noModal());
@@ -302,7 +302,7 @@ TEST_F (FileMenuTest, LoadingSomethingThatIsNotAPresetLeavesTheLayers)
     file.replaceWithText ("shopping list");
     hostingLog().clear();
 
-    editor->handleFileMenuResult (KstrEditor::loadPresetItem);
+    editor->handleFileMenuResult (PresetMenu::loadPresetItem);
     chooseInDialog (file);
     ASSERT_TRUE (pumpUntil ([] { return ! hostingLog().empty(); }));   // display 1 rebuilt all the same
     EXPECT_EQ (currentState(), before);
@@ -335,7 +335,7 @@ TEST_F (FileMenuTest, PresetsLargerThanTheLimitAreRefused)
 
 TEST_F (FileMenuTest, ClosingTheEditorClosesItsChooser)
 {
-    editor->handleFileMenuResult (KstrEditor::savePresetItem);
+    editor->handleFileMenuResult (PresetMenu::savePresetItem);
     ASSERT_NE (waitForModal<juce::FileChooserDialogBox>(), nullptr);
 
     closeEditor();

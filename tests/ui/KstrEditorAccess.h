@@ -26,7 +26,7 @@ struct KstrEditorAccess
     static bool infoMode (const KstrEditor& e) { return e.infoMode; }
     static const juce::String& helpText (const KstrEditor& e) { return e.helpText; }
     static juce::Point<int> hoverPosition (const KstrEditor& e) { return e.hoverPosition; }
-    static juce::DialogWindow* welcomeDialog (const KstrEditor& e) { return e.welcomeDialog.getComponent(); }
+    static juce::DialogWindow* welcomeDialog (const KstrEditor& e) { return e.welcome.getDialog(); }
 
     static ColumnLayout columns (const KstrEditor& e)
     {

@@ -1,24 +1,18 @@
-#include "editor/KstrEditor.h"
+#include "editor/TitleBarPainter.h"
 
 #include "editor/ColumnLayout.h"
 #include "nodes/ui/Palette.h"
-#include "engine/KstrProcessor.h"
+#include "editor/EditorFonts.h"
 
 namespace Kstr
 {
 
-// The title bar: logo, title, the FILE, INFO and PATCH EDIT boxes over their
-// transparent buttons, and boxes and figures that only paint.
-
 using namespace EditorGeometry;
+using namespace EditorFonts;
 
 namespace
 {
     const juce::Colour titleText { Palette::titleText };
-
-    juce::Font bold (float height)  { return juce::Font (height, juce::Font::bold); }
-    juce::Font plain (float height) { return juce::Font (height, juce::Font::plain); }
-    juce::Font mono (float height)  { return juce::Font (juce::Font::getDefaultMonospacedFontName(), height, juce::Font::plain); }
 
     /** A box of the title bar's row: filled, glowing blue when glow > 0, outlined. */
     void drawTitleBox (juce::Graphics& g, float x, float width, juce::Colour fill, juce::Colour outline, float glow)
@@ -157,16 +151,17 @@ namespace
     }
 }
 
-void KstrEditor::paintTitleBarGround (juce::Graphics& g)
+void TitleBarPainter::paintGround (juce::Graphics& g, int width)
 {
     g.setGradientFill (juce::ColourGradient::vertical (juce::Colour (Palette::background), 0.0f, juce::Colour (Palette::titleBarBottom), (float) titleBarHeight));
-    g.fillRect (0, 0, getWidth(), titleBarHeight);
+    g.fillRect (0, 0, width, titleBarHeight);
 }
 
-void KstrEditor::paintTitleBar (juce::Graphics& g)
+void TitleBarPainter::paint (juce::Graphics& g, const State& state)
 {
-    const int w = getWidth();
-    paintTitleBarGround (g);
+    const int w = state.width;
+    const bool infoMode = state.infoMode;
+    paintGround (g, w);
     g.setColour (juce::Colour (Palette::titleBarEdge));
     g.fillRect (0, titleBarHeight, w, 1);
 
@@ -208,10 +203,10 @@ void KstrEditor::paintTitleBar (juce::Graphics& g)
     // Patch edit is refused while the host plays: its box fades. The layer
     // covers the box's own area only, not the whole window: the box with the
     // outline's outer half and the text's band.
-    const bool patchEdit = viewMode == ViewMode::patchEdit;
+    const bool patchEdit = state.patchEdit;
     juce::Graphics::ScopedSaveState layerClip (g);
     g.reduceClipRegion (529, 0, 82, titleBarHeight);
-    g.beginTransparencyLayer (readoutForPaint().playing ? 0.35f : 1.0f);
+    g.beginTransparencyLayer (state.playing ? 0.35f : 1.0f);
     g.setColour (patchEdit ? juce::Colour (Palette::patchEditFill) : juce::Colour (Palette::idleBoxFill));
     g.fillRoundedRectangle (530.0f, 12.0f, 80.0f, 32.0f, 5.0f);
     g.setColour (patchEdit ? juce::Colour (Palette::amber) : juce::Colour (Palette::idleOutline));

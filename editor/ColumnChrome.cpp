@@ -1,22 +1,34 @@
-#include "editor/KstrEditor.h"
+#include "editor/ColumnChrome.h"
 
-#include "editor/ColumnLayout.h"
 #include "nodes/ui/Palette.h"
+#include "editor/EditorFonts.h"
 
 namespace Kstr
 {
 
-// Everything of the window that is no component of its own, painted over the
-// children: the title bar, the column headers and frames, the status bar and
-// last the hover-help box.
-
 using namespace EditorGeometry;
+using namespace EditorFonts;
 
 namespace
 {
     const juce::Colour idleFrame { Palette::idleColumnFrame };
 
-    juce::Font bold (float height) { return juce::Font (height, juce::Font::bold); }
+    /** An empty display column's header: its ground, the line under it, the
+        dot and the caption. */
+    void drawEmptyHeader (juce::Graphics& g, int x, int w, juce::Colour fill, juce::Colour line,
+                          juce::Colour dot, float dotY, float dotSize, juce::Colour caption, const char* text)
+    {
+        const auto headerTop = titleBarHeight, headerH = statusBarHeight, headerBottom = columnContentTop;
+        g.setColour (fill);
+        g.fillRect (x, headerTop, w, headerH);
+        g.setColour (line);
+        g.fillRect (x, headerBottom, w, 1);
+        g.setColour (dot);
+        g.fillEllipse ((float) x + 10.0f, dotY, dotSize, dotSize);
+        g.setColour (caption);
+        g.setFont (bold (9.0f));
+        g.drawText (text, x + 24, headerTop, 100, headerH, juce::Justification::centredLeft, false);
+    }
 
     /** A column's frame from y 56 to the status bar, with its glow. */
     void drawFrame (juce::Graphics& g, int columnX, int columnW, int colH, juce::Colour glow, juce::Colour frame)
@@ -37,62 +49,21 @@ namespace
     }
 }
 
-void KstrEditor::paintOverChildren (juce::Graphics& g)
+void ColumnChrome::paintHeaders (juce::Graphics& g, const State& state)
 {
-    // The bars only where the clip reaches them: most repaints are of a part.
-    // Every one holds the window's top row (PartialRepaints), where the title
-    // bar shows only its ground.
-    if (g.clipRegionIntersects ({ 0, 1, getWidth(), titleBarHeight }))
-        paintTitleBar (g);
-    else if (g.clipRegionIntersects ({ 0, 0, getWidth(), 1 }))
-        paintTitleBarGround (g);
-
-    // Below the title bar only once the columns have been laid out.
-    if (leftW <= 0)
-        return;
-
-    // The headers, and the empty middle column's words below its header.
-    const bool middleWords = secondDisplay == nullptr && viewMode == ViewMode::normal;
-    if (g.clipRegionIntersects ({ 0, titleBarHeight, getWidth(), statusBarHeight + 1 })
-        || (middleWords && g.clipRegionIntersects ({ midX, columnContentTop, midW, getHeight() - columnContentTop })))
-        paintColumnHeaders (g);
-    paintColumnFrames (g);
-    if (g.clipRegionIntersects ({ 0, getHeight() - statusBarHeight, getWidth(), statusBarHeight }))
-        paintStatusBar (g);
-    paintHelpBox (g);
-}
-
-void KstrEditor::paintColumnHeaders (juce::Graphics& g)
-{
-    const int h = getHeight();
+    const int h = state.height;
+    const auto viewMode = state.viewMode;
+    const auto& [leftX, leftW, midX, midW, rightX, rightW] = state.columns;
     const bool patchEdit = viewMode == ViewMode::patchEdit;
     const auto headerTop = titleBarHeight, headerH = statusBarHeight, headerBottom = columnContentTop;
 
     // In patch edit the canvas lies over both display columns, headers and all.
-    if (nodeDisplay == nullptr && ! patchEdit)
-    {
-        g.setColour (juce::Colour (Palette::headerFill));
-        g.fillRect (leftX, headerTop, leftW, headerH);
-        g.setColour (juce::Colour (Palette::headerLine));
-        g.fillRect (leftX, headerBottom, leftW, 1);
-        g.setColour (juce::Colour (Palette::dimSlate));
-        g.fillEllipse ((float) leftX + 10.0f, 66.0f, 8.0f, 8.0f);
-        g.setColour (juce::Colour (Palette::mutedText));
-        g.setFont (bold (9.0f));
-        g.drawText ("DISPLAY 1", leftX + 24, headerTop, 100, headerH, juce::Justification::centredLeft, false);
-    }
+    if (! state.display1Shown && ! patchEdit)
+        drawEmptyHeader (g, leftX, leftW, juce::Colour (Palette::headerFill), juce::Colour (Palette::headerLine), juce::Colour (Palette::dimSlate), 66.0f, 8.0f, juce::Colour (Palette::mutedText), "DISPLAY 1");
 
-    if (secondDisplay == nullptr && ! patchEdit)
+    if (! state.display2Shown && ! patchEdit)
     {
-        g.setColour (juce::Colour (Palette::emptyHeaderFill));
-        g.fillRect (midX, headerTop, midW, headerH);
-        g.setColour (juce::Colour (Palette::faintSlate));
-        g.fillRect (midX, headerBottom, midW, 1);
-        g.setColour (juce::Colour (Palette::idleDot));
-        g.fillEllipse ((float) midX + 10.0f, 66.5f, 7.0f, 7.0f);
-        g.setColour (juce::Colour (Palette::labelSlate));
-        g.setFont (bold (9.0f));
-        g.drawText ("DISPLAY 2", midX + 24, headerTop, 100, headerH, juce::Justification::centredLeft, false);
+        drawEmptyHeader (g, midX, midW, juce::Colour (Palette::emptyHeaderFill), juce::Colour (Palette::faintSlate), juce::Colour (Palette::idleDot), 66.5f, 7.0f, juce::Colour (Palette::labelSlate), "DISPLAY 2");
 
         if (viewMode == ViewMode::normal)
         {
@@ -113,7 +84,7 @@ void KstrEditor::paintColumnHeaders (juce::Graphics& g)
     g.setColour (juce::Colour (Palette::headerLine));
     g.fillRect (rightX, headerBottom, rightW, 1);
 
-    const auto b = overviewButton.getBounds().toFloat();
+    const auto b = state.overviewButton.toFloat();
     if (overview)
     {
         g.setColour (juce::Colour (Palette::overviewButtonFill));
@@ -139,12 +110,12 @@ void KstrEditor::paintColumnHeaders (juce::Graphics& g)
         g.fillRect (rightX + 60, 82, 68, 2);
     }
 
-    if (auto* node = patchCanvas.graph.findNode (selectedNodeId))
+    if (state.nodeSelected)
     {
         // In a narrow column the node's tag keeps clear of the title: its name
         // is narrowed to the room that is left and, where that is too little,
         // takes the dot's room as well.
-        const auto name = node->getDisplayName();
+        const auto& name = state.selectedNodeName;
         const juce::Font font (8.0f);
         const int titleEnd = rightX + 60 + (int) std::ceil (g.getCurrentFont().getStringWidthFloat (title));
         const int right = rightX + rightW - 4;
@@ -162,9 +133,11 @@ void KstrEditor::paintColumnHeaders (juce::Graphics& g)
     }
 }
 
-void KstrEditor::paintColumnFrames (juce::Graphics& g)
+void ColumnChrome::paintFrames (juce::Graphics& g, const State& state)
 {
-    const int colH = getHeight() - columnContentTop;
+    const auto viewMode = state.viewMode;
+    const auto& [leftX, leftW, midX, midW, rightX, rightW] = state.columns;
+    const int colH = state.height - columnContentTop;
 
     if (viewMode == ViewMode::patchEdit)
     {
@@ -172,8 +145,8 @@ void KstrEditor::paintColumnFrames (juce::Graphics& g)
     }
     else
     {
-        drawFrame (g, leftX, leftW, colH, selectedNodeId >= 0 && selectedNodeId == patchCanvas.display1NodeId);
-        drawFrame (g, midX, midW, colH, selectedNodeId >= 0 && selectedNodeId == patchCanvas.display2NodeId);
+        drawFrame (g, leftX, leftW, colH, state.display1Lit);
+        drawFrame (g, midX, midW, colH, state.display2Lit);
     }
 
     if (viewMode == ViewMode::overview)

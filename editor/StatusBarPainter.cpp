@@ -1,34 +1,28 @@
-#include "editor/KstrEditor.h"
+#include "editor/StatusBarPainter.h"
 
 #include "editor/ColumnLayout.h"
 #include "nodes/ui/Palette.h"
-#include "editor/TransportReadout.h"
-#include "engine/KstrProcessor.h"
 
 namespace Kstr
 {
 
-// The status bar: sync, tempo, time signature, position and play state of the
-// host transport.
-
 using namespace EditorGeometry;
 
-juce::Rectangle<int> KstrEditor::statusTextBox (StatusText text) const
+juce::Rectangle<int> StatusBarPainter::textBox (Text text, int height)
 {
-    const int top = getHeight() - statusBarHeight;
+    const int top = height - statusBarHeight;
     switch (text)
     {
-        case StatusText::tempo:     return { 102, top, 46, statusBarHeight };
-        case StatusText::signature: return { 188, top, 34, statusBarHeight };
-        case StatusText::position:  return { 262, top, 64, statusBarHeight };
+        case Text::tempo:     return { 102, top, 46, statusBarHeight };
+        case Text::signature: return { 188, top, 34, statusBarHeight };
+        case Text::position:  return { 262, top, 64, statusBarHeight };
     }
     return {};
 }
 
-void KstrEditor::paintStatusBar (juce::Graphics& g)
+void StatusBarPainter::paint (juce::Graphics& g, int width, int height, const TransportReadout& readout)
 {
-    const int w = getWidth(), h = getHeight(), top = h - statusBarHeight;
-    const auto& readout = readoutForPaint();
+    const int w = width, h = height, top = h - statusBarHeight;
     const bool playing = readout.playing;
 
     g.setGradientFill (juce::ColourGradient::vertical (juce::Colour (Palette::background), (float) top, juce::Colour (Palette::statusBarBottom), (float) h));
@@ -59,9 +53,9 @@ void KstrEditor::paintStatusBar (juce::Graphics& g)
 
     g.setColour (juce::Colour (Palette::readoutText));
     g.setFont (juce::Font (juce::Font::getDefaultMonospacedFontName(), 12.0f, juce::Font::plain));
-    g.drawText (readout.tempo, statusTextBox (StatusText::tempo), juce::Justification::centredLeft, false);
-    g.drawText (readout.signature, statusTextBox (StatusText::signature), juce::Justification::centredLeft, false);
-    g.drawText (readout.position, statusTextBox (StatusText::position), juce::Justification::centredLeft, false);
+    g.drawText (readout.tempo, textBox (Text::tempo, h), juce::Justification::centredLeft, false);
+    g.drawText (readout.signature, textBox (Text::signature, h), juce::Justification::centredLeft, false);
+    g.drawText (readout.position, textBox (Text::position, h), juce::Justification::centredLeft, false);
 
     if (! g.clipRegionIntersects ({ w - 76, top, 68, statusBarHeight }))
         return;

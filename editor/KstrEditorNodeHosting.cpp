@@ -1,23 +1,11 @@
 #include "editor/KstrEditor.h"
 
-#include "nodes/ui/NodeUIRegistry.h"
-
 namespace Kstr
 {
 
-KstrEditor::HostedNode KstrEditor::findHostedNode (int nodeId) const
-{
-    HostedNode hosted;
-    hosted.node = patchCanvas.graph.findNode (nodeId);
-    if (hosted.node != nullptr)
-        hosted.provider = NodeUIRegistry::getInstance().find (hosted.node->getTypeName());
-    return hosted;
-}
-
 void KstrEditor::selectNode (int nodeId)
 {
-    const auto [node, provider] = findHostedNode (nodeId);
-    if (provider == nullptr)
+    if (! nodeParts.canHost (nodeId))
     {
         clearNodeSelection();
         return;
@@ -25,9 +13,9 @@ void KstrEditor::selectNode (int nodeId)
 
     // The inspector may point into display 1, so it goes first.
     nodeInspector.reset();
-    addDisplay (nodeDisplay, *provider, *node);
+    addDisplay (nodeDisplay, nodeId);
 
-    nodeInspector = provider->createInspector (nodeUIContext, nodeId, nodeDisplay.get());
+    nodeInspector = nodeParts.makeInspector (nodeId, nodeDisplay.get());
     if (nodeDisplay != nullptr)
         linkDisplayToInspector (*nodeDisplay);
     if (nodeInspector != nullptr)
@@ -50,12 +38,11 @@ void KstrEditor::clearNodeSelection()
 
 void KstrEditor::rebuildInspector (int nodeId)
 {
-    const auto [node, provider] = findHostedNode (nodeId);
-    if (provider == nullptr)
+    if (! nodeParts.canHost (nodeId))
         return;
 
     nodeInspector.reset();
-    nodeInspector = provider->createInspector (nodeUIContext, nodeId, nullptr);
+    nodeInspector = nodeParts.makeInspector (nodeId, nullptr);
     if (nodeInspector != nullptr)
         showInspector();
 
@@ -65,14 +52,13 @@ void KstrEditor::rebuildInspector (int nodeId)
 
 void KstrEditor::openNodePopup (int nodeId)
 {
-    const auto [node, provider] = findHostedNode (nodeId);
-    if (provider == nullptr)
+    if (! nodeParts.canHost (nodeId))
     {
         closeNodePopup();
         return;
     }
 
-    addDisplay (secondDisplay, *provider, *node);
+    addDisplay (secondDisplay, nodeId);
 
     resized();
     repaint();
@@ -86,15 +72,14 @@ void KstrEditor::closeNodePopup()
 }
 
 //==============================================================================
-void KstrEditor::addDisplay (std::unique_ptr<NodeDisplayBase>& slot, NodeUIProvider& provider, const NodeBase& node)
+void KstrEditor::addDisplay (std::unique_ptr<NodeDisplayBase>& slot, int nodeId)
 {
     slot.reset();
-    slot = provider.createDisplay (nodeUIContext, node.id, 0);
+    slot = nodeParts.makeDisplay (nodeId);
     if (slot == nullptr)
         return;
 
-    slot->setCaption (node.getDisplayName());
-    slot->setActive (node.id == selectedNodeId);
+    slot->setActive (nodeId == selectedNodeId);
     // Patch edit puts the canvas over both display columns.
     addChildComponent (*slot);
     slot->setVisible (viewMode != ViewMode::patchEdit);
@@ -131,11 +116,7 @@ void KstrEditor::restoreDisplayInspector()
     nodeInspector.reset();
 
     const int id = patchCanvas.display1NodeId;
-    const auto [node, provider] = findHostedNode (id);
-    if (provider == nullptr)
-        return;
-
-    nodeInspector = provider->createInspector (nodeUIContext, id, nodeDisplay.get());
+    nodeInspector = nodeParts.makeInspector (id, nodeDisplay.get());
     if (nodeInspector == nullptr)
         return;
 

@@ -1,8 +1,5 @@
 #include "editor/KstrEditor.h"
 
-#include "nodes/ui/NodeUIProvider.h"
-#include "nodes/ui/NodeUIRegistry.h"
-
 namespace Kstr
 {
 
@@ -20,16 +17,10 @@ void KstrEditor::openNodeEditorWindow (int nodeId)
         editorWindows.erase (open);
     }
 
-    const auto [node, provider] = findHostedNode (nodeId);
-    if (provider == nullptr)
+    auto window = nodeParts.makeEditorWindow (nodeId);
+    if (window == nullptr)
         return;
 
-    const auto title = node->getDisplayName();
-    auto content = provider->createPopup (nodeUIContext, nodeId, title);
-    if (content == nullptr)
-        return;
-
-    auto window = std::make_unique<NodeEditorWindow> (title, std::move (content));
     window->showInFront();
 
     // The removal runs after the close event, when this editor, or this very

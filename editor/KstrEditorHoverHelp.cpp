@@ -3,7 +3,6 @@
 #include "editor/ColumnLayout.h"
 #include "editor/HoverHelp.h"
 #include "nodes/ui/PartialRepaints.h"
-#include "nodes/ui/Palette.h"
 
 namespace Kstr
 {
@@ -41,26 +40,6 @@ juce::String KstrEditor::getHelpTextAt (juce::Point<int> position)
 
     auto* c = getComponentAt (position);
     return c == this ? juce::String() : HoverHelp::textFor (c);
-}
-
-void KstrEditor::paintHelpBox (juce::Graphics& g)
-{
-    if (! infoMode || helpText.isEmpty())
-        return;
-
-    const juce::Font font (HoverHelp::fontHeight);
-    const auto box = HoverHelp::boxBounds (font.getStringWidthFloat (helpText), hoverPosition, getWidth(), getHeight());
-
-    g.setColour (juce::Colours::black.withAlpha (0.55f));
-    g.fillRoundedRectangle (box.translated (2.0f, 2.0f), 5.0f);
-    g.setColour (juce::Colour (Palette::helpBoxFill));
-    g.fillRoundedRectangle (box, 5.0f);
-    g.setColour (juce::Colour (Palette::helpBoxOutline));
-    g.drawRoundedRectangle (box.reduced (0.5f), 5.0f, 1.0f);
-
-    g.setColour (juce::Colour (Palette::helpText));
-    g.setFont (font);
-    g.drawText (helpText, box.withTrimmedLeft (14.0f).withTrimmedRight (14.0f), juce::Justification::centredLeft, false);
 }
 
 } // namespace Kstr
