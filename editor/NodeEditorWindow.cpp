@@ -25,34 +25,7 @@ NodeEditorWindow::NodeEditorWindow (const juce::String& nodeTitle, std::unique_p
 
 void NodeEditorWindow::showInFront()
 {
-    toFront (true);
-
-    frontRetry.triesLeft = frontRetries;
-    frontRetry.activeAtRequest = juce::TopLevelWindow::getActiveTopLevelWindow();
-    frontRetry.startTimer (frontRetryMs);
-}
-
-void NodeEditorWindow::FrontRetry::timerCallback()
-{
-    // Another of the plug-in's windows the user has gone to since keeps the focus.
-    const auto* active = juce::TopLevelWindow::getActiveTopLevelWindow();
-    const bool userMovedOn = active != nullptr && active != &window && active != activeAtRequest;
-
-    if (window.isActiveWindow() || userMovedOn || ! window.isVisible() || --triesLeft < 0)
-    {
-        stopTimer();
-        return;
-    }
-
-    window.toFront (true);
-}
-
-void NodeEditorWindow::activeWindowStatusChanged()
-{
-    juce::DocumentWindow::activeWindowStatusChanged();
-
-    if (isActiveWindow())
-        frontRetry.stopTimer();
+    front.request();
 }
 
 void NodeEditorWindow::closeButtonPressed()

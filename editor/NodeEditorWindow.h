@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nodes/ui/FocusFollowsClick.h"
+#include "nodes/ui/FrontUntilActive.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -21,13 +22,8 @@ public:
         node, holding the content; it is not yet brought to the front. */
     NodeEditorWindow (const juce::String& nodeTitle, std::unique_ptr<juce::Component> content);
 
-    /** Brings the window to the front with the keyboard focus. Asked before
-        the window manager has taken a new window on, the request is lost (the
-        X server refuses the focus of a window not yet shown and the manager
-        ignores the activation of one it does not manage yet), and whether
-        the window gets the focus is left to the manager: so for a moment
-        the request is sent again until the window is active, or until
-        the user has gone to another of the plug-in's windows. */
+    /** Brings the window to the front with the keyboard focus, asking again
+        for a moment until it is active (see FrontUntilActive). */
     void showInFront();
 
     /** Hides the window, then posts a copy of onClose to the message thread. */
@@ -43,22 +39,7 @@ public:
     static constexpr int initialHeight = 680;
 
 private:
-    void activeWindowStatusChanged() override;
-
-    /** Sends the request again every few ticks, a bounded number of times. */
-    struct FrontRetry : juce::Timer
-    {
-        explicit FrontRetry (NodeEditorWindow& w) : window (w) {}
-        void timerCallback() override;
-        NodeEditorWindow& window;
-        int triesLeft = 0;
-        juce::Component::SafePointer<juce::TopLevelWindow> activeAtRequest;
-    };
-
-    static constexpr int frontRetryMs = 50;
-    static constexpr int frontRetries = 40;   // two seconds at most
-
-    FrontRetry frontRetry { *this };
+    FrontUntilActive front { *this };
     FocusFollowsClick focusFollowsClick { *this };   // as in the plug-in's window
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NodeEditorWindow)

@@ -40,11 +40,16 @@ void showSequencerWindow (std::unique_ptr<SeqDocWindow>& window, KstrProcessor& 
 {
     if (window != nullptr)
     {
-        window->setVisible (true);
-        window->toFront (true);
+        window->showInFront();
         return;
     }
     window = createSequencerWindow (processor);
+}
+
+void SeqDocWindow::showInFront()
+{
+    setVisible (true);
+    front.request();
 }
 
 bool isSequencerWindowShown (const std::unique_ptr<SeqDocWindow>& window)

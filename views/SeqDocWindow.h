@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nodes/ui/FrontUntilActive.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
@@ -23,7 +25,13 @@ public:
     /** The grid the window shows (null before one is set). */
     SequencerGrid* getGrid() const;
 
+    /** Shows the window and brings it to the front with the keyboard focus,
+        asking again for a moment until it is active. */
+    void showInFront();
+
 private:
+    FrontUntilActive front { *this };
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SeqDocWindow)
 };
 
