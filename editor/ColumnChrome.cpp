@@ -11,7 +11,6 @@ using namespace EditorFonts;
 
 namespace
 {
-    const juce::Colour idleFrame { Palette::idleColumnFrame };
 
     /** An empty display column's header: its ground, the line under it, the
         dot and the caption. */
@@ -45,7 +44,7 @@ namespace
         if (lit)
             drawFrame (g, columnX, columnW, colH, juce::Colour (Palette::amber).withAlpha (0.18f), juce::Colour (Palette::amber));
         else
-            drawFrame (g, columnX, columnW, colH, idleFrame.withAlpha (0.5f), idleFrame);
+            drawFrame (g, columnX, columnW, colH, juce::Colour (Palette::idleColumnFrame).withAlpha (0.5f), juce::Colour (Palette::idleColumnFrame));
     }
 }
 

@@ -12,7 +12,6 @@ using namespace EditorFonts;
 
 namespace
 {
-    const juce::Colour titleText { Palette::titleText };
 
     /** A box of the title bar's row: filled, glowing blue when glow > 0, outlined. */
     void drawTitleBox (juce::Graphics& g, float x, float width, juce::Colour fill, juce::Colour outline, float glow)
@@ -172,7 +171,7 @@ void TitleBarPainter::paint (juce::Graphics& g, const State& state)
 
     const juce::Colour fileOutline (Palette::fileBoxOutline);
     drawTitleBox (g, 222.0f, 44.0f, juce::Colour (Palette::titleBoxFill), fileOutline, 0.08f);
-    g.setColour (titleText);
+    g.setColour (juce::Colour (Palette::titleText));
     g.setFont (bold (14.0f));
     g.drawText ("FILE", 222, 0, 44, titleBarHeight, juce::Justification::centred, false);
 
@@ -180,7 +179,7 @@ void TitleBarPainter::paint (juce::Graphics& g, const State& state)
         drawTitleBox (g, 270.0f, 46.0f, juce::Colour (Palette::infoBoxFill), juce::Colour (Palette::infoBlue), 0.2f);
     else
         drawTitleBox (g, 270.0f, 46.0f, juce::Colour (Palette::titleBoxFill), fileOutline, 0.08f);
-    g.setColour (infoMode ? juce::Colour (Palette::white) : titleText);
+    g.setColour (infoMode ? juce::Colour (Palette::white) : juce::Colour (Palette::titleText));
     g.drawText ("INFO", 270, 0, 46, titleBarHeight, juce::Justification::centred, false);
     if (infoMode)
     {

@@ -6,15 +6,6 @@ namespace Kstr
 
 namespace
 {
-    const juce::Colour amber        { Palette::amber };
-    const juce::Colour textOn       { Palette::amberText };
-    const juce::Colour textOff      { Palette::mutedText };
-    const juce::Colour fillHover    { Palette::lightSlate };
-    const juce::Colour outlineHover { Palette::labelSlate };
-    const juce::Colour fillIdle     { Palette::slate };
-    const juce::Colour outlineIdle  { Palette::slateLine };
-    const juce::Colour knobTrack    { Palette::knobTrack };
-    const juce::Colour knobHub      { Palette::background };
 
     void strokeArc (juce::Graphics& g, float cx, float cy, float r, float from, float to, float width)
     {
@@ -26,8 +17,8 @@ namespace
 
 KstrLookAndFeel::KstrLookAndFeel()
 {
-    setColour (juce::TextButton::textColourOffId, textOff);
-    setColour (juce::TextButton::textColourOnId, textOn);
+    setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::mutedText));
+    setColour (juce::TextButton::textColourOnId, juce::Colour (Palette::amberText));
 }
 
 //==============================================================================
@@ -41,16 +32,16 @@ void KstrLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& but
                                     (float) juce::jmax (0, button.getWidth() - 1),
                                     (float) juce::jmax (0, button.getHeight() - 1));
 
-    juce::Colour fill = fillIdle, outline = outlineIdle;
+    juce::Colour fill = juce::Colour (Palette::slate), outline = juce::Colour (Palette::slateLine);
     if (on || down)
     {
-        fill = amber.withAlpha ((juce::uint8) 0x2e);
-        outline = amber.withAlpha ((juce::uint8) 0xcc);
+        fill = juce::Colour (Palette::amber).withAlpha ((juce::uint8) 0x2e);
+        outline = juce::Colour (Palette::amber).withAlpha ((juce::uint8) 0xcc);
     }
     else if (highlighted)
     {
-        fill = fillHover;
-        outline = outlineHover;
+        fill = juce::Colour (Palette::lightSlate);
+        outline = juce::Colour (Palette::labelSlate);
     }
 
     g.setColour (fill);
@@ -62,7 +53,7 @@ void KstrLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& but
 void KstrLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
 {
     const bool on = button.getToggleState();
-    g.setColour (on ? textOn : textOff);
+    g.setColour (on ? juce::Colour (Palette::amberText) : juce::Colour (Palette::mutedText));
     g.setFont (juce::Font (8.0f, on ? juce::Font::bold : juce::Font::plain));
     g.drawText (button.getButtonText(), 0, 0, button.getWidth(), button.getHeight(),
                 juce::Justification::centred, false);
@@ -109,7 +100,7 @@ void KstrLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int wid
     const float cy = (float) y + (float) height * 0.5f;
     const float a = startAngle + proportion * (endAngle - startAngle);
 
-    g.setColour (knobTrack);
+    g.setColour (juce::Colour (Palette::knobTrack));
     strokeArc (g, cx, cy, r, startAngle, endAngle, 1.5f);
 
     if (proportion > 0.001f)
@@ -124,7 +115,7 @@ void KstrLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int wid
     g.drawLine (cx + sinA * 0.38f * r, cy - cosA * 0.38f * r, tip.x, tip.y, 0.9f);
     g.fillEllipse (tip.x - 1.8f, tip.y - 1.8f, 3.6f, 3.6f);
 
-    g.setColour (knobHub);
+    g.setColour (juce::Colour (Palette::background));
     g.fillEllipse (cx - 0.32f * r, cy - 0.32f * r, 0.64f * r, 0.64f * r);
 
     const juce::Rectangle<float> iconBox (cx - 0.28f * r, cy - 0.28f * r, 0.56f * r, 0.56f * r);

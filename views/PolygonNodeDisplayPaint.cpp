@@ -5,7 +5,7 @@
 #include "nodes/ui/Palette.h"
 #include "views/LayerPalette.h"
 
-// The display's own painting. Under the children: the background and the
+// The display's own painting. Under the children: the juce::Colour (Palette::background) and the
 // frames of the eight layer columns. Over them (called by the base after the
 // header): the art of the invisible header buttons, then the strip's
 // separators, the strip painters and the blinking curve badges.
@@ -19,21 +19,7 @@ namespace Kstr
 
 namespace
 {
-    const juce::Colour background   { Palette::background };
-    const juce::Colour amber        { Palette::amber };
-    const juce::Colour lockedFrame  { Palette::lockedLayer };
-    const juce::Colour idleFrame    { Palette::frameSlate };
-    const juce::Colour stripLine    { Palette::stripLine };
 
-    const juce::Colour cycleUnlitFill { Palette::cycleUnlitFill };
-    const juce::Colour cycleLitText   { Palette::peach };
-    const juce::Colour cycleUnlitText { Palette::mutedText };
-    const juce::Colour switchOffOutline { Palette::idleOutline };
-    const juce::Colour switchOffText    { Palette::labelSlate };
-    const juce::Colour curveOnText      { Palette::amberText };
-    const juce::Colour seqShownFill     { Palette::litBlueButton };
-    const juce::Colour seqShownOutline  { Palette::skyBlue };
-    const juce::Colour seqShownText     { Palette::paleBlue };
 
     /** The art of CTRL and SEQ: a fill, a hairline outline just inside the box
         and a bold caption. */
@@ -155,12 +141,12 @@ void PolygonNodeDisplay::refreshPainting()
 
 void PolygonNodeDisplay::paint (juce::Graphics& g)
 {
-    g.fillAll (background);
+    g.fillAll (juce::Colour (Palette::background));
 
     if (getControlStripHeight() == 0)
         return;
 
-    // The strip and its column cells are the background colour as well, which
+    // The strip and its column cells are the juce::Colour (Palette::background) colour as well, which
     // the fill above has laid already.
     const int w = getWidth();
     const int h = getHeight();
@@ -181,7 +167,7 @@ void PolygonNodeDisplay::paint (juce::Graphics& g)
         const bool locked = shown.locked[i];
         const bool muted = shown.layers.layers[i].polygon.mute != 0;
 
-        const auto colour = current ? amber : locked ? lockedFrame : idleFrame;
+        const auto colour = current ? juce::Colour (Palette::amber) : locked ? juce::Colour (Palette::lockedLayer) : juce::Colour (Palette::frameSlate);
         g.setColour (colour.withAlpha (muted ? (juce::uint8) 0x59 : (juce::uint8) 0xff));
         const juce::Rectangle<int> cell (1 + d * i, h - layerColumnsHeight + 1, d - 2, layerColumnsHeight - 2);
         g.drawRect (cell.toFloat(), current || locked ? 2.0f : 1.5f);
@@ -199,7 +185,7 @@ void PolygonNodeDisplay::paintOverContent (juce::Graphics& g)
 
         if (w > 0)
         {
-            g.setColour (stripLine);
+            g.setColour (juce::Colour (Palette::stripLine));
             g.fillRect (0, top, w, 1);
             g.fillRect (0, top + knobRowHeight, w, 1);
         }
@@ -217,7 +203,7 @@ void PolygonNodeDisplay::paintOverContent (juce::Graphics& g)
                     continue;
 
                 const auto box = curveBadgeBox (i);
-                g.setColour (background);
+                g.setColour (juce::Colour (Palette::background));
                 g.fillEllipse (box.toFloat());
                 g.setColour (layerHighlight (layerDisplayColour (i, layer.label.colour)));
                 g.drawText ("C", box, juce::Justification::centred, false);
@@ -282,35 +268,35 @@ void PolygonNodeDisplay::paintHeaderControls (juce::Graphics& g, juce::Rectangle
 
         if (lit)
         {
-            g.setColour (amber.withAlpha ((juce::uint8) 0xd9));
+            g.setColour (juce::Colour (Palette::amber).withAlpha ((juce::uint8) 0xd9));
             g.fillRoundedRectangle (box.toFloat(), 3.0f);
-            g.setColour (amber.withAlpha ((juce::uint8) 0x4c));
+            g.setColour (juce::Colour (Palette::amber).withAlpha ((juce::uint8) 0x4c));
             g.drawRoundedRectangle (box.toFloat(), 3.0f, 1.0f);
         }
         else
         {
-            g.setColour (cycleUnlitFill);
+            g.setColour (juce::Colour (Palette::cycleUnlitFill));
             g.fillRoundedRectangle (box.toFloat(), 3.0f);
         }
 
         // A disabled button (POLYMETER mode) looks like an enabled one.
-        g.setColour (lit ? cycleLitText : cycleUnlitText);
+        g.setColour (lit ? juce::Colour (Palette::peach) : juce::Colour (Palette::mutedText));
         g.setFont (juce::Font (8.0f, lit ? juce::Font::bold : juce::Font::plain));
         g.drawText (button.getButtonText(), box, juce::Justification::centred, false);
     }
 
     if (curveButton.getToggleState())
         paintHeaderSwitch (g, curveButton.getBoundsInParent(), "CTRL",
-                           amber.withAlpha ((juce::uint8) 0x2e), amber, curveOnText);
+                           juce::Colour (Palette::amber).withAlpha ((juce::uint8) 0x2e), juce::Colour (Palette::amber), juce::Colour (Palette::amberText));
     else
         paintHeaderSwitch (g, curveButton.getBoundsInParent(), "CTRL",
-                           juce::Colours::transparentBlack, switchOffOutline, switchOffText);
+                           juce::Colours::transparentBlack, juce::Colour (Palette::idleOutline), juce::Colour (Palette::labelSlate));
 
     if (paintingForPaint().sequencerShown)
-        paintHeaderSwitch (g, seqButton.getBoundsInParent(), "SEQ", seqShownFill, seqShownOutline, seqShownText);
+        paintHeaderSwitch (g, seqButton.getBoundsInParent(), "SEQ", juce::Colour (Palette::litBlueButton), juce::Colour (Palette::skyBlue), juce::Colour (Palette::paleBlue));
     else
         paintHeaderSwitch (g, seqButton.getBoundsInParent(), "SEQ",
-                           juce::Colours::transparentBlack, switchOffOutline, switchOffText);
+                           juce::Colours::transparentBlack, juce::Colour (Palette::idleOutline), juce::Colour (Palette::labelSlate));
 }
 
 } // namespace Kstr

@@ -15,19 +15,6 @@ namespace
 {
     using namespace Palette;
 
-    constexpr juce::uint32 labelOdd        = Palette::gridLabelOdd;
-    constexpr juce::uint32 rowEven         = Palette::gridRowEven;
-    constexpr juce::uint32 rowOdd          = Palette::gridRowOdd;
-    constexpr juce::uint32 rowSeparator    = Palette::gridRowSeparator;
-    constexpr juce::uint32 labelPanel      = Palette::gridLabelPanel;
-    constexpr juce::uint32 buttonOn        = Palette::gridButtonOn;
-    constexpr juce::uint32 buttonOff       = Palette::gridButtonOff;
-    constexpr juce::uint32 buttonTextOn    = Palette::gridButtonTextOn;
-    constexpr juce::uint32 valueText       = Palette::gridValueText;
-    constexpr juce::uint32 quantizeText    = Palette::steelBlue;
-    constexpr juce::uint32 nameText        = Palette::gridNameText;
-    constexpr juce::uint32 minorGridLine   = Palette::gridMinorLine;
-    constexpr juce::uint32 curveOffText    = mutedText;
 
     constexpr float pi = juce::MathConstants<float>::pi;
     constexpr float smoothLoopStart = 0.85f;
@@ -58,11 +45,11 @@ namespace
         const auto number = juce::String (division);
         const juce::Font font (11.0f, juce::Font::bold);
         constexpr float signWidth = 6.0f, gap = 1.5f;
-        drawLabelButton (g, top, x, width, {}, colour (buttonOff), colour (valueText), 11.0f);
+        drawLabelButton (g, top, x, width, {}, colour (Palette::gridButtonOff), colour (Palette::gridValueText), 11.0f);
 
         const float left = x + 0.5f * (width - (signWidth + gap + font.getStringWidthFloat (number)));
         const float cy = (float) top + 4.0f + 11.0f;
-        g.setColour (colour (valueText));
+        g.setColour (colour (Palette::gridValueText));
         g.fillRect (juce::Rectangle<float> (left, cy - 0.75f, signWidth, 1.5f));
         for (const float dy : { -3.75f, 1.75f })
             g.fillEllipse (left + 0.5f * signWidth - 1.0f, cy + dy, 2.0f, 2.0f);
@@ -73,8 +60,8 @@ namespace
 
     void drawToggle (juce::Graphics& g, int top, float x, float width, const juce::String& text, bool on, float fontHeight)
     {
-        drawLabelButton (g, top, x, width, text, colour (on ? buttonOn : buttonOff),
-                         colour (on ? buttonTextOn : labelSlate), fontHeight);
+        drawLabelButton (g, top, x, width, text, colour (on ? Palette::gridButtonOn : Palette::gridButtonOff),
+                         colour (on ? Palette::gridButtonTextOn : labelSlate), fontHeight);
     }
 
     float nameFontHeight (int length) noexcept
@@ -194,16 +181,16 @@ void SequencerGrid::drawHeader (juce::Graphics& g) const
 void SequencerGrid::drawRowLabel (juce::Graphics& g, int row, const LayerCopy& layer) const
 {
     const int top = headerHeight + row * rowHeight;
-    g.setColour (colour (row % 2 == 1 ? labelOdd : slate));
+    g.setColour (colour (row % 2 == 1 ? Palette::gridLabelOdd : slate));
     g.fillRect (0, top, labelWidth, rowHeight);
-    g.setColour (colour (rowSeparator));
+    g.setColour (colour (Palette::gridRowSeparator));
     g.fillRect (0, top + rowHeight - 1, labelWidth, 1);
 
     g.setColour (layerDisplayColour (row, layer.label.colour).withAlpha ((juce::uint8) 0xd9));
     g.fillRect (0, top, 3, rowHeight);
 
     const juce::Rectangle<float> panel (5.0f, (float) top + 3.0f, 143.0f, 66.0f);
-    g.setColour (colour (labelPanel));
+    g.setColour (colour (Palette::gridLabelPanel));
     g.fillRoundedRectangle (panel, 5.0f);
     g.setColour (colour (slateLine));
     g.drawRoundedRectangle (panel, 5.0f, 1.0f);
@@ -218,19 +205,19 @@ void SequencerGrid::drawRowLabel (juce::Graphics& g, int row, const LayerCopy& l
 
     if (rs.snapSource == 1)
     {
-        drawLabelButton (g, top, 93.0f, 15.0f, "-", colour (buttonOff), colour (valueText), 11.0f);
+        drawLabelButton (g, top, 93.0f, 15.0f, "-", colour (Palette::gridButtonOff), colour (Palette::gridValueText), 11.0f);
         drawDivisionButton (g, top, 110.0f, 22.0f, rs.polyDivision);
-        drawLabelButton (g, top, 134.0f, 15.0f, "+", colour (buttonOff), colour (valueText), 11.0f);
+        drawLabelButton (g, top, 134.0f, 15.0f, "+", colour (Palette::gridButtonOff), colour (Palette::gridValueText), 11.0f);
     }
     else
     {
         drawLabelButton (g, top, 93.0f, 38.0f, dawGridTable[juce::jlimit (0, 7, rs.dawIndex)].label,
-                         colour (buttonOn), colour (valueText), 11.0f);
-        drawLabelButton (g, top, 133.0f, 14.0f, "Q", colour (buttonOff), colour (quantizeText), 10.0f);
+                         colour (Palette::gridButtonOn), colour (Palette::gridValueText), 11.0f);
+        drawLabelButton (g, top, 133.0f, 14.0f, "Q", colour (Palette::gridButtonOff), colour (Palette::steelBlue), 10.0f);
     }
 
     const auto name = layer.label.name.isEmpty() ? juce::String (row + 1) : layer.label.name;
-    g.setColour (colour (nameText));
+    g.setColour (colour (Palette::gridNameText));
     g.setFont (juce::Font (nameFontHeight (name.length()), juce::Font::bold));
     g.drawText (name, juce::Rectangle<int> (9, top + 30, 137, 40), juce::Justification::centredLeft, true);
 }
@@ -239,9 +226,9 @@ void SequencerGrid::drawRow (juce::Graphics& g, int row, const LayerCopy& layer)
 {
     const int top = headerHeight + row * rowHeight;
     const int right = getWidth();
-    g.setColour (colour (row % 2 == 1 ? rowOdd : rowEven));
+    g.setColour (colour (row % 2 == 1 ? Palette::gridRowOdd : Palette::gridRowEven));
     g.fillRect (labelWidth, top, right - labelWidth, rowHeight);
-    g.setColour (colour (rowSeparator));
+    g.setColour (colour (Palette::gridRowSeparator));
     g.fillRect (labelWidth, top + rowHeight - 1, right - labelWidth, 1);
 
     drawGridLines (g, row, layer.polygon, top);
@@ -275,7 +262,7 @@ void SequencerGrid::drawGridLines (juce::Graphics& g, int row, const LayerPolygo
         if (x > right)
             break;
         const bool wholeCycle = std::fmod (phase + 1e-6f, 1.0f) < grid / 2.0f;
-        g.setColour (colour (wholeCycle ? slateLine : minorGridLine));
+        g.setColour (colour (wholeCycle ? slateLine : Palette::gridMinorLine));
         g.fillRect ((int) x, top, 1, rowHeight);
     }
 }
@@ -346,7 +333,7 @@ void SequencerGrid::drawCurveLane (juce::Graphics& g, int row, float top, const 
     const int count = std::clamp (curve.count, 0, maxCurvePoints);
     if (curve.enabled == 0 || count == 0)
     {
-        g.setColour (colour (curveOffText));
+        g.setColour (colour (Palette::mutedText));
         g.setFont (juce::Font (8.0f));
         g.drawText ("CTRL disabled", juce::Rectangle<float> (left + 4.0f, top, 120.0f, (float) valueHeight),
                     juce::Justification::centredLeft, false);

@@ -13,13 +13,8 @@ namespace
 {
     constexpr float pi = juce::MathConstants<float>::pi;
 
-    const juce::Colour columnTopLine { Palette::headerLine };
-    const juce::Colour pulseColour   { Palette::pulseAccent };
-    const juce::Colour padlockColour { Palette::lockedLayer };
     const juce::Colour pillText      = juce::Colour (Palette::white).withAlpha ((juce::uint8) 235);
 
-    const juce::Colour polyrhythmAccent { Palette::softGreen };
-    const juce::Colour inactiveSwitchFill { Palette::deepSlate };
 
     /** The POLYRHYTHM icon: a pentagon with a dot at its centre. */
     void paintPentagon (juce::Graphics& g, juce::Point<float> c, float r, bool active)
@@ -133,8 +128,8 @@ void StripPainter::paintKnobRow (juce::Graphics& g, const StripArtKey& key)
 
     const bool polymeter = key.polymeter;
     const struct { juce::Rectangle<int> button; juce::Colour accent; const char* label; bool pentagon; bool active; } modes[] = {
-        { polyrhythmButton, polyrhythmAccent, "POLYRHYTHM", true,  ! polymeter },
-        { polymeterButton,  pulseColour,      "POLYMETER",  false, polymeter },
+        { polyrhythmButton, juce::Colour (Palette::softGreen), "POLYRHYTHM", true,  ! polymeter },
+        { polymeterButton,  juce::Colour (Palette::pulseAccent),      "POLYMETER",  false, polymeter },
     };
 
     for (const auto& m : modes)
@@ -142,7 +137,7 @@ void StripPainter::paintKnobRow (juce::Graphics& g, const StripArtKey& key)
         const auto b = m.button.toFloat();
         const float e = m.active ? 1.0f : 0.38f;
 
-        g.setColour (m.active ? m.accent.withAlpha ((juce::uint8) 26) : inactiveSwitchFill);
+        g.setColour (m.active ? m.accent.withAlpha ((juce::uint8) 26) : juce::Colour (Palette::deepSlate));
         g.fillRoundedRectangle (b, 4.0f);
 
         g.setColour (m.accent.withAlpha (m.active ? 0.75f : 0.28f));
@@ -173,7 +168,7 @@ void StripPainter::paintLayerColumns (juce::Graphics& g, const StripArtKey& key)
     const int m = key.columnsTop;
 
     // Over the lighter separator at the same height.
-    g.setColour (columnTopLine);
+    g.setColour (juce::Colour (Palette::headerLine));
     g.fillRect (0, m, w, 1);
 
     for (int i = 0; i < numLayers; ++i)
@@ -206,13 +201,13 @@ void StripPainter::paintLayerColumns (juce::Graphics& g, const StripArtKey& key)
         g.setFont (juce::Font (7.0f, juce::Font::bold));
         g.setColour (colour.withAlpha (muted ? 0.2f : 0.35f));
         g.drawText ("N", x0 + 4, m + 49, 10, 14, juce::Justification::centredLeft, false);
-        g.setColour (pulseColour.withAlpha (muted ? 0.2f : 0.4f));
+        g.setColour (juce::Colour (Palette::pulseAccent).withAlpha (muted ? 0.2f : 0.4f));
         g.drawText ("K", x0 + 4, m + 66, 10, 14, juce::Justification::centredLeft, false);
 
         g.setFont (juce::Font (10.0f, juce::Font::bold));
         g.setColour (colour.withAlpha (muted ? 0.3f : 0.85f));
         g.drawText (juce::String (column.count), countBox.withY (m + 49), juce::Justification::centred, false);
-        g.setColour (pulseColour.withAlpha (muted ? 0.2f : 0.85f));
+        g.setColour (juce::Colour (Palette::pulseAccent).withAlpha (muted ? 0.2f : 0.85f));
         g.drawText (juce::String (column.pulses), countBox.withY (m + 66), juce::Justification::centred, false);
 
         // At the pill's upper right corner, reaching above it; never dimmed.
@@ -223,12 +218,12 @@ void StripPainter::paintLayerColumns (juce::Graphics& g, const StripArtKey& key)
             const float a = cy - 13.64f;
             const float b = cx + 9.9f;
 
-            g.setColour (padlockColour.withAlpha ((juce::uint8) 235));
+            g.setColour (juce::Colour (Palette::lockedLayer).withAlpha ((juce::uint8) 235));
             g.fillRoundedRectangle (b - 3.5f, a + 2.5f, 7.0f, 5.5f, 1.2f);
 
             juce::Path shackle;
             shackle.addCentredArc (b, a + 0.75f, 2.5f, 2.75f, 0.0f, pi, 2.0f * pi, true);
-            g.setColour (padlockColour.withAlpha ((juce::uint8) 217));
+            g.setColour (juce::Colour (Palette::lockedLayer).withAlpha ((juce::uint8) 217));
             g.strokePath (shackle, juce::PathStrokeType (1.2f, juce::PathStrokeType::mitered,
                                                          juce::PathStrokeType::butt));
         }

@@ -13,15 +13,11 @@ const char* const MathNodeInspector::invalidFormulaText = "NOT A VALID FORMULA: 
 
 namespace
 {
-    constexpr uint32_t buttonText     = Palette::mathButtonText;
-    constexpr uint32_t statusColour   = Palette::mathStatusText;
-    constexpr uint32_t editorOutline  = Palette::formulaOutline;
-    constexpr uint32_t editorFocused  = Palette::focusBlue;
 
-    const NodeLook::ButtonColours operationColours { Palette::slateButton, Palette::litBlueButton, buttonText,
+    const NodeLook::ButtonColours operationColours { Palette::slateButton, Palette::litBlueButton, Palette::mathButtonText,
                                                      Palette::textLitBlue };
-    const NodeLook::ButtonColours formulaColours { Palette::slateButton, Palette::formulaButtonOn, buttonText, Palette::amberText };
-    const NodeLook::ButtonColours countColours { Palette::slateButton, Palette::slateButton, buttonText, buttonText };
+    const NodeLook::ButtonColours formulaColours { Palette::slateButton, Palette::formulaButtonOn, Palette::mathButtonText, Palette::amberText };
+    const NodeLook::ButtonColours countColours { Palette::slateButton, Palette::slateButton, Palette::mathButtonText, Palette::mathButtonText };
 
     const char* const operationTexts[9] = {
         "ADD +", "SUB \xe2\x88\x92", "MUL \xc3\x97", "DIV \xc3\xb7", "MIN <", "MAX >", "CLAMP", "ABS |x|", "FORMEL"
@@ -105,7 +101,7 @@ MathNodeInspector::MathNodeInspector (NodeUIContext& c, int id) : context (c), n
     formulaEditor.onFocusLost = [this] { applyFormulaText(); };
     addAndMakeVisible (formulaEditor);
 
-    NodeLook::styleLabel (formulaStatusLabel, 8.5f, false, statusColour);
+    NodeLook::styleLabel (formulaStatusLabel, 8.5f, false, Palette::mathStatusText);
     addAndMakeVisible (formulaStatusLabel);
     showFormulaValidity (formulaEditor.getText());
 
@@ -172,8 +168,8 @@ void MathNodeInspector::applyFormulaText()
 void MathNodeInspector::showFormulaValidity (const juce::String& formula)
 {
     const bool valid = isFormulaValid (formula);
-    const auto outline = juce::Colour (valid ? editorOutline : statusColour);
-    const auto focused = juce::Colour (valid ? editorFocused : statusColour);
+    const auto outline = juce::Colour (valid ? Palette::formulaOutline : Palette::mathStatusText);
+    const auto focused = juce::Colour (valid ? Palette::focusBlue : Palette::mathStatusText);
 
     if (formulaEditor.findColour (juce::TextEditor::outlineColourId) != outline
         || formulaEditor.findColour (juce::TextEditor::focusedOutlineColourId) != focused)

@@ -7,9 +7,6 @@ namespace Kstr
 
 namespace
 {
-    const juce::Colour backgroundColour { Palette::background };
-    const juce::Colour headerColour     { Palette::headerFill };
-    const juce::Colour headerLineColour { Palette::headerLine };
 
     /** One node branching to two. */
     void paintBranchIcon (juce::Graphics& g, juce::Point<float> c)
@@ -112,16 +109,16 @@ bool NodeDisplayBase::coversAControl (const juce::Component& icon) const
 
 void NodeDisplayBase::paint (juce::Graphics& g)
 {
-    g.fillAll (backgroundColour);
+    g.fillAll (juce::Colour (Palette::background));
 }
 
 void NodeDisplayBase::paintOverChildren (juce::Graphics& g)
 {
     const int w = getWidth();
 
-    g.setColour (headerColour);
+    g.setColour (juce::Colour (Palette::headerFill));
     g.fillRect (0, 0, w, headerHeight);
-    g.setColour (headerLineColour);
+    g.setColour (juce::Colour (Palette::headerLine));
     g.fillRect (0, headerHeight, w, 1);
 
     const auto dot = juce::Colour (active ? Palette::amber

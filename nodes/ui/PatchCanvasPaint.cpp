@@ -12,8 +12,6 @@ namespace
 {
     constexpr float gridSpacing = 20.0f;
 
-    const juce::Colour gridDotColour   { Palette::wellGrey };
-    const juce::Colour boxGroundColour { Palette::groundGrey };   // a node's box and its window button
 
     /** The dots on every multiple of 20 canvas units in view, drawn in a
         context that has the canvas transform applied; only those that reach
@@ -38,7 +36,7 @@ namespace
         // its edge table small however far the view is zoomed out.
         constexpr float blockSpan = gridSpacing * 16.0f;
         juce::Path dots;
-        g.setColour (gridDotColour);
+        g.setColour (juce::Colour (Palette::wellGrey));
 
         // Each block is clipped to its own box, with a margin its dots leave
         // untouched: the renderer then builds the block's edges over the
@@ -71,7 +69,7 @@ namespace
 
         if (m == 2)
         {
-            g.setColour (boxGroundColour);
+            g.setColour (juce::Colour (Palette::groundGrey));
             g.fillRoundedRectangle (r, 2.0f);
             g.setColour (juce::Colour (Palette::nodeButtonOffOutline));
             g.drawRoundedRectangle (outline, 2.0f, 0.8f);
@@ -217,7 +215,7 @@ void PatchCanvas::plotGridLikeness (const GridKey& view)
     // dots are smaller than a pixel.
     const float z = view.zoom;
     const float area = juce::MathConstants<float>::pi * (0.7f * z) * (0.7f * z);
-    const auto dot = gridDotColour.withAlpha (juce::jmin (1.0f, area)).getPixelARGB();
+    const auto dot = juce::Colour (Palette::wellGrey).withAlpha (juce::jmin (1.0f, area)).getPixelARGB();
     const float s = 1.0f / z;
     const float x0 = std::floor ((-view.offsetX * s) / gridSpacing) * gridSpacing;
     const float y0 = std::floor ((-view.offsetY * s) / gridSpacing) * gridSpacing;
@@ -386,7 +384,7 @@ void PatchCanvas::drawNode (juce::Graphics& g, const NodeBase& node)
     const auto box = getNodeBounds (node);
     const float x = node.x, y = node.y;
 
-    g.setColour (boxGroundColour);
+    g.setColour (juce::Colour (Palette::groundGrey));
     g.fillRoundedRectangle (box, 5.0f);
 
     g.setColour (juce::Colour (Palette::nodeHeader));

@@ -12,8 +12,6 @@ const char* const ToneCircleCanvas::noteNames[12] = { "C", "C#", "D", "D#", "E",
 
 namespace
 {
-    const juce::Colour ringColour { Palette::toneRing };   // the outer circle and unlit dots
-    const juce::Colour scaleDotColour { Palette::textLitBlue };   // the scale's steps, blue as lit button text
 
     int litClassesOf (const HarmonyParams& p, int scaleType)
     {
@@ -80,7 +78,7 @@ void ToneCircleCanvas::paint (juce::Graphics& g)
     const auto c = geo.centre;
 
     g.fillAll (juce::Colour (Palette::background));
-    g.setColour (ringColour);
+    g.setColour (juce::Colour (Palette::toneRing));
     g.drawEllipse (c.x - geo.outerRadius, c.y - geo.outerRadius, 2.0f * geo.outerRadius, 2.0f * geo.outerRadius, 1.0f);
     g.setColour (juce::Colour (Palette::toneInnerRing));
     g.drawEllipse (c.x - geo.innerRadius, c.y - geo.innerRadius, 2.0f * geo.innerRadius, 2.0f * geo.innerRadius, 0.8f);
@@ -101,7 +99,7 @@ void ToneCircleCanvas::paint (juce::Graphics& g)
         }
         else
         {
-            g.setColour (ringColour);
+            g.setColour (juce::Colour (Palette::toneRing));
             fillCircle (g, point, 2.0f * u);
             g.setColour (juce::Colour (Palette::toneUnlitDot));
         }
@@ -141,7 +139,7 @@ void ToneCircleCanvas::paintScaleOverlay (juce::Graphics& g, const Geometry& geo
     g.setColour (blue.withAlpha ((juce::uint8) 204));
     g.strokePath (overlayPath, juce::PathStrokeType (1.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
 
-    g.setColour (scaleDotColour);
+    g.setColour (juce::Colour (Palette::textLitBlue));
     for (auto interval : scale.intervals)
         fillCircle (g, geo.at (base + (float) interval, geo.innerRadius), 1.2f * geo.unit);
 }
