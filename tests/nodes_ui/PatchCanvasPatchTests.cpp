@@ -200,7 +200,7 @@ TEST_F (Patch, FactoryIgnoresUnknownNamesWithoutUsingAnId)
     EXPECT_EQ (createNode ("MIDI OUT"), nullptr);
 }
 
-TEST (AddNodeMenuTableTest, EveryRowBuildsItsTypeAndIdsAreUnique)
+TEST (AddNodeMenuTest, EveryRowBuildsItsTypeAndIdsAreUnique)
 {
     std::set<int> ids;
     std::set<juce::String> types;
@@ -220,7 +220,7 @@ TEST (AddNodeMenuTableTest, EveryRowBuildsItsTypeAndIdsAreUnique)
         EXPECT_EQ (findNodeTypeByMenuItem (gap), nullptr) << gap;
 }
 
-TEST (AddNodeMenuTableTest, EachItemBuildsTheTypeItNames)
+TEST (AddNodeMenuTest, EachItemBuildsTheTypeItNames)
 {
     const std::pair<int, const char*> items[] = {
         { 1, "PolygonNode" }, { 2, "MidiOutNode" }, { 3, "MidiInNode" }, { 4, "ClockInNode" }, { 5, "DawParamOutNode" },
@@ -242,7 +242,7 @@ TEST (AddNodeMenuTableTest, EachItemBuildsTheTypeItNames)
     }
 }
 
-TEST (AddNodeMenuTableTest, ConverterLabelsCarryTheArrow)
+TEST (AddNodeMenuTest, ConverterLabelsCarryTheArrow)
 {
     const juce::String arrow = juce::String::charToString ((juce::juce_wchar) 0x2192);
 
