@@ -23,75 +23,80 @@ using namespace Kstr;
 
 namespace
 {
-    enum Scope { wholeFrame = 0, displayAlone = 1, displayOwnPainting = 2 };
+enum Scope
+{
+    wholeFrame = 0,
+    displayAlone = 1,
+    displayOwnPainting = 2
+};
 
-    void keepScatterPreviewsShowing (PolygonCanvas& canvas)
-    {
-        const auto now = juce::Time::currentTimeMillis();
-        for (auto& layer : canvas.scatterChangedAt)
-            for (auto& at : layer)
-                at = now;
-    }
-
-    void paintFrame (benchmark::State& state)
-    {
-        const auto scope = (Scope) state.range (0);
-
-        KstrProcessor processor;
-        TestTools::makeBusiestPatch (processor);
-        Host::TransportRunner transport (processor, 48000.0, 1600);
-        transport.runBlock (1600);
-
-        KstrEditor editor (processor);
-        editor.setSize (1000, 640);
-        auto* display = dynamic_cast<PolygonNodeDisplay*> (KstrEditorAccess::display1 (editor));
-        auto* inspector = dynamic_cast<PolygonNodeInspector*> (KstrEditorAccess::inspector (editor));
-        if (display == nullptr || inspector == nullptr)
-        {
-            state.SkipWithError ("the editor shows no polygon display and inspector");
-            return;
-        }
-
-        juce::Component& painted = scope == wholeFrame ? static_cast<juce::Component&> (editor) : *display;
-        juce::Image image (juce::Image::ARGB, painted.getWidth(), painted.getHeight(), true);
-
-        const auto frame = [&]
-        {
-            keepScatterPreviewsShowing (display->canvas);
-            if (scope == wholeFrame)
-            {
-                editor.timerCallback();
-                inspector->timerCallback();
-            }
-            if (scope != displayOwnPainting)
-                display->timerCallback();
-
-            juce::Graphics g (image);
-            if (scope == displayOwnPainting)
-            {
-                display->paint (g);
-                display->paintOverChildren (g);
-            }
-            else
-            {
-                painted.paintEntireComponent (g, false);
-            }
-        };
-
-        frame();   // the canvas builds its cached picture
-
-        for (auto _ : state)
-        {
-            state.PauseTiming();
-            transport.runBlock (1600);   // one 33 ms block at 48 kHz
-            state.ResumeTiming();
-
-            frame();
-            benchmark::ClobberMemory();
-        }
-
-        processor.editorBeingDeleted (&editor);
-    }
+void keepScatterPreviewsShowing (PolygonCanvas& canvas)
+{
+    const auto now = juce::Time::currentTimeMillis();
+    for (auto& layer : canvas.scatterChangedAt)
+        for (auto& at : layer)
+            at = now;
 }
+
+void paintFrame (benchmark::State& state)
+{
+    const auto scope = (Scope) state.range (0);
+
+    KstrProcessor processor;
+    TestTools::makeBusiestPatch (processor);
+    Host::TransportRunner transport (processor, 48000.0, 1600);
+    transport.runBlock (1600);
+
+    KstrEditor editor (processor);
+    editor.setSize (1000, 640);
+    auto* display = dynamic_cast<PolygonNodeDisplay*> (KstrEditorAccess::display1 (editor));
+    auto* inspector = dynamic_cast<PolygonNodeInspector*> (KstrEditorAccess::inspector (editor));
+    if (display == nullptr || inspector == nullptr)
+    {
+        state.SkipWithError ("the editor shows no polygon display and inspector");
+        return;
+    }
+
+    juce::Component& painted = scope == wholeFrame ? static_cast<juce::Component&> (editor) : *display;
+    juce::Image image (juce::Image::ARGB, painted.getWidth(), painted.getHeight(), true);
+
+    const auto frame = [&]
+    {
+        keepScatterPreviewsShowing (display->canvas);
+        if (scope == wholeFrame)
+        {
+            editor.timerCallback();
+            inspector->timerCallback();
+        }
+        if (scope != displayOwnPainting)
+            display->timerCallback();
+
+        juce::Graphics g (image);
+        if (scope == displayOwnPainting)
+        {
+            display->paint (g);
+            display->paintOverChildren (g);
+        }
+        else
+        {
+            painted.paintEntireComponent (g, false);
+        }
+    };
+
+    frame(); // the canvas builds its cached picture
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        transport.runBlock (1600); // one 33 ms block at 48 kHz
+        state.ResumeTiming();
+
+        frame();
+        benchmark::ClobberMemory();
+    }
+
+    processor.editorBeingDeleted (&editor);
+}
+} // namespace
 
 BENCHMARK (paintFrame)->Arg (wholeFrame)->Arg (displayAlone)->Arg (displayOwnPainting)->Unit (benchmark::kMillisecond);

@@ -30,135 +30,139 @@
 #include <benchmark/benchmark.h>
 
 
-
 using namespace Kstr;
 
 namespace
 {
-    constexpr int blockSamples = 1600;   // 33 ms at 48 kHz
+constexpr int blockSamples = 1600; // 33 ms at 48 kHz
 
-    void keepScatterPreviewsShowing (PolygonCanvas& canvas)
-    {
-        const auto now = juce::Time::currentTimeMillis();
-        for (auto& layer : canvas.scatterChangedAt)
-            for (auto& at : layer)
-                at = now;
-    }
-
-    struct Window
-    {
-        Window()
-        {
-            TestTools::makeBusiestPatch (processor);
-            transport.runBlock (blockSamples);
-            editor.setSize (1000, 640);
-            recorder = std::make_unique<TestTools::RepaintRecorder> (editor);
-            display = dynamic_cast<PolygonNodeDisplay*> (KstrEditorAccess::display1 (editor));
-            inspector = dynamic_cast<PolygonNodeInspector*> (KstrEditorAccess::inspector (editor));
-
-            // The first frames paint the whole window and build the pictures.
-            for (int i = 0; i < 3 && ok(); ++i)
-                frame();
-        }
-
-        ~Window()
-        {
-            recorder.reset();
-            processor.editorBeingDeleted (&editor);
-        }
-
-        bool ok() const { return display != nullptr && inspector != nullptr; }
-
-        /** The three timers' ticks, then one paint; or, as timers that run
-            out of step do, a paint after each tick. */
-        void frame (bool paintEachTick = false)
-        {
-            keepScatterPreviewsShowing (display->canvas);
-            editor.timerCallback();
-            if (paintEachTick)
-                recorder->paintPending();
-            inspector->timerCallback();
-            if (paintEachTick)
-                recorder->paintPending();
-            display->timerCallback();
-            recorder->paintPending();
-            benchmark::ClobberMemory();
-        }
-
-        KstrProcessor processor;
-        Host::TransportRunner transport { processor, 48000.0, blockSamples };
-        KstrEditor editor { processor };
-        std::unique_ptr<TestTools::RepaintRecorder> recorder;
-        PolygonNodeDisplay* display = nullptr;
-        PolygonNodeInspector* inspector = nullptr;
-    };
-
-    void playing (benchmark::State& state)
-    {
-        Window w;
-        if (! w.ok())
-        {
-            state.SkipWithError ("the editor shows no polygon display and inspector");
-            return;
-        }
-
-        for (auto _ : state)
-        {
-            state.PauseTiming();
-            w.transport.runBlock (blockSamples);
-            state.ResumeTiming();
-            w.frame (state.range (0) != 0);
-        }
-
-        state.counters["core_share"] = benchmark::Counter (0.001 * KstrEditor::framePeriodPlayingMs,
-                                                           benchmark::Counter::kIsIterationInvariantRate
-                                                               | benchmark::Counter::kInvert);
-    }
-
-    enum Edit { vertexDrag = 0, knobTurn = 1, muteToggle = 2, layerSelect = 3 };
-
-    void afterEdit (benchmark::State& state)
-    {
-        Window w;
-        if (! w.ok())
-        {
-            state.SkipWithError ("the editor shows no polygon display and inspector");
-            return;
-        }
-
-        auto& display = *w.display;
-        auto& canvas = display.canvas;
-        const int layer = 3;
-        TestTools::MouseDriver mouse (canvas);
-        const auto geometry = RingGeometry::of (canvas.getWidth(), canvas.getHeight(), 1.0f);
-        const float phase = w.processor.getLayerPolygon (layer).effectivePhase (0);
-        const auto vertexAt = [&] (float p) { return geometry.atPhase (p, geometry.ringRadius (layer)); };
-        if ((Edit) state.range (0) == vertexDrag)
-            mouse.press (vertexAt (phase));
-
-        bool flip = false;
-        for (auto _ : state)
-        {
-            state.PauseTiming();
-            w.transport.runBlock (blockSamples);
-            flip = ! flip;
-            state.ResumeTiming();
-
-            switch ((Edit) state.range (0))
-            {
-                case vertexDrag:  mouse.drag (vertexAt (phase + (flip ? 0.004f : 0.0f))); break;
-                case knobTurn:    display.probabilityScatterKnob.setValue (flip ? 0.7 : 0.8, juce::sendNotificationSync); break;
-                case muteToggle:  display.muteButtons[(size_t) layer].onClick(); break;
-                case layerSelect: display.selectLayer (flip ? layer : 0); break;
-            }
-            w.frame();
-        }
-
-        if ((Edit) state.range (0) == vertexDrag)
-            mouse.release (vertexAt (phase));
-    }
-
+void keepScatterPreviewsShowing (PolygonCanvas& canvas)
+{
+    const auto now = juce::Time::currentTimeMillis();
+    for (auto& layer : canvas.scatterChangedAt)
+        for (auto& at : layer)
+            at = now;
 }
+
+struct Window
+{
+    Window()
+    {
+        TestTools::makeBusiestPatch (processor);
+        transport.runBlock (blockSamples);
+        editor.setSize (1000, 640);
+        recorder = std::make_unique<TestTools::RepaintRecorder> (editor);
+        display = dynamic_cast<PolygonNodeDisplay*> (KstrEditorAccess::display1 (editor));
+        inspector = dynamic_cast<PolygonNodeInspector*> (KstrEditorAccess::inspector (editor));
+
+        // The first frames paint the whole window and build the pictures.
+        for (int i = 0; i < 3 && ok(); ++i)
+            frame();
+    }
+
+    ~Window()
+    {
+        recorder.reset();
+        processor.editorBeingDeleted (&editor);
+    }
+
+    bool ok() const { return display != nullptr && inspector != nullptr; }
+
+    /** The three timers' ticks, then one paint; or, as timers that run
+        out of step do, a paint after each tick. */
+    void frame (bool paintEachTick = false)
+    {
+        keepScatterPreviewsShowing (display->canvas);
+        editor.timerCallback();
+        if (paintEachTick)
+            recorder->paintPending();
+        inspector->timerCallback();
+        if (paintEachTick)
+            recorder->paintPending();
+        display->timerCallback();
+        recorder->paintPending();
+        benchmark::ClobberMemory();
+    }
+
+    KstrProcessor processor;
+    Host::TransportRunner transport { processor, 48000.0, blockSamples };
+    KstrEditor editor { processor };
+    std::unique_ptr<TestTools::RepaintRecorder> recorder;
+    PolygonNodeDisplay* display = nullptr;
+    PolygonNodeInspector* inspector = nullptr;
+};
+
+void playing (benchmark::State& state)
+{
+    Window w;
+    if (! w.ok())
+    {
+        state.SkipWithError ("the editor shows no polygon display and inspector");
+        return;
+    }
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        w.transport.runBlock (blockSamples);
+        state.ResumeTiming();
+        w.frame (state.range (0) != 0);
+    }
+
+    state.counters["core_share"] =
+        benchmark::Counter (0.001 * KstrEditor::framePeriodPlayingMs, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+enum Edit
+{
+    vertexDrag = 0,
+    knobTurn = 1,
+    muteToggle = 2,
+    layerSelect = 3
+};
+
+void afterEdit (benchmark::State& state)
+{
+    Window w;
+    if (! w.ok())
+    {
+        state.SkipWithError ("the editor shows no polygon display and inspector");
+        return;
+    }
+
+    auto& display = *w.display;
+    auto& canvas = display.canvas;
+    const int layer = 3;
+    TestTools::MouseDriver mouse (canvas);
+    const auto geometry = RingGeometry::of (canvas.getWidth(), canvas.getHeight(), 1.0f);
+    const float phase = w.processor.getLayerPolygon (layer).effectivePhase (0);
+    const auto vertexAt = [&] (float p) { return geometry.atPhase (p, geometry.ringRadius (layer)); };
+    if ((Edit) state.range (0) == vertexDrag)
+        mouse.press (vertexAt (phase));
+
+    bool flip = false;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        w.transport.runBlock (blockSamples);
+        flip = ! flip;
+        state.ResumeTiming();
+
+        switch ((Edit) state.range (0))
+        {
+            case vertexDrag: mouse.drag (vertexAt (phase + (flip ? 0.004f : 0.0f))); break;
+            case knobTurn: display.probabilityScatterKnob.setValue (flip ? 0.7 : 0.8, juce::sendNotificationSync); break;
+            case muteToggle: display.muteButtons[(size_t) layer].onClick(); break;
+            case layerSelect: display.selectLayer (flip ? layer : 0); break;
+        }
+        w.frame();
+    }
+
+    if ((Edit) state.range (0) == vertexDrag)
+        mouse.release (vertexAt (phase));
+}
+
+} // namespace
 
 BENCHMARK (playing)->Arg (0)->Arg (1)->Unit (benchmark::kMillisecond);
 BENCHMARK (afterEdit)->Arg (vertexDrag)->Arg (knobTurn)->Arg (muteToggle)->Arg (layerSelect)->Unit (benchmark::kMillisecond);

@@ -18,59 +18,65 @@ using namespace Kstr;
 
 namespace
 {
-    enum Shown { compactMixer, compactLfo, mathFormula, harmonyInspector, harmonyDisplay };
+enum Shown
+{
+    compactMixer,
+    compactLfo,
+    mathFormula,
+    harmonyInspector,
+    harmonyDisplay
+};
 
-    void paintPart (benchmark::State& state)
+void paintPart (benchmark::State& state)
+{
+    NodeGraph graph;
+    TestTools::TestUIContext context;
+    context.graph = &graph;
+
+    const auto part = (Shown) state.range (0);
+    const char* type = part == compactMixer ? "MixerNode" : part == compactLfo ? "LfoNode" : part == mathFormula ? "MathNode" : "HarmonyNode";
+    const int id = graph.addNode (createNode (type));
+
+    std::unique_ptr<juce::Component> component;
+    juce::Rectangle<int> size { 0, 0, 300, 1016 };
+
+    if (part == compactMixer || part == compactLfo)
+        component = CompactNodeUIProvider().createInspector (context, id, nullptr);
+    else if (part == mathFormula)
     {
-        NodeGraph graph;
-        TestTools::TestUIContext context;
-        context.graph = &graph;
-
-        const auto part = (Shown) state.range (0);
-        const char* type = part == compactMixer ? "MixerNode" : part == compactLfo ? "LfoNode"
-                         : part == mathFormula ? "MathNode" : "HarmonyNode";
-        const int id = graph.addNode (createNode (type));
-
-        std::unique_ptr<juce::Component> component;
-        juce::Rectangle<int> size { 0, 0, 300, 1016 };
-
-        if (part == compactMixer || part == compactLfo)
-            component = CompactNodeUIProvider().createInspector (context, id, nullptr);
-        else if (part == mathFormula)
-        {
-            graph.findNodeAs<MathNode> (id)->formulaMode = true;
-            component = MathNodeUIProvider().createInspector (context, id, nullptr);
-        }
+        graph.findNodeAs<MathNode> (id)->formulaMode = true;
+        component = MathNodeUIProvider().createInspector (context, id, nullptr);
+    }
+    else
+    {
+        auto& params = graph.findNodeAs<HarmonyNode> (id)->params;
+        params.model = 1;
+        params.coltraneVoiceMode = 1;
+        if (part == harmonyInspector)
+            component = HarmonyNodeUIProvider().createInspector (context, id, nullptr);
         else
         {
-            auto& params = graph.findNodeAs<HarmonyNode> (id)->params;
-            params.model = 1;
-            params.coltraneVoiceMode = 1;
-            if (part == harmonyInspector)
-                component = HarmonyNodeUIProvider().createInspector (context, id, nullptr);
-            else
-            {
-                component = HarmonyNodeUIProvider().createDisplay (context, id, 0);
-                size = { 0, 0, 700, 1016 };
-            }
+            component = HarmonyNodeUIProvider().createDisplay (context, id, 0);
+            size = { 0, 0, 700, 1016 };
         }
-
-        component->setBounds (size);
-        if (auto* inspector = dynamic_cast<NodeInspectorBase*> (component.get()))
-            inspector->refreshFromNode();
-
-        juce::Image image (juce::Image::ARGB, size.getWidth(), size.getHeight(), true);
-
-        for (auto _ : state)
-        {
-            juce::Graphics g (image);
-            component->paintEntireComponent (g, false);
-            benchmark::ClobberMemory();
-        }
-
-        component.reset();
     }
+
+    component->setBounds (size);
+    if (auto* inspector = dynamic_cast<NodeInspectorBase*> (component.get()))
+        inspector->refreshFromNode();
+
+    juce::Image image (juce::Image::ARGB, size.getWidth(), size.getHeight(), true);
+
+    for (auto _ : state)
+    {
+        juce::Graphics g (image);
+        component->paintEntireComponent (g, false);
+        benchmark::ClobberMemory();
+    }
+
+    component.reset();
 }
+} // namespace
 
 // 0 compact (mixer), 1 compact (LFO), 2 math in formula mode, 3 harmony inspector (COLTRANE), 4 harmony display.
 BENCHMARK (paintPart)->DenseRange (0, 4)->Unit (benchmark::kMillisecond);

@@ -21,113 +21,113 @@ using namespace Kstr;
 
 namespace
 {
-    struct Canvas
+struct Canvas
+{
+    /** steps: wheel steps from zoom 1, negative ones zooming out. */
+    explicit Canvas (int64_t steps)
     {
-        /** steps: wheel steps from zoom 1, negative ones zooming out. */
-        explicit Canvas (int64_t steps)
-        {
-            canvas.setBounds (0, 0, 1430, 1016);
-            canvas.loadDefaultPatch();
-            for (int i = 0; i < std::abs ((int) steps); ++i)
-                mouse.wheel ({ 715.0f, 508.0f }, steps < 0 ? -1.0f : 1.0f);
-        }
-
-        void paint()
-        {
-            juce::Graphics g (image);
-            canvas.paintEntireComponent (g, false);
-            benchmark::ClobberMemory();
-        }
-
-        TestTools::TestUIContext context;
-        PatchCanvas canvas { context };
-        TestTools::MouseDriver mouse { canvas };
-        juce::Image image { juce::Image::ARGB, 1430, 1016, true };
-    };
-
-    void paintCanvas (benchmark::State& state)
-    {
-        Canvas c (state.range (0));
-
-        for (auto _ : state)
-            c.paint();
+        canvas.setBounds (0, 0, 1430, 1016);
+        canvas.loadDefaultPatch();
+        for (int i = 0; i < std::abs ((int) steps); ++i)
+            mouse.wheel ({ 715.0f, 508.0f }, steps < 0 ? -1.0f : 1.0f);
     }
 
-    void paintCanvasPanning (benchmark::State& state)
+    void paint()
     {
-        Canvas c (state.range (0));
-        const juce::Point<float> emptySpot { 1400.0f, 990.0f };
+        juce::Graphics g (image);
+        canvas.paintEntireComponent (g, false);
+        benchmark::ClobberMemory();
+    }
+
+    TestTools::TestUIContext context;
+    PatchCanvas canvas { context };
+    TestTools::MouseDriver mouse { canvas };
+    juce::Image image { juce::Image::ARGB, 1430, 1016, true };
+};
+
+void paintCanvas (benchmark::State& state)
+{
+    Canvas c (state.range (0));
+
+    for (auto _ : state)
+        c.paint();
+}
+
+void paintCanvasPanning (benchmark::State& state)
+{
+    Canvas c (state.range (0));
+    const juce::Point<float> emptySpot { 1400.0f, 990.0f };
+    c.mouse.press (emptySpot);
+    bool right = false;
+
+    for (auto _ : state)
+    {
+        right = ! right;
+        c.mouse.drag (emptySpot + juce::Point<float> (right ? 1.0f : 0.0f, 0.0f));
+        c.paint();
+    }
+
+    c.mouse.release (emptySpot);
+}
+
+/** Wheel steps in and out in turn, between the zoom of range(0) and the next step in. */
+void paintCanvasZooming (benchmark::State& state)
+{
+    Canvas c (state.range (0));
+    bool in = false;
+
+    for (auto _ : state)
+    {
+        in = ! in;
+        c.mouse.wheel ({ 715.0f, 508.0f }, in ? 1.0f : -1.0f);
+        c.paint();
+    }
+}
+
+void paintCanvasAfterPan (benchmark::State& state)
+{
+    Canvas c (state.range (0));
+    const juce::Point<float> emptySpot { 1400.0f, 990.0f };
+    bool right = false;
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        right = ! right;
         c.mouse.press (emptySpot);
-        bool right = false;
-
-        for (auto _ : state)
-        {
-            right = ! right;
-            c.mouse.drag (emptySpot + juce::Point<float> (right ? 1.0f : 0.0f, 0.0f));
-            c.paint();
-        }
-
+        c.mouse.drag (emptySpot + juce::Point<float> (right ? 1.0f : -1.0f, 0.0f));
+        c.paint();
         c.mouse.release (emptySpot);
+        state.ResumeTiming();
+        c.paint();
     }
+}
 
-    /** Wheel steps in and out in turn, between the zoom of range(0) and the next step in. */
-    void paintCanvasZooming (benchmark::State& state)
+void settleGridTurn (benchmark::State& state)
+{
+    Canvas c (state.range (0));
+    bool in = false;
+    const auto moveView = [&]
     {
-        Canvas c (state.range (0));
-        bool in = false;
+        in = ! in;
+        c.mouse.wheel ({ 715.0f, 508.0f }, in ? 1.0f : -1.0f);
+        c.paint();
+        PatchCanvasAccess::letViewRest (c.canvas);
+    };
+    moveView();
 
-        for (auto _ : state)
-        {
-            in = ! in;
-            c.mouse.wheel ({ 715.0f, 508.0f }, in ? 1.0f : -1.0f);
-            c.paint();
-        }
-    }
-
-    void paintCanvasAfterPan (benchmark::State& state)
+    for (auto _ : state)
     {
-        Canvas c (state.range (0));
-        const juce::Point<float> emptySpot { 1400.0f, 990.0f };
-        bool right = false;
-
-        for (auto _ : state)
+        PatchCanvasAccess::settleSlice (c.canvas);
+        if (! PatchCanvasAccess::gridSettling (c.canvas))
         {
             state.PauseTiming();
-            right = ! right;
-            c.mouse.press (emptySpot);
-            c.mouse.drag (emptySpot + juce::Point<float> (right ? 1.0f : -1.0f, 0.0f));
-            c.paint();
-            c.mouse.release (emptySpot);
+            moveView();
             state.ResumeTiming();
-            c.paint();
-        }
-    }
-
-    void settleGridTurn (benchmark::State& state)
-    {
-        Canvas c (state.range (0));
-        bool in = false;
-        const auto moveView = [&]
-        {
-            in = ! in;
-            c.mouse.wheel ({ 715.0f, 508.0f }, in ? 1.0f : -1.0f);
-            c.paint();
-            PatchCanvasAccess::letViewRest (c.canvas);
-        };
-        moveView();
-
-        for (auto _ : state)
-        {
-            PatchCanvasAccess::settleSlice (c.canvas);
-            if (! PatchCanvasAccess::gridSettling (c.canvas))
-            {
-                state.PauseTiming();
-                moveView();
-                state.ResumeTiming();
-            }
         }
     }
 }
+} // namespace
 
 // -15 steps: zoom 0.2; 0: zoom 1; 13 steps: zoom 4.
 BENCHMARK (paintCanvas)->Arg (-15)->Arg (-6)->Arg (0)->Arg (13)->Unit (benchmark::kMillisecond);

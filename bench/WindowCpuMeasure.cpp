@@ -23,29 +23,30 @@
 
 namespace juce
 {
-    // The framework's own step of its message loop.
-    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
+// The framework's own step of its message loop.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
 
 namespace
 {
-    constexpr double sampleRate = 48000.0;
-    constexpr int blockSize = 512;
+constexpr double sampleRate = 48000.0;
+constexpr int blockSize = 512;
 
-    double processSeconds()
-    {
-        timespec t {};
-        clock_gettime (CLOCK_PROCESS_CPUTIME_ID, &t);
-        return (double) t.tv_sec + (double) t.tv_nsec * 1.0e-9;
-    }
+double processSeconds()
+{
+    timespec t {};
+    clock_gettime (CLOCK_PROCESS_CPUTIME_ID, &t);
+    return (double) t.tv_sec + (double) t.tv_nsec * 1.0e-9;
+}
 
-    /** Plays the transport in real time, a block every block's length. */
-    class AudioThread
+/** Plays the transport in real time, a block every block's length. */
+class AudioThread
+{
+public:
+    explicit AudioThread (juce::AudioProcessor& p) : runner (p, sampleRate, blockSize)
     {
-    public:
-        explicit AudioThread (juce::AudioProcessor& p) : runner (p, sampleRate, blockSize)
-        {
-            thread = std::thread ([this]
+        thread = std::thread (
+            [this]
             {
                 const auto period = std::chrono::duration<double> (blockSize / sampleRate);
                 auto next = std::chrono::steady_clock::now();
@@ -56,32 +57,32 @@ namespace
                     std::this_thread::sleep_until (next);
                 }
             });
-        }
-
-        ~AudioThread()
-        {
-            stop = true;
-            thread.join();
-        }
-
-    private:
-        Kstr::Host::TransportRunner runner;
-        std::atomic<bool> stop { false };
-        std::thread thread;
-    };
-
-    /** The host's message loop for a while; returns the share of one core the process used. */
-    double runLoopFor (double seconds)
-    {
-        const auto wallStart = juce::Time::getMillisecondCounterHiRes();
-        const double cpuStart = processSeconds();
-        while (juce::Time::getMillisecondCounterHiRes() - wallStart < seconds * 1000.0)
-            if (! juce::dispatchNextMessageOnSystemQueue (true))
-                juce::Thread::sleep (2);
-        const double wall = (juce::Time::getMillisecondCounterHiRes() - wallStart) / 1000.0;
-        return (processSeconds() - cpuStart) / wall;
     }
+
+    ~AudioThread()
+    {
+        stop = true;
+        thread.join();
+    }
+
+private:
+    Kstr::Host::TransportRunner runner;
+    std::atomic<bool> stop { false };
+    std::thread thread;
+};
+
+/** The host's message loop for a while; returns the share of one core the process used. */
+double runLoopFor (double seconds)
+{
+    const auto wallStart = juce::Time::getMillisecondCounterHiRes();
+    const double cpuStart = processSeconds();
+    while (juce::Time::getMillisecondCounterHiRes() - wallStart < seconds * 1000.0)
+        if (! juce::dispatchNextMessageOnSystemQueue (true))
+            juce::Thread::sleep (2);
+    const double wall = (juce::Time::getMillisecondCounterHiRes() - wallStart) / 1000.0;
+    return (processSeconds() - cpuStart) / wall;
 }
+} // namespace
 
 int main (int argc, char** argv)
 {
@@ -126,7 +127,7 @@ int main (int argc, char** argv)
             window.setContentNonOwned (editor.get(), true);
             window.setVisible (true);
 
-            runLoopFor (3.0);   // the window comes up and the scatter previews fade
+            runLoopFor (3.0); // the window comes up and the scatter previews fade
             withWindow = runLoopFor (seconds);
 
             window.clearContentComponent();

@@ -12,41 +12,41 @@ using namespace EditorFonts;
 namespace
 {
 
-    /** An empty display column's header: its ground, the line under it, the
-        dot and the caption. */
-    void drawEmptyHeader (juce::Graphics& g, int x, int w, juce::Colour fill, juce::Colour line,
-                          juce::Colour dot, float dotY, float dotSize, juce::Colour caption, const char* text)
-    {
-        const auto headerTop = titleBarHeight, headerH = statusBarHeight, headerBottom = columnContentTop;
-        g.setColour (fill);
-        g.fillRect (x, headerTop, w, headerH);
-        g.setColour (line);
-        g.fillRect (x, headerBottom, w, 1);
-        g.setColour (dot);
-        g.fillEllipse ((float) x + 10.0f, dotY, dotSize, dotSize);
-        g.setColour (caption);
-        g.setFont (bold (9.0f));
-        g.drawText (text, x + 24, headerTop, 100, headerH, juce::Justification::centredLeft, false);
-    }
-
-    /** A column's frame from y 56 to the status bar, with its glow. */
-    void drawFrame (juce::Graphics& g, int columnX, int columnW, int colH, juce::Colour glow, juce::Colour frame)
-    {
-        const float x = (float) columnX + 0.5f, w = (float) columnW - 1.0f, h = (float) colH - 1.0f;
-        g.setColour (glow);
-        g.drawRoundedRectangle (x - 3.0f, 53.5f, std::max (0.0f, w + 6.0f), std::max (0.0f, h + 6.0f), 11.0f, 6.0f);
-        g.setColour (frame);
-        g.drawRoundedRectangle (x, 56.5f, w, h, 8.0f, 2.0f);
-    }
-
-    void drawFrame (juce::Graphics& g, int columnX, int columnW, int colH, bool lit)
-    {
-        if (lit)
-            drawFrame (g, columnX, columnW, colH, juce::Colour (Palette::amber).withAlpha (0.18f), juce::Colour (Palette::amber));
-        else
-            drawFrame (g, columnX, columnW, colH, juce::Colour (Palette::idleColumnFrame).withAlpha (0.5f), juce::Colour (Palette::idleColumnFrame));
-    }
+/** An empty display column's header: its ground, the line under it, the
+    dot and the caption. */
+void drawEmptyHeader (juce::Graphics& g, int x, int w, juce::Colour fill, juce::Colour line, juce::Colour dot, float dotY, float dotSize, juce::Colour caption,
+                      const char* text)
+{
+    const auto headerTop = titleBarHeight, headerH = statusBarHeight, headerBottom = columnContentTop;
+    g.setColour (fill);
+    g.fillRect (x, headerTop, w, headerH);
+    g.setColour (line);
+    g.fillRect (x, headerBottom, w, 1);
+    g.setColour (dot);
+    g.fillEllipse ((float) x + 10.0f, dotY, dotSize, dotSize);
+    g.setColour (caption);
+    g.setFont (bold (9.0f));
+    g.drawText (text, x + 24, headerTop, 100, headerH, juce::Justification::centredLeft, false);
 }
+
+/** A column's frame from y 56 to the status bar, with its glow. */
+void drawFrame (juce::Graphics& g, int columnX, int columnW, int colH, juce::Colour glow, juce::Colour frame)
+{
+    const float x = (float) columnX + 0.5f, w = (float) columnW - 1.0f, h = (float) colH - 1.0f;
+    g.setColour (glow);
+    g.drawRoundedRectangle (x - 3.0f, 53.5f, std::max (0.0f, w + 6.0f), std::max (0.0f, h + 6.0f), 11.0f, 6.0f);
+    g.setColour (frame);
+    g.drawRoundedRectangle (x, 56.5f, w, h, 8.0f, 2.0f);
+}
+
+void drawFrame (juce::Graphics& g, int columnX, int columnW, int colH, bool lit)
+{
+    if (lit)
+        drawFrame (g, columnX, columnW, colH, juce::Colour (Palette::amber).withAlpha (0.18f), juce::Colour (Palette::amber));
+    else
+        drawFrame (g, columnX, columnW, colH, juce::Colour (Palette::idleColumnFrame).withAlpha (0.5f), juce::Colour (Palette::idleColumnFrame));
+}
+} // namespace
 
 void ColumnChrome::paintHeaders (juce::Graphics& g, const State& state)
 {
@@ -58,11 +58,13 @@ void ColumnChrome::paintHeaders (juce::Graphics& g, const State& state)
 
     // In patch edit the canvas lies over both display columns, headers and all.
     if (! state.display1Shown && ! patchEdit)
-        drawEmptyHeader (g, leftX, leftW, juce::Colour (Palette::headerFill), juce::Colour (Palette::headerLine), juce::Colour (Palette::dimSlate), 66.0f, 8.0f, juce::Colour (Palette::mutedText), "DISPLAY 1");
+        drawEmptyHeader (g, leftX, leftW, juce::Colour (Palette::headerFill), juce::Colour (Palette::headerLine), juce::Colour (Palette::dimSlate), 66.0f, 8.0f,
+                         juce::Colour (Palette::mutedText), "DISPLAY 1");
 
     if (! state.display2Shown && ! patchEdit)
     {
-        drawEmptyHeader (g, midX, midW, juce::Colour (Palette::emptyHeaderFill), juce::Colour (Palette::faintSlate), juce::Colour (Palette::idleDot), 66.5f, 7.0f, juce::Colour (Palette::labelSlate), "DISPLAY 2");
+        drawEmptyHeader (g, midX, midW, juce::Colour (Palette::emptyHeaderFill), juce::Colour (Palette::faintSlate), juce::Colour (Palette::idleDot), 66.5f,
+                         7.0f, juce::Colour (Palette::labelSlate), "DISPLAY 2");
 
         if (viewMode == ViewMode::normal)
         {
@@ -72,8 +74,8 @@ void ColumnChrome::paintHeaders (juce::Graphics& g, const State& state)
             g.drawText ("DISPLAY 2", (int) (cx - 60.0f), (int) (cy - 18.0f), 120, 16, juce::Justification::centred, false);
             g.setColour (juce::Colour (Palette::emptyHintText));
             g.setFont (juce::Font (8.0f));
-            g.drawText (juce::String::fromUTF8 ("Click \xe2\x91\xa1 on a node to load"),
-                        (int) (cx - 90.0f), (int) (cy + 4.0f), 180, 12, juce::Justification::centred, false);
+            g.drawText (juce::String::fromUTF8 ("Click \xe2\x91\xa1 on a node to load"), (int) (cx - 90.0f), (int) (cy + 4.0f), 180, 12,
+                        juce::Justification::centred, false);
         }
     }
 
@@ -101,7 +103,9 @@ void ColumnChrome::paintHeaders (juce::Graphics& g, const State& state)
     }
 
     g.setColour (overview ? juce::Colour (Palette::mutedText) : juce::Colour (Palette::amberText));
-    const auto title = overview ? juce::String::fromUTF8 ("\xc3\x9c" "BERSICHT") : juce::String ("INSPEKTOR");
+    const auto title = overview ? juce::String::fromUTF8 ("\xc3\x9c"
+                                                          "BERSICHT")
+                                : juce::String ("INSPEKTOR");
     g.drawText (title, rightX + 60, headerTop, 80, headerH, juce::Justification::centredLeft, false);
     if (! overview)
     {

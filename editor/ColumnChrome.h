@@ -20,11 +20,11 @@ public:
         int height = 0;
         ColumnLayout columns;
         ViewMode viewMode = ViewMode::normal;
-        bool display1Shown = false, display2Shown = false;   // a display fills the column
-        juce::Rectangle<int> overviewButton;                  // the PATCH box in the right header
-        bool nodeSelected = false;                            // the inspector's node exists ...
-        juce::String selectedNodeName;                        // ... and is called this
-        bool display1Lit = false, display2Lit = false;       // the column shows the inspector's node
+        bool display1Shown = false, display2Shown = false; // a display fills the column
+        juce::Rectangle<int> overviewButton;               // the PATCH box in the right header
+        bool nodeSelected = false;                         // the inspector's node exists ...
+        juce::String selectedNodeName;                     // ... and is called this
+        bool display1Lit = false, display2Lit = false;     // the column shows the inspector's node
     };
 
     static void paintHeaders (juce::Graphics& g, const State& state);

@@ -6,15 +6,15 @@ namespace Kstr
 /** The editor's fixed vertical geometry. */
 namespace EditorGeometry
 {
-    constexpr int titleBarHeight = 56;                                 // the columns start at this y
-    constexpr int statusBarHeight = 28;
-    constexpr int columnContentTop = titleBarHeight + statusBarHeight;  // 84: the inspector starts here
-    constexpr int minimumRightWidth = 160;
-    constexpr int minimumMiddleWidth = 80;
-    constexpr float minimumSplit1 = 0.12f;
-    constexpr float maximumSplit2 = 0.88f;
-    constexpr float minimumSplitGap = 0.1f;
-}
+constexpr int titleBarHeight = 56; // the columns start at this y
+constexpr int statusBarHeight = 28;
+constexpr int columnContentTop = titleBarHeight + statusBarHeight; // 84: the inspector starts here
+constexpr int minimumRightWidth = 160;
+constexpr int minimumMiddleWidth = 80;
+constexpr float minimumSplit1 = 0.12f;
+constexpr float maximumSplit2 = 0.88f;
+constexpr float minimumSplitGap = 0.1f;
+} // namespace EditorGeometry
 
 /** The three columns' x positions and widths for an editor width. */
 struct ColumnLayout

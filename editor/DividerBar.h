@@ -24,9 +24,9 @@ public:
     void mouseUp (const juce::MouseEvent& e) override;
 
 private:
-    int lastX = 0;          // the pointer's screen x at the previous mouse event
-    bool hovered = false;   // the mouse is over the bar
-    bool pressed = false;   // a mouse button went down on the bar and is still down
+    int lastX = 0;        // the pointer's screen x at the previous mouse event
+    bool hovered = false; // the mouse is over the bar
+    bool pressed = false; // a mouse button went down on the bar and is still down
 };
 
 } // namespace Kstr

@@ -8,11 +8,11 @@ namespace Kstr
 
 namespace
 {
-    juce::Rectangle<float> boxFor (const HelpBoxPainter::State& state, const juce::Font& font)
-    {
-        return HoverHelp::boxBounds (font.getStringWidthFloat (state.text), state.hover, state.width, state.height);
-    }
+juce::Rectangle<float> boxFor (const HelpBoxPainter::State& state, const juce::Font& font)
+{
+    return HoverHelp::boxBounds (font.getStringWidthFloat (state.text), state.hover, state.width, state.height);
 }
+} // namespace
 
 juce::Rectangle<int> HelpBoxPainter::area (const State& state)
 {

@@ -8,9 +8,13 @@ namespace Kstr::HoverHelp
 
 juce::String titleBarText (int x)
 {
-    struct Region { int lastX; const char* text; };
+    struct Region
+    {
+        int lastX;
+        const char* text;
+    };
     static constexpr Region regions[] = {
-        { 41,  "KESTRUNE \xe2\x80\x94 Polyrhythm MIDI sequencer. Rhythm and harmony are the same phenomenon on different timescales." },
+        { 41, "KESTRUNE \xe2\x80\x94 Polyrhythm MIDI sequencer. Rhythm and harmony are the same phenomenon on different timescales." },
         { 221, "KESTRUNE \xe2\x80\x94 Polyrhythm MIDI sequencer" },
         { 267, "FILE \xe2\x80\x94 Load / save patch, restore default preset, export" },
         { 317, "INFO \xe2\x80\x94 Hover help: hover over any control to see what it does. Click again to exit." },

@@ -10,9 +10,7 @@ namespace Kstr
 
 using namespace EditorGeometry;
 
-KstrEditor::KstrEditor (KstrProcessor& p)
-    : juce::AudioProcessorEditor (p),
-      processor (p)
+KstrEditor::KstrEditor (KstrProcessor& p) : juce::AudioProcessorEditor (p), processor (p)
 {
     patchCanvas.setOpaque (true);
     patchCanvas.setMouseCursor (juce::MouseCursor::NormalCursor);
@@ -64,11 +62,12 @@ KstrEditor::KstrEditor (KstrProcessor& p)
     infoMode = true;
     infoButton.setToggleState (true, juce::dontSendNotification);
 
-    juce::MessageManager::callAsync ([safe = SafePointer<KstrEditor> (this)]
-    {
-        if (safe != nullptr)
-            safe->showWelcomeIfEnabled();
-    });
+    juce::MessageManager::callAsync (
+        [safe = SafePointer<KstrEditor> (this)]
+        {
+            if (safe != nullptr)
+                safe->showWelcomeIfEnabled();
+        });
 
     startTimer (framePeriodPlayingMs);
 }
@@ -101,33 +100,32 @@ void KstrEditor::setUpTitleButton (juce::TextButton& button, bool toggles)
 
 namespace
 {
-    /** A header button of the canvas toggles its column: pressed for the node
-        the column shows, it empties the column, else it shows that node. */
-    template <typename Hide, typename Show>
-    void toggleColumn (PatchCanvas& canvas, int& shownId, int id, Hide hide, Show show)
-    {
-        const bool shown = id == shownId;
-        shownId = shown ? -1 : id;
-        canvas.repaint();
-        if (shown)
-            hide();
-        else
-            show (id);
-    }
+/** A header button of the canvas toggles its column: pressed for the node
+    the column shows, it empties the column, else it shows that node. */
+template <typename Hide, typename Show> void toggleColumn (PatchCanvas& canvas, int& shownId, int id, Hide hide, Show show)
+{
+    const bool shown = id == shownId;
+    shownId = shown ? -1 : id;
+    canvas.repaint();
+    if (shown)
+        hide();
+    else
+        show (id);
 }
+} // namespace
 
 void KstrEditor::connectCanvas()
 {
     patchCanvas.onDisplay1Button = [this] (int id)
     {
-        toggleColumn (patchCanvas, patchCanvas.display1NodeId, id,
-                      [this] { clearNodeSelection(); }, [this] (int n) { selectNode (n); });
+        toggleColumn (
+            patchCanvas, patchCanvas.display1NodeId, id, [this] { clearNodeSelection(); }, [this] (int n) { selectNode (n); });
     };
 
     patchCanvas.onDisplay2Button = [this] (int id)
     {
-        toggleColumn (patchCanvas, patchCanvas.display2NodeId, id,
-                      [this] { closeNodePopup(); }, [this] (int n) { openNodePopup (n); });
+        toggleColumn (
+            patchCanvas, patchCanvas.display2NodeId, id, [this] { closeNodePopup(); }, [this] (int n) { openNodePopup (n); });
     };
 
     patchCanvas.onWindowButton = [this] (int id) { openNodeEditorWindow (id); };
@@ -158,9 +156,12 @@ void KstrEditor::resized()
 {
     const int w = getWidth(), h = getHeight();
     const auto c = computeColumns (w, split1, split2);
-    leftX = c.leftX;  leftW = c.leftW;
-    midX = c.midX;    midW = c.midW;
-    rightX = c.rightX; rightW = c.rightW;
+    leftX = c.leftX;
+    leftW = c.leftW;
+    midX = c.midX;
+    midW = c.midW;
+    rightX = c.rightX;
+    rightW = c.rightW;
 
     const int colH = h - columnContentTop;
     const bool patchEdit = viewMode == ViewMode::patchEdit;
@@ -217,7 +218,7 @@ void KstrEditor::timerCallback()
             patchEditButton.setToggleState (false, juce::dontSendNotification);
             setViewMode (ViewMode::normal);
         }
-        readoutTaken = false;   // the whole repaint reads the new state
+        readoutTaken = false; // the whole repaint reads the new state
         repaint();
     }
 
@@ -228,8 +229,11 @@ void KstrEditor::timerCallback()
     switch (viewMode)
     {
         case ViewMode::patchEdit: patchCanvas.repaint(); break;
-        case ViewMode::overview:  patchCanvas.repaint(); refreshChrome(); break;
-        case ViewMode::normal:    refreshChrome(); break;
+        case ViewMode::overview:
+            patchCanvas.repaint();
+            refreshChrome();
+            break;
+        case ViewMode::normal: refreshChrome(); break;
     }
 }
 

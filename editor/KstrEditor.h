@@ -41,8 +41,7 @@ class KstrProcessor;
     what the window hands them; PresetMenu and WelcomeDialog do the FILE
     menu's and the welcome dialog's work. The window's own members are
     defined in the files named KstrEditor*.cpp. */
-class KstrEditor : public juce::AudioProcessorEditor,
-                   public juce::Timer
+class KstrEditor : public juce::AudioProcessorEditor, public juce::Timer
 {
 public:
     explicit KstrEditor (KstrProcessor& processor);
@@ -124,34 +123,34 @@ private:
     FocusFollowsClick focusFollowsClick { *this };
     ViewMode viewMode = ViewMode::normal;
     KstrProcessor& processor;
-    SequencerUIContext nodeUIContext { processor };   // what the node parts and the canvas see of the processor
+    SequencerUIContext nodeUIContext { processor }; // what the node parts and the canvas see of the processor
     PatchCanvas patchCanvas { nodeUIContext };
-    NodePartMaker nodeParts { patchCanvas.graph, nodeUIContext };   // what a node becomes in the window
+    NodePartMaker nodeParts { patchCanvas.graph, nodeUIContext }; // what a node becomes in the window
     DividerBar divider1, divider2;
     int selectedNodeId = -1;
-    std::unique_ptr<NodeDisplayBase> nodeDisplay;     // display 1, left column
-    std::unique_ptr<NodeDisplayBase> secondDisplay;   // display 2, middle column
-    std::unique_ptr<NodeInspectorBase> nodeInspector; // right column
+    std::unique_ptr<NodeDisplayBase> nodeDisplay;                     // display 1, left column
+    std::unique_ptr<NodeDisplayBase> secondDisplay;                   // display 2, middle column
+    std::unique_ptr<NodeInspectorBase> nodeInspector;                 // right column
     std::map<int, std::unique_ptr<NodeEditorWindow>> editorWindows;   // one per node id
-    float split1 = 0.4f;   // right edge of the left column, fraction of the usable width
-    float split2 = 0.8f;   // right edge of the middle column
-    juce::SharedResourcePointer<TransparentButtonLF> transparentLook;   // outlives the buttons
+    float split1 = 0.4f;                                              // right edge of the left column, fraction of the usable width
+    float split2 = 0.8f;                                              // right edge of the middle column
+    juce::SharedResourcePointer<TransparentButtonLF> transparentLook; // outlives the buttons
     juce::TextButton fileButton, infoButton, patchEditButton, overviewButton;
     bool infoMode = false;
     juce::String helpText;
-    juce::Point<int> hoverPosition;   // the last mouse position, editor coordinates
+    juce::Point<int> hoverPosition; // the last mouse position, editor coordinates
     bool lastPlaying = false;
     int leftW = 0, midW = 0, rightW = 0, leftX = 0, midX = 0, rightX = 0;
-    PresetMenu presetMenu { *this, processor, [this] { reselectDisplayNode(); } };   // with the open preset chooser, if any
-    WelcomeDialog welcome { *this };   // its dialog closed with the editor
+    PresetMenu presetMenu { *this, processor, [this] { reselectDisplayNode(); } }; // with the open preset chooser, if any
+    WelcomeDialog welcome { *this };                                               // its dialog closed with the editor
 
     // Repainting in parts (PartialRepaints): the status bar shows what the
     // last tick read of the transport, and a tick repaints it when that changed.
     TransportReadout shownReadout;
     bool readoutTaken = false;
-    std::array<int, 4> frameRowBreaks {};   // the rows where the frames run across: [0, 1) and [2, 3)
+    std::array<int, 4> frameRowBreaks {}; // the rows where the frames run across: [0, 1) and [2, 3)
 
-    friend struct KstrEditorAccess;   // test access to the window's state
+    friend struct KstrEditorAccess; // test access to the window's state
 
     void setUpTitleButton (juce::TextButton& button, bool toggles);
     void connectCanvas();

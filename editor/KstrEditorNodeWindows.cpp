@@ -25,8 +25,7 @@ void KstrEditor::openNodeEditorWindow (int nodeId)
 
     // The removal runs after the close event, when this editor, or this very
     // window, may be gone: a window opened since under the same id stays.
-    window->onClose = [editor = SafePointer<KstrEditor> (this), nodeId,
-                       closed = SafePointer<NodeEditorWindow> (window.get())]
+    window->onClose = [editor = SafePointer<KstrEditor> (this), nodeId, closed = SafePointer<NodeEditorWindow> (window.get())]
     {
         if (editor == nullptr || closed == nullptr)
             return;

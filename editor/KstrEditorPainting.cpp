@@ -152,8 +152,7 @@ juce::Range<int> KstrEditor::repaintSpanFor (juce::Rectangle<int> area) const
             span = inner->repaintSpanFor (area - column->getPosition()) + column->getX();
 
         for (const auto* divider : { &divider1, &divider2 })
-            if (divider->isVisible() && divider->getBounds().getHorizontalRange().intersects (span)
-                && divider->getBounds().intersects (column->getBounds()))
+            if (divider->isVisible() && divider->getBounds().getHorizontalRange().intersects (span) && divider->getBounds().intersects (column->getBounds()))
                 span = span.getUnionWith (divider->getBounds().getHorizontalRange());
         return span;
     }

@@ -7,13 +7,13 @@ namespace Kstr
 
 namespace
 {
-    /** A display is marked while the inspector shows its node. */
-    void markActive (NodeDisplayBase* display, int displayedNodeId, int selectedNodeId)
-    {
-        if (display != nullptr)
-            display->setActive (selectedNodeId >= 0 && displayedNodeId == selectedNodeId);
-    }
+/** A display is marked while the inspector shows its node. */
+void markActive (NodeDisplayBase* display, int displayedNodeId, int selectedNodeId)
+{
+    if (display != nullptr)
+        display->setActive (selectedNodeId >= 0 && displayedNodeId == selectedNodeId);
 }
+} // namespace
 
 void KstrEditor::setViewMode (ViewMode mode)
 {

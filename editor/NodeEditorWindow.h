@@ -40,7 +40,7 @@ public:
 
 private:
     FrontUntilActive front { *this };
-    FocusFollowsClick focusFollowsClick { *this };   // as in the plug-in's window
+    FocusFollowsClick focusFollowsClick { *this }; // as in the plug-in's window
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NodeEditorWindow)
 };

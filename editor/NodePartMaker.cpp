@@ -7,10 +7,7 @@
 namespace Kstr
 {
 
-NodePartMaker::NodePartMaker (const NodeGraph& g, NodeUIContext& c)
-    : graph (g), context (c)
-{
-}
+NodePartMaker::NodePartMaker (const NodeGraph& g, NodeUIContext& c) : graph (g), context (c) {}
 
 NodePartMaker::HostedNode NodePartMaker::find (int nodeId) const
 {

@@ -19,7 +19,7 @@ std::unique_ptr<NodeUIProvider> makeProvider (NodeInterfaceKind kind)
     {
         case NodeInterfaceKind::polygon: return std::make_unique<PolygonNodeUIProvider>();
         case NodeInterfaceKind::harmony: return std::make_unique<HarmonyNodeUIProvider>();
-        case NodeInterfaceKind::math:    return std::make_unique<MathNodeUIProvider>();
+        case NodeInterfaceKind::math: return std::make_unique<MathNodeUIProvider>();
         case NodeInterfaceKind::compact: return std::make_unique<CompactNodeUIProvider>();
     }
 
@@ -35,8 +35,7 @@ void registerNodeUIProviders()
     // of its own for each of the other types, in the order of the type table.
     auto& registry = NodeUIRegistry::getInstance();
 
-    for (auto kind : { NodeInterfaceKind::polygon, NodeInterfaceKind::harmony, NodeInterfaceKind::math,
-                       NodeInterfaceKind::compact })
+    for (auto kind : { NodeInterfaceKind::polygon, NodeInterfaceKind::harmony, NodeInterfaceKind::math, NodeInterfaceKind::compact })
         for (const auto& type : nodeTypeTable)
             if (type.interfaceKind == kind)
                 registry.registerProvider (type.typeName(), makeProvider (kind));

@@ -9,8 +9,7 @@ namespace Kstr
 
 PresetMenu::PresetMenu (juce::Component& w, KstrProcessor& p, std::function<void()> stateReplaced)
     : window (w), processor (p), onStateReplaced (std::move (stateReplaced))
-{
-}
+{}
 
 juce::PopupMenu PresetMenu::build()
 {
@@ -43,32 +42,27 @@ void PresetMenu::handleResult (int result)
     {
         case savePresetItem:
             // The menu asks before overwriting, once the extension is on the name.
-            launchPresetChooser ("Save Preset", Flags::saveMode | Flags::canSelectFiles,
-                                 &PresetMenu::savePresetToFile);
+            launchPresetChooser ("Save Preset", Flags::saveMode | Flags::canSelectFiles, &PresetMenu::savePresetToFile);
             break;
-        case loadPresetItem:
-            launchPresetChooser ("Load Preset", Flags::openMode | Flags::canSelectFiles,
-                                 &PresetMenu::loadPresetFromFile);
-            break;
+        case loadPresetItem: launchPresetChooser ("Load Preset", Flags::openMode | Flags::canSelectFiles, &PresetMenu::loadPresetFromFile); break;
         case setDefaultPresetItem: setAsDefaultPreset(); break;
-        case resetLayersItem:      resetAllLayersToDefaults(); break;
-        default:                   break;   // dismissed, or "Export MIDI...", which does nothing
+        case resetLayersItem: resetAllLayersToDefaults(); break;
+        default: break; // dismissed, or "Export MIDI...", which does nothing
     }
 }
 
-void PresetMenu::launchPresetChooser (const juce::String& title, int chooserFlags,
-                                      void (PresetMenu::*onFinished) (const juce::FileChooser&))
+void PresetMenu::launchPresetChooser (const juce::String& title, int chooserFlags, void (PresetMenu::*onFinished) (const juce::FileChooser&))
 {
     // The menu owns the chooser and the window the menu, so closing the
     // window closes the dialog; the callback also checks that the menu is
     // still there.
-    fileChooser = std::make_unique<juce::FileChooser> (title, PresetFiles::chooserStartFolder(),
-                                                       PresetFiles::filePattern, true);
-    fileChooser->launchAsync (chooserFlags, [safe = juce::WeakReference<PresetMenu> (this), onFinished] (const juce::FileChooser& chooser)
-    {
-        if (safe != nullptr)
-            (safe.get()->*onFinished) (chooser);
-    });
+    fileChooser = std::make_unique<juce::FileChooser> (title, PresetFiles::chooserStartFolder(), PresetFiles::filePattern, true);
+    fileChooser->launchAsync (chooserFlags,
+                              [safe = juce::WeakReference<PresetMenu> (this), onFinished] (const juce::FileChooser& chooser)
+                              {
+                                  if (safe != nullptr)
+                                      (safe.get()->*onFinished) (chooser);
+                              });
 }
 
 void PresetMenu::savePresetToFile (const juce::FileChooser& chooser)
@@ -87,14 +81,14 @@ void PresetMenu::savePresetToFile (const juce::FileChooser& chooser)
     }
 
     juce::AlertWindow::showOkCancelBox (juce::MessageBoxIconType::WarningIcon, "File already exists",
-                                        "There's already a file called: " + file.getFullPathName()
-                                            + "\n\nAre you sure you want to overwrite it?",
-                                        "Overwrite", "Cancel", &window,
-                                        juce::ModalCallbackFunction::create ([safe = juce::WeakReference<PresetMenu> (this), file] (int result)
-                                        {
-                                            if (result == 1 && safe != nullptr)
-                                                safe->writePresetFile (file);
-                                        }));
+                                        "There's already a file called: " + file.getFullPathName() + "\n\nAre you sure you want to overwrite it?", "Overwrite",
+                                        "Cancel", &window,
+                                        juce::ModalCallbackFunction::create (
+                                            [safe = juce::WeakReference<PresetMenu> (this), file] (int result)
+                                            {
+                                                if (result == 1 && safe != nullptr)
+                                                    safe->writePresetFile (file);
+                                            }));
 }
 
 void PresetMenu::writePresetFile (const juce::File& file)
@@ -116,8 +110,7 @@ void PresetMenu::setAsDefaultPreset()
         showWindowMessage (window, juce::MessageBoxIconType::InfoIcon, "Default Preset", "Preset als Standard gespeichert.");
     else
         showWindowMessage (window, juce::MessageBoxIconType::WarningIcon, "Default Preset",
-                           juce::String ("Preset konnte nicht gespeichert werden:\n")
-                               + PresetFiles::defaultPresetFile().getFullPathName());
+                           juce::String ("Preset konnte nicht gespeichert werden:\n") + PresetFiles::defaultPresetFile().getFullPathName());
 }
 
 void PresetMenu::resetAllLayersToDefaults()

@@ -45,10 +45,9 @@ private:
     juce::Component& window;
     KstrProcessor& processor;
     std::function<void()> onStateReplaced;
-    std::unique_ptr<juce::FileChooser> fileChooser;   // the open preset chooser, if any
+    std::unique_ptr<juce::FileChooser> fileChooser; // the open preset chooser, if any
 
-    void launchPresetChooser (const juce::String& title, int chooserFlags,
-                              void (PresetMenu::*onFinished) (const juce::FileChooser&));
+    void launchPresetChooser (const juce::String& title, int chooserFlags, void (PresetMenu::*onFinished) (const juce::FileChooser&));
     void writePresetFile (const juce::File& file);
     void setAsDefaultPreset();
     void resetAllLayersToDefaults();

@@ -8,37 +8,36 @@ namespace Kstr::SettingsFile
 
 namespace
 {
-    /** The framework's properties file nests its values two deep. */
-    constexpr int maxSettingsDepth = 8;
+/** The framework's properties file nests its values two deep. */
+constexpr int maxSettingsDepth = 8;
 
-    /** Whether the framework may parse the file: it does not exist (nothing
-        is parsed) or it holds plain, shallow XML text within the size limit.
-        The framework's text handling trusts UTF-8 lead bytes and its parser
-        expands document types, so anything else stays unparsed. */
-    bool isSafeToParse (const juce::File& f)
-    {
-        if (! f.exists())
-            return true;
-        if (! f.existsAsFile())
-            return false;
+/** Whether the framework may parse the file: it does not exist (nothing
+    is parsed) or it holds plain, shallow XML text within the size limit.
+    The framework's text handling trusts UTF-8 lead bytes and its parser
+    expands document types, so anything else stays unparsed. */
+bool isSafeToParse (const juce::File& f)
+{
+    if (! f.exists())
+        return true;
+    if (! f.existsAsFile())
+        return false;
 
-        juce::MemoryBlock data;
-        juce::FileInputStream in (f);
-        if (! in.openedOk())
-            return false;
-        in.readIntoMemoryBlock (data, (ssize_t) maxSettingsBytes + 1);
-        if ((juce::int64) data.getSize() > maxSettingsBytes)
-            return false;
+    juce::MemoryBlock data;
+    juce::FileInputStream in (f);
+    if (! in.openedOk())
+        return false;
+    in.readIntoMemoryBlock (data, (ssize_t) maxSettingsBytes + 1);
+    if ((juce::int64) data.getSize() > maxSettingsBytes)
+        return false;
 
-        const auto* bytes = static_cast<const char*> (data.getData());
-        const auto size = (int) data.getSize();
-        if (std::memchr (bytes, 0, (size_t) size) != nullptr
-            || ! juce::CharPointer_UTF8::isValidString (bytes, size))
-            return false;
+    const auto* bytes = static_cast<const char*> (data.getData());
+    const auto size = (int) data.getSize();
+    if (std::memchr (bytes, 0, (size_t) size) != nullptr || ! juce::CharPointer_UTF8::isValidString (bytes, size))
+        return false;
 
-        return isPlainShallowXml (juce::String::fromUTF8 (bytes, size), maxSettingsDepth);
-    }
+    return isPlainShallowXml (juce::String::fromUTF8 (bytes, size), maxSettingsDepth);
 }
+} // namespace
 
 juce::PropertiesFile::Options options()
 {
@@ -85,7 +84,7 @@ bool saveShowWelcomeOff()
     if (settings.saveIfNeeded())
         return true;
 
-    settings.setNeedsToBeSaved (false);   // no second attempt as it closes
+    settings.setNeedsToBeSaved (false); // no second attempt as it closes
     return false;
 }
 

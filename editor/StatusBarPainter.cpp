@@ -13,9 +13,9 @@ juce::Rectangle<int> StatusBarPainter::textBox (Text text, int height)
     const int top = height - statusBarHeight;
     switch (text)
     {
-        case Text::tempo:     return { 102, top, 46, statusBarHeight };
+        case Text::tempo: return { 102, top, 46, statusBarHeight };
         case Text::signature: return { 188, top, 34, statusBarHeight };
-        case Text::position:  return { 262, top, 64, statusBarHeight };
+        case Text::position: return { 262, top, 64, statusBarHeight };
     }
     return {};
 }

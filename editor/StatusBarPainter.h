@@ -13,7 +13,12 @@ class StatusBarPainter
 {
 public:
     /** A text of the bar that changes with the transport. */
-    enum class Text { tempo, signature, position };
+    enum class Text
+    {
+        tempo,
+        signature,
+        position
+    };
 
     /** Where a text is drawn in a window `height` pixels high, and the area a
         change of it repaints. */

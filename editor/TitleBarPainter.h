@@ -17,7 +17,7 @@ public:
         int width = 0;
         bool infoMode = false;
         bool patchEdit = false;
-        bool playing = false;   // patch edit is refused: its box fades
+        bool playing = false; // patch edit is refused: its box fades
     };
 
     static void paint (juce::Graphics& g, const State& state);

@@ -7,7 +7,6 @@ namespace Kstr
 
 /** The look of the editor's title-bar buttons. */
 class TransparentButtonLF : public InvisibleButtonLF
-{
-};
+{};
 
 } // namespace Kstr

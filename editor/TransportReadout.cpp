@@ -9,22 +9,22 @@ namespace Kstr
 
 namespace
 {
-    constexpr int ticksPerBeat = 960;
+constexpr int ticksPerBeat = 960;
 
-    /** Whole numbers far past any song still format; a position the float
-        field cannot hold (infinite) reads as the start. */
-    juce::int64 wholePart (double x)
-    {
-        constexpr double limit = 1.0e15;
-        return (juce::int64) std::trunc (juce::jlimit (-limit, limit, x));
-    }
-
-    juce::String paddedTicks (juce::int64 tick)
-    {
-        const auto digits = juce::String (std::abs (tick)).paddedLeft ('0', 3);
-        return tick < 0 ? "-" + digits : digits;
-    }
+/** Whole numbers far past any song still format; a position the float
+    field cannot hold (infinite) reads as the start. */
+juce::int64 wholePart (double x)
+{
+    constexpr double limit = 1.0e15;
+    return (juce::int64) std::trunc (juce::jlimit (-limit, limit, x));
 }
+
+juce::String paddedTicks (juce::int64 tick)
+{
+    const auto digits = juce::String (std::abs (tick)).paddedLeft ('0', 3);
+    return tick < 0 ? "-" + digits : digits;
+}
+} // namespace
 
 TransportReadout TransportReadout::make (double ppqPosition, double bpm, int numerator, int denominator, bool playing)
 {
@@ -51,8 +51,7 @@ TransportReadout TransportReadout::make (double ppqPosition, double bpm, int num
 
 TransportReadout TransportReadout::read (const TransportState& transport)
 {
-    return make (transport.ppqPosition.load(), transport.bpm.load(), transport.numerator.load(),
-                 transport.denominator.load(), transport.playing.load());
+    return make (transport.ppqPosition.load(), transport.bpm.load(), transport.numerator.load(), transport.denominator.load(), transport.playing.load());
 }
 
 } // namespace Kstr

@@ -10,10 +10,10 @@ struct TransportState;
 /** The status bar's transport texts. */
 struct TransportReadout
 {
-    juce::String position;    // bar:beat:tick, from 1:1:000; ticks of 960 per beat
-    juce::String tempo;       // beats per minute with one decimal
-    juce::String signature;   // numerator "/" denominator
-    juce::String playState;   // "▶ PLAY" or "■ STOP"
+    juce::String position;  // bar:beat:tick, from 1:1:000; ticks of 960 per beat
+    juce::String tempo;     // beats per minute with one decimal
+    juce::String signature; // numerator "/" denominator
+    juce::String playState; // "▶ PLAY" or "■ STOP"
     bool playing = false;
 
     /** The texts for a host position in quarter notes, tempo and time
@@ -28,8 +28,7 @@ struct TransportReadout
 
     bool operator== (const TransportReadout& o) const noexcept
     {
-        return playing == o.playing && position == o.position && tempo == o.tempo && signature == o.signature
-            && playState == o.playState;
+        return playing == o.playing && position == o.position && tempo == o.tempo && signature == o.signature && playState == o.playState;
     }
     bool operator!= (const TransportReadout& o) const noexcept { return ! operator== (o); }
 };

@@ -7,16 +7,16 @@ namespace Kstr
 
 namespace
 {
-    const char* const bodyLines[] = {
-        "INFO mode is active - hover over any control to see",
-        "what it does.",
-        "",
-        "The INFO button in the title bar toggles hover help",
-        "on and off at any time.",
-        "",
-        "Try hovering over the polygon rings, the layer strip",
-        "at the bottom, or the knobs in the inspector.",
-    };
+const char* const bodyLines[] = {
+    "INFO mode is active - hover over any control to see",
+    "what it does.",
+    "",
+    "The INFO button in the title bar toggles hover help",
+    "on and off at any time.",
+    "",
+    "Try hovering over the polygon rings, the layer strip",
+    "at the bottom, or the knobs in the inspector.",
+};
 }
 
 WelcomeContent::WelcomeContent()

@@ -8,10 +8,7 @@
 namespace Kstr
 {
 
-WelcomeDialog::WelcomeDialog (juce::Component& w)
-    : window (w)
-{
-}
+WelcomeDialog::WelcomeDialog (juce::Component& w) : window (w) {}
 
 WelcomeDialog::~WelcomeDialog()
 {
@@ -34,7 +31,7 @@ void WelcomeDialog::showIfEnabled()
     options.dialogTitle = "KESTRUNE";
     options.dialogBackgroundColour = juce::Colour (Palette::background);
     options.content.setOwned (content.release());
-    options.componentToCentreAround = &window;   // over the plug-in window, not the screen
+    options.componentToCentreAround = &window; // over the plug-in window, not the screen
     options.escapeKeyTriggersCloseButton = true;
     options.useNativeTitleBar = true;
     options.resizable = false;
@@ -50,8 +47,7 @@ void WelcomeDialog::dismiss (bool dontShowAgain)
 
     // Nothing is logged: the user hears that the choice did not stick.
     showWindowMessage (window, juce::MessageBoxIconType::WarningIcon, "KESTRUNE",
-                       "The setting could not be saved, so the welcome dialog will show again:\n"
-                           + SettingsFile::file().getFullPathName());
+                       "The setting could not be saved, so the welcome dialog will show again:\n" + SettingsFile::file().getFullPathName());
 }
 
 } // namespace Kstr

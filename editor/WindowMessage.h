@@ -6,8 +6,7 @@ namespace Kstr
 {
 
 /** A message box over the window, shown asynchronously. */
-inline void showWindowMessage (juce::Component& window, juce::MessageBoxIconType icon,
-                               const juce::String& title, const juce::String& message)
+inline void showWindowMessage (juce::Component& window, juce::MessageBoxIconType icon, const juce::String& title, const juce::String& message)
 {
     // An empty button text gives the framework's default button.
     juce::AlertWindow::showMessageBoxAsync (icon, title, message, {}, &window);

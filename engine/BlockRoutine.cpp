@@ -11,71 +11,71 @@ namespace Kstr
 
 namespace
 {
-    constexpr int never = NoteOffClock::never;
+constexpr int never = NoteOffClock::never;
 
-    /** The host's tempo, clamped to 20..300; 120 when absent or not a number. */
-    double blockTempo (const juce::AudioPlayHead::PositionInfo& pos)
-    {
-        if (auto bpm = pos.getBpm(); bpm.hasValue() && std::isfinite (*bpm))
-            return juce::jlimit (20.0, 300.0, *bpm);
-        return 120.0;
-    }
-
-    /** The host's position in quarters; absent when it gives none or none that is finite. */
-    std::optional<double> hostPosition (const juce::AudioPlayHead::PositionInfo& pos)
-    {
-        if (auto ppq = pos.getPpqPosition(); ppq.hasValue() && std::isfinite (*ppq))
-            return *ppq;
-        return std::nullopt;
-    }
-
-    /** One sample before a position, as a loop phase: where playback starts so
-        that a step exactly at the position fires on the block's first sample.
-        Computed in double and rounded once. */
-    float phaseBefore (double phase, double loopQ, double spq, double sampleRate)
-    {
-        return phase > 1e-6 ? (float) (phase - 1.0 / (loopQ * spq)) : -1.0f / (float) sampleRate;
-    }
-
-    /** Distance between two phases around the cycle, 0..0.5. */
-    float circularDistance (float a, float b) noexcept
-    {
-        float d = std::abs (a - b);
-        d -= std::floor (d);
-        return std::min (d, 1.0f - d);
-    }
-
-    /** The first sample whose position is past the one the layers wait for
-        (the block's length when none is). Positions rise with the sample, so
-        it is found by bisection. */
-    int firstSamplePastWait (const BlockFrame& f) noexcept
-    {
-        if (! f.waiting)
-            return 0;
-
-        int lo = 0, hi = f.numSamples;
-        while (lo < hi)
-        {
-            const int mid = lo + (hi - lo) / 2;
-            if (positionAt (f, mid) > f.waitUntil)
-                hi = mid;
-            else
-                lo = mid + 1;
-        }
-        return lo;
-    }
-
-    /** A note length in whole samples, truncated toward zero. A length that is
-        not a number counts as 0, and the rest are held to ±2^62 samples, so the
-        conversion is always defined and the note-off time cannot overflow. */
-    int64_t wholeSamples (double samples) noexcept
-    {
-        constexpr double limit = 4611686018427387904.0;
-        if (std::isnan (samples))
-            return 0;
-        return (int64_t) juce::jlimit (-limit, limit, samples);
-    }
+/** The host's tempo, clamped to 20..300; 120 when absent or not a number. */
+double blockTempo (const juce::AudioPlayHead::PositionInfo& pos)
+{
+    if (auto bpm = pos.getBpm(); bpm.hasValue() && std::isfinite (*bpm))
+        return juce::jlimit (20.0, 300.0, *bpm);
+    return 120.0;
 }
+
+/** The host's position in quarters; absent when it gives none or none that is finite. */
+std::optional<double> hostPosition (const juce::AudioPlayHead::PositionInfo& pos)
+{
+    if (auto ppq = pos.getPpqPosition(); ppq.hasValue() && std::isfinite (*ppq))
+        return *ppq;
+    return std::nullopt;
+}
+
+/** One sample before a position, as a loop phase: where playback starts so
+    that a step exactly at the position fires on the block's first sample.
+    Computed in double and rounded once. */
+float phaseBefore (double phase, double loopQ, double spq, double sampleRate)
+{
+    return phase > 1e-6 ? (float) (phase - 1.0 / (loopQ * spq)) : -1.0f / (float) sampleRate;
+}
+
+/** Distance between two phases around the cycle, 0..0.5. */
+float circularDistance (float a, float b) noexcept
+{
+    float d = std::abs (a - b);
+    d -= std::floor (d);
+    return std::min (d, 1.0f - d);
+}
+
+/** The first sample whose position is past the one the layers wait for
+    (the block's length when none is). Positions rise with the sample, so
+    it is found by bisection. */
+int firstSamplePastWait (const BlockFrame& f) noexcept
+{
+    if (! f.waiting)
+        return 0;
+
+    int lo = 0, hi = f.numSamples;
+    while (lo < hi)
+    {
+        const int mid = lo + (hi - lo) / 2;
+        if (positionAt (f, mid) > f.waitUntil)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo;
+}
+
+/** A note length in whole samples, truncated toward zero. A length that is
+    not a number counts as 0, and the rest are held to ±2^62 samples, so the
+    conversion is always defined and the note-off time cannot overflow. */
+int64_t wholeSamples (double samples) noexcept
+{
+    constexpr double limit = 4611686018427387904.0;
+    if (std::isnan (samples))
+        return 0;
+    return (int64_t) juce::jlimit (-limit, limit, samples);
+}
+} // namespace
 
 BlockRoutine::BlockRoutine (const Shared& s) noexcept : shared (s) {}
 
@@ -116,7 +116,7 @@ void BlockRoutine::prepare (double sampleRate) noexcept
     transport.cyclePhase = 0.0f;
     transport.playing.exchange (false);
     transport.warpedPhase = 0.0f;
-    jitterHolds.dropAll();   // the next playing block is a start and places a new anchor
+    jitterHolds.dropAll(); // the next playing block is a start and places a new anchor
     anchor.endWait();
 
     for (int i = 0; i < numLayers; ++i)
@@ -192,8 +192,8 @@ bool BlockRoutine::beginBlock (int n, juce::MidiBuffer& midi, juce::AudioPlayHea
     f.spq = f.sampleRate * 60.0 / f.bpm;
     f.started = ! transport.playing.load();
 
-    const auto placement = stages.place != nullptr ? stages.place (*this, f.started, hostPosition (*position))
-                                                   : anchor.place (f.started, hostPosition (*position), f.spq);
+    const auto placement =
+        stages.place != nullptr ? stages.place (*this, f.started, hostPosition (*position)) : anchor.place (f.started, hostPosition (*position), f.spq);
     f.ppq = placement.position;
     f.jumpedBack = placement.jumpedBack;
     f.waiting = placement.waiting;
@@ -342,8 +342,10 @@ void BlockRoutine::jitterSteps() noexcept
             }
 
             float v = step.phase + offset[k];
-            if (v >= 1.0f) v -= 1.0f;
-            if (v < 0.0f) v += 1.0f;
+            if (v >= 1.0f)
+                v -= 1.0f;
+            if (v < 0.0f)
+                v += 1.0f;
             jittered[k] = v;
         }
 

@@ -31,10 +31,10 @@ public:
     /** The processor's members the routine reads and publishes; they outlive it. */
     struct Shared
     {
-        const LayerPolygon* layers;                      // guarded by lock
-        const LayerCurve* curves;                        // guarded by lock
+        const LayerPolygon* layers; // guarded by lock
+        const LayerCurve* curves;   // guarded by lock
         juce::CriticalSection& lock;
-        const juce::AudioParameterChoice* cycleChoice;   // null plays the default choice
+        const juce::AudioParameterChoice* cycleChoice; // null plays the default choice
         const std::atomic<float>& customMult;
         const std::atomic<float>& swing;
         const std::atomic<int>& seqMode;
@@ -75,7 +75,7 @@ public:
     void replaceStages (const Stages& replacements) noexcept { stages = replacements; }
 
 private:
-    friend struct BlockRoutineAccess;   // test access to the audio-thread state
+    friend struct BlockRoutineAccess; // test access to the audio-thread state
 
     void flushOrphanedNotes (juce::MidiBuffer& midi);
     bool beginBlock (int numSamples, juce::MidiBuffer& midi, juce::AudioPlayHead* playHead);
@@ -88,9 +88,9 @@ private:
     void fireStep (int layer, const StepSnapshot& step, int sample, int64_t absSample, juce::MidiBuffer& midi);
     float nextRandom() noexcept;
 
-    uint32_t rngState = 0x12345678u;   // the jitter and probability draws; never reset
+    uint32_t rngState = 0x12345678u; // the jitter and probability draws; never reset
     PendingNote pendingNotes[numLayers];
-    PendingNote orphanedNotes[numLayers];   // cut off by prepare, released by the next block
+    PendingNote orphanedNotes[numLayers]; // cut off by prepare, released by the next block
     BlockFrame frame;
     CrossingPlanner crossingPlanner;
     PositionAnchor anchor;

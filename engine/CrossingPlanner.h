@@ -45,12 +45,12 @@ private:
     struct Cursor
     {
         PhaseTrack track;
-        float before = 0.0f;     // phase at the sample before the current stretch
-        float atFirst = 0.0f;    // phase at the current stretch's first sample
-        float atLast = 0.0f;     // ... and at its last
-        int ownLast = -1;        // last sample of the track's own stretch
+        float before = 0.0f;  // phase at the sample before the current stretch
+        float atFirst = 0.0f; // phase at the current stretch's first sample
+        float atLast = 0.0f;  // ... and at its last
+        int ownLast = -1;     // last sample of the track's own stretch
         PhaseTrack::Point ownLastPoint;
-        PhaseTrack::Point next;  // the sample after ownLast, when hasNext
+        PhaseTrack::Point next; // the sample after ownLast, when hasNext
         bool hasNext = false;
     };
 
@@ -58,13 +58,13 @@ private:
     void listLayer (int layer, const Cursor& cursor) noexcept;
 
     const BlockFrame* frame = nullptr;
-    Cursor cursors[numLayers];       // polyrhythm mode uses cursor 0 for every layer
-    int tracks[numLayers] {};        // cursors in use
+    Cursor cursors[numLayers]; // polyrhythm mode uses cursor 0 for every layer
+    int tracks[numLayers] {};  // cursors in use
     int numTracks = 0;
-    int trackOf[numLayers] {};       // cursor of each layer, -1 for a layer that plays nothing
-    int first = 0, last = -1;        // the current stretch
+    int trackOf[numLayers] {}; // cursor of each layer, -1 for a layer that plays nothing
+    int first = 0, last = -1;  // the current stretch
 
-    Crossing lists[numLayers][2 * maxSteps];   // a step can be crossed at the join and again inside
+    Crossing lists[numLayers][2 * maxSteps]; // a step can be crossed at the join and again inside
     int counts[numLayers] {};
     int inner[maxSteps] {};
 };

@@ -12,12 +12,14 @@ namespace Kstr::CurveEvaluation
 
 constexpr float pi = 3.1415927f;
 
-inline float frac (float x) noexcept { return x - std::floor (x); }
+inline float frac (float x) noexcept
+{
+    return x - std::floor (x);
+}
 
 /** Index of the segment holding x: the last index for the wrap segment from the
     last point back to the first. */
-template <typename Point>
-int findSegment (const Point* points, int count, float x) noexcept
+template <typename Point> int findSegment (const Point* points, int count, float x) noexcept
 {
     if (count <= 0)
         return -1;
@@ -31,8 +33,7 @@ int findSegment (const Point* points, int count, float x) noexcept
 
 /** The largest point bump at x: each point is a raised cosine as wide as the
     smaller gap to its neighbours. */
-template <typename Point>
-float peaksAt (const Point* points, int count, float x) noexcept
+template <typename Point> float peaksAt (const Point* points, int count, float x) noexcept
 {
     float best = 0.0f;
     for (int k = 0; k < count; ++k)
@@ -41,8 +42,10 @@ float peaksAt (const Point* points, int count, float x) noexcept
         const float d = std::abs (g - std::floor (g + 0.5f));
         float gapPrev = points[k].x - points[(k + count - 1) % count].x;
         float gapNext = points[(k + 1) % count].x - points[k].x;
-        if (gapPrev < 0.0f) gapPrev += 1.0f;
-        if (gapNext < 0.0f) gapNext += 1.0f;
+        if (gapPrev < 0.0f)
+            gapPrev += 1.0f;
+        if (gapNext < 0.0f)
+            gapNext += 1.0f;
         const float w = std::min (gapPrev, gapNext) * 0.5f;
         if (w <= 1e-6f || d >= w)
             continue;
@@ -58,8 +61,7 @@ float peaksAt (const Point* points, int count, float x) noexcept
 }
 
 /** The curve value at x (0..1) in the given style; other styles are linear. */
-template <typename Point>
-float valueAt (const Point* points, int count, int style, float x) noexcept
+template <typename Point> float valueAt (const Point* points, int count, int style, float x) noexcept
 {
     count = std::min (count, maxCurvePoints);
     if (count <= 0)
@@ -80,8 +82,7 @@ float valueAt (const Point* points, int count, int style, float x) noexcept
 
     switch (style)
     {
-        case 0:
-            return a.y;
+        case 0: return a.y;
 
         case 2:
         {
@@ -107,8 +108,7 @@ float valueAt (const Point* points, int count, int style, float x) noexcept
             return a.y + dy * (t + (s - t) * std::min (std::abs (e), 1.0f));
         }
 
-        default:
-            return a.y + dy * t;
+        default: return a.y + dy * t;
     }
 }
 
@@ -120,8 +120,7 @@ inline float applyRange (float rangeMin, float rangeMax, bool invert, float valu
 
 /** The output of an enabled curve at any phase x, faded into the cycle's start
     value over the last 15 % when smoothLoop is set. */
-template <typename Curve>
-float outputAt (const Curve& curve, float x) noexcept
+template <typename Curve> float outputAt (const Curve& curve, float x) noexcept
 {
     if (curve.enabled == 0 || curve.count <= 0)
         return curve.rangeMin + (curve.rangeMax - curve.rangeMin) * 0.5f;

@@ -7,16 +7,16 @@ namespace Kstr
 
 namespace
 {
-    /** Orders points by x. Points whose x is not a number go last, so the order
-        stays a strict weak ordering whatever a loaded state holds. */
-    inline bool before (const CurvePoint& a, const CurvePoint& b) noexcept
-    {
-        const bool aNan = std::isnan (a.x), bNan = std::isnan (b.x);
-        if (aNan || bNan)
-            return ! aNan && bNan;
-        return a.x < b.x;
-    }
+/** Orders points by x. Points whose x is not a number go last, so the order
+    stays a strict weak ordering whatever a loaded state holds. */
+inline bool before (const CurvePoint& a, const CurvePoint& b) noexcept
+{
+    const bool aNan = std::isnan (a.x), bNan = std::isnan (b.x);
+    if (aNan || bNan)
+        return ! aNan && bNan;
+    return a.x < b.x;
 }
+} // namespace
 
 int LayerCurve::addPoint (float x, float y) noexcept
 {

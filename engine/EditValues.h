@@ -21,7 +21,7 @@ inline float wrapArg (float x) noexcept
     if (! std::isfinite (x))
         return 0.0f;
     const float f = x - std::floor (x);
-    return f < 1.0f ? f : 0.0f;   // a tiny negative x rounds up to 1.0f
+    return f < 1.0f ? f : 0.0f; // a tiny negative x rounds up to 1.0f
 }
 
 } // namespace Kstr

@@ -9,7 +9,7 @@ namespace Kstr
 
 namespace
 {
-    std::atomic<EditorFactory> installed { nullptr };
+std::atomic<EditorFactory> installed { nullptr };
 }
 
 void setEditorFactory (EditorFactory factory) noexcept

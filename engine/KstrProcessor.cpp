@@ -13,20 +13,18 @@ namespace Kstr
 juce::AudioProcessorValueTreeState::ParameterLayout KstrProcessor::createParameterLayout()
 {
     juce::AudioProcessorValueTreeState::ParameterLayout layout;
-    layout.add (std::make_unique<juce::AudioParameterChoice> (juce::ParameterID { CycleChoices::parameterId, 0 },
-                                                              CycleChoices::parameterName, CycleChoices::names(),
-                                                              CycleChoices::defaultIndex));
+    layout.add (std::make_unique<juce::AudioParameterChoice> (juce::ParameterID { CycleChoices::parameterId, 0 }, CycleChoices::parameterName,
+                                                              CycleChoices::names(), CycleChoices::defaultIndex));
     return layout;
 }
 
 KstrProcessor::KstrProcessor()
-    : juce::AudioProcessor (BusesProperties()
-                                .withInput ("Input", juce::AudioChannelSet::stereo(), true)
-                                .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+    : juce::AudioProcessor (
+        BusesProperties().withInput ("Input", juce::AudioChannelSet::stereo(), true).withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       parameterTree (*this, nullptr, StateId::root, createParameterLayout()),
       cycleParam (dynamic_cast<juce::AudioParameterChoice*> (parameterTree.getParameter (CycleChoices::parameterId))),
-      blockRoutine ({ layers, layerCurves, sequencerLock, cycleParam, customMult, swing, seqMode, transport,
-                      layerFired, distanceToNextHit, curveOutputs, layerPhases, prevLayerPhases })
+      blockRoutine ({ layers, layerCurves, sequencerLock, cycleParam, customMult, swing, seqMode, transport, layerFired, distanceToNextHit, curveOutputs,
+                      layerPhases, prevLayerPhases })
 {
     jassert (cycleParam != nullptr);
 
@@ -36,7 +34,10 @@ KstrProcessor::KstrProcessor()
 
 KstrProcessor::~KstrProcessor() = default;
 
-const juce::String KstrProcessor::getName() const { return "Kestrune"; }
+const juce::String KstrProcessor::getName() const
+{
+    return "Kestrune";
+}
 
 void KstrProcessor::prepareToPlay (double sampleRate, int)
 {
@@ -70,17 +71,41 @@ float KstrProcessor::applySwing (float x, float b, float c) noexcept
 
 void KstrProcessor::releaseResources() {}
 
-double KstrProcessor::getTailLengthSeconds() const { return 0.0; }
-bool KstrProcessor::acceptsMidi() const { return true; }
-bool KstrProcessor::producesMidi() const { return true; }
-bool KstrProcessor::hasEditor() const { return true; }
+double KstrProcessor::getTailLengthSeconds() const
+{
+    return 0.0;
+}
+bool KstrProcessor::acceptsMidi() const
+{
+    return true;
+}
+bool KstrProcessor::producesMidi() const
+{
+    return true;
+}
+bool KstrProcessor::hasEditor() const
+{
+    return true;
+}
 
-juce::AudioProcessorEditor* KstrProcessor::createEditor() { return makeEditor (*this); }
+juce::AudioProcessorEditor* KstrProcessor::createEditor()
+{
+    return makeEditor (*this);
+}
 
-int KstrProcessor::getNumPrograms() { return 1; }
-int KstrProcessor::getCurrentProgram() { return 0; }
+int KstrProcessor::getNumPrograms()
+{
+    return 1;
+}
+int KstrProcessor::getCurrentProgram()
+{
+    return 0;
+}
 void KstrProcessor::setCurrentProgram (int) {}
-const juce::String KstrProcessor::getProgramName (int) { return "Default"; }
+const juce::String KstrProcessor::getProgramName (int)
+{
+    return "Default";
+}
 void KstrProcessor::changeProgramName (int, const juce::String&) {}
 
 bool KstrProcessor::isBusesLayoutSupported (const BusesLayout& layout) const

@@ -140,7 +140,7 @@ public:
     void setProbabilityScatter (int layer, float amount);
     float getProbabilityScatter (int layer) const;
     void reseedProbabilityScatter (int layer);
-    void applyPhaseScatter (int layer);          // caller holds sequencerLock
+    void applyPhaseScatter (int layer); // caller holds sequencerLock
     void applyVelocityScatter (int layer);
     void applyGateScatter (int layer);
     void applyProbabilityScatter (int layer);
@@ -185,13 +185,17 @@ public:
     std::atomic<uint32_t> prSd[numLayers] {};
 
 private:
-    BlockRoutine blockRoutine;   // after every member it reads and publishes
+    BlockRoutine blockRoutine; // after every member it reads and publishes
 
-    friend struct KstrProcessorAccess;   // test access to the model and the block routine
-    friend class StateReader;            // puts a loaded document into the layers
+    friend struct KstrProcessorAccess; // test access to the model and the block routine
+    friend class StateReader;          // puts a loaded document into the layers
 
     // Edit plumbing (message thread; definitions in engine/LayerEditing.h)
-    enum class Refusal { never, whenLocked };
+    enum class Refusal
+    {
+        never,
+        whenLocked
+    };
     template <typename Body> void editLayer (int layer, Refusal refusal, Body&& body);
     template <typename Body> void editStep (int layer, int step, Refusal refusal, Body&& body);
     template <typename Result, typename Read> Result readLayer (int layer, Result fallback, Read&& read) const;
@@ -203,8 +207,7 @@ private:
     void repelLayerPattern (int layer, float amount);
 
     // Seeded scatter: writes one value per step from the layer's amount and seed (takes the lock)
-    template <typename Write>
-    void applyStepScatter (int layer, const std::atomic<float>* amounts, const std::atomic<uint32_t>* seeds, Write&& write);
+    template <typename Write> void applyStepScatter (int layer, const std::atomic<float>* amounts, const std::atomic<uint32_t>* seeds, Write&& write);
 
     static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
 

@@ -12,13 +12,13 @@ constexpr int maxCurvePoints = 96;
 /** One breakpoint of a layer curve. */
 struct CurvePoint
 {
-    float x = 0.0f;          // phase on the cycle, 0..1
-    float y = 0.5f;          // level, 0..1
-    uint8_t linked = 0;      // follows a vertex
-    int vertexIndex = -1;    // linked step, -1 for a free point
-    float handleOut = 0.0f;  // bezier handle leaving the point
-    float handleIn = 0.0f;   // bezier handle entering the point
-    float tension = 0.0f;    // -1..5
+    float x = 0.0f;         // phase on the cycle, 0..1
+    float y = 0.5f;         // level, 0..1
+    uint8_t linked = 0;     // follows a vertex
+    int vertexIndex = -1;   // linked step, -1 for a free point
+    float handleOut = 0.0f; // bezier handle leaving the point
+    float handleIn = 0.0f;  // bezier handle entering the point
+    float tension = 0.0f;   // -1..5
 };
 
 /** What curve evaluation needs of a point. */
@@ -49,7 +49,7 @@ struct LayerCurve
 {
     uint8_t enabled = 0;
     uint8_t smoothLoop = 0;
-    uint8_t style = 2;          // 0 hold, 1 linear+tension, 2 cosine+power, 3 peaks, 4 bezier
+    uint8_t style = 2; // 0 hold, 1 linear+tension, 2 cosine+power, 3 peaks, 4 bezier
     uint8_t invert = 0;
     float rangeMin = 0.0f;
     float rangeMax = 1.0f;

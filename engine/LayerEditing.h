@@ -11,8 +11,7 @@
 namespace Kstr
 {
 
-template <typename Body>
-void KstrProcessor::editLayer (int layer, Refusal refusal, Body&& body)
+template <typename Body> void KstrProcessor::editLayer (int layer, Refusal refusal, Body&& body)
 {
     if (! isValidLayer (layer))
         return;
@@ -25,21 +24,20 @@ void KstrProcessor::editLayer (int layer, Refusal refusal, Body&& body)
 }
 
 /** An edit of one step; the body runs and the revision advances only for a valid step. */
-template <typename Body>
-void KstrProcessor::editStep (int layer, int step, Refusal refusal, Body&& body)
+template <typename Body> void KstrProcessor::editStep (int layer, int step, Refusal refusal, Body&& body)
 {
-    editLayer (layer, refusal, [&]
-    {
-        auto& polygon = layers[layer];
-        if (step < 0 || step >= std::min (polygon.count, maxSteps))
-            return false;
-        body (polygon, polygon.steps[step]);
-        return true;
-    });
+    editLayer (layer, refusal,
+               [&]
+               {
+                   auto& polygon = layers[layer];
+                   if (step < 0 || step >= std::min (polygon.count, maxSteps))
+                       return false;
+                   body (polygon, polygon.steps[step]);
+                   return true;
+               });
 }
 
-template <typename Result, typename Read>
-Result KstrProcessor::readLayer (int layer, Result fallback, Read&& read) const
+template <typename Result, typename Read> Result KstrProcessor::readLayer (int layer, Result fallback, Read&& read) const
 {
     if (! isValidLayer (layer))
         return fallback;
@@ -48,8 +46,7 @@ Result KstrProcessor::readLayer (int layer, Result fallback, Read&& read) const
 }
 
 /** An atomic per-layer value, or the fallback for a bad layer; no lock. */
-template <typename T>
-T layerValue (const std::atomic<T> (&values)[numLayers], int layer, T fallback) noexcept
+template <typename T> T layerValue (const std::atomic<T> (&values)[numLayers], int layer, T fallback) noexcept
 {
     return isValidLayer (layer) ? values[layer].load() : fallback;
 }

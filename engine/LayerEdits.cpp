@@ -7,12 +7,22 @@ namespace Kstr
 
 void KstrProcessor::setLayerMute (int layer, bool on)
 {
-    editLayer (layer, Refusal::never, [&] { layers[layer].mute = on ? 1 : 0; return true; });
+    editLayer (layer, Refusal::never,
+               [&]
+               {
+                   layers[layer].mute = on ? 1 : 0;
+                   return true;
+               });
 }
 
 void KstrProcessor::setLayerSolo (int layer, bool on)
 {
-    editLayer (layer, Refusal::never, [&] { layers[layer].solo = on ? 1 : 0; return true; });
+    editLayer (layer, Refusal::never,
+               [&]
+               {
+                   layers[layer].solo = on ? 1 : 0;
+                   return true;
+               });
 }
 
 void KstrProcessor::clearAllSolos()
@@ -30,38 +40,64 @@ bool KstrProcessor::isLayerSolo (int layer) const
 
 void KstrProcessor::setLayerNote (int layer, int note)
 {
-    editLayer (layer, Refusal::never, [&] { layers[layer].note = juce::jlimit (0, 127, note); return false; });
+    editLayer (layer, Refusal::never,
+               [&]
+               {
+                   layers[layer].note = juce::jlimit (0, 127, note);
+                   return false;
+               });
 }
 
 void KstrProcessor::setLayerChannel (int layer, int channel)
 {
-    editLayer (layer, Refusal::never, [&] { layers[layer].channel = channel <= 0 ? 1 : std::min (channel, 16); return false; });
+    editLayer (layer, Refusal::never,
+               [&]
+               {
+                   layers[layer].channel = channel <= 0 ? 1 : std::min (channel, 16);
+                   return false;
+               });
 }
 
 void KstrProcessor::setLayerVelocity (int layer, int velocity)
 {
-    editLayer (layer, Refusal::never, [&] { layers[layer].velocity = velocity <= 0 ? 1 : std::min (velocity, 127); return false; });
+    editLayer (layer, Refusal::never,
+               [&]
+               {
+                   layers[layer].velocity = velocity <= 0 ? 1 : std::min (velocity, 127);
+                   return false;
+               });
 }
 
 void KstrProcessor::setLayerGate (int layer, float gate)
 {
-    editLayer (layer, Refusal::never, [&] { layers[layer].gate = clampArg (gate, 0.01f, 1.0f); return false; });
+    editLayer (layer, Refusal::never,
+               [&]
+               {
+                   layers[layer].gate = clampArg (gate, 0.01f, 1.0f);
+                   return false;
+               });
 }
 
 void KstrProcessor::setLayerJitter (int layer, float jitter)
 {
-    editLayer (layer, Refusal::never, [&]
-    {
-        auto& l = layers[layer];
-        for (int k = 0; k < std::min (l.count, maxSteps); ++k)
-            l.steps[k].jitter = clampArg (jitter, 0.0f, 0.5f);
-        return true;
-    });
+    editLayer (layer, Refusal::never,
+               [&]
+               {
+                   auto& l = layers[layer];
+                   for (int k = 0; k < std::min (l.count, maxSteps); ++k)
+                       l.steps[k].jitter = clampArg (jitter, 0.0f, 0.5f);
+                   return true;
+               });
 }
 
 void KstrProcessor::setLayerName (int layer, const juce::String& name)
 {
-    editLayer (layer, Refusal::never, [&] { layerLabels[layer].name = name; return true; });
+    editLayer (layer, Refusal::never,
+               [&]
+               {
+                   layerLabels[layer].name = name;
+                   return true;
+               });
 }
 
 juce::String KstrProcessor::getLayerName (int layer) const
@@ -71,7 +107,12 @@ juce::String KstrProcessor::getLayerName (int layer) const
 
 void KstrProcessor::setLayerColour (int layer, int argb)
 {
-    editLayer (layer, Refusal::never, [&] { layerLabels[layer].colour = argb; return false; });
+    editLayer (layer, Refusal::never,
+               [&]
+               {
+                   layerLabels[layer].colour = argb;
+                   return false;
+               });
 }
 
 int KstrProcessor::getLayerColour (int layer) const
@@ -81,13 +122,14 @@ int KstrProcessor::getLayerColour (int layer) const
 
 void KstrProcessor::setLayerRotation (int layer, float rotation)
 {
-    editLayer (layer, Refusal::whenLocked, [&]
-    {
-        layers[layer].rotation = clampArg (rotation, -0.5f, 0.5f);
-        if (layerCurves[layer].enabled != 0)
-            layerCurves[layer].syncToPolygon (layers[layer]);
-        return true;
-    });
+    editLayer (layer, Refusal::whenLocked,
+               [&]
+               {
+                   layers[layer].rotation = clampArg (rotation, -0.5f, 0.5f);
+                   if (layerCurves[layer].enabled != 0)
+                       layerCurves[layer].syncToPolygon (layers[layer]);
+                   return true;
+               });
 }
 
 float KstrProcessor::getLayerRotation (int layer) const
@@ -118,14 +160,15 @@ LayerPolygon KstrProcessor::getLayerPolygon (int layer) const
 
 void KstrProcessor::resetLevels (int layer)
 {
-    editLayer (layer, Refusal::never, [&]
-    {
-        auto& l = layers[layer];
-        for (int k = 0; k < std::min (l.count, maxSteps); ++k)
-            l.steps[k].level = 1.0f;
-        layerCurves[layer].keepLinkedPointsOnly();
-        return true;
-    });
+    editLayer (layer, Refusal::never,
+               [&]
+               {
+                   auto& l = layers[layer];
+                   for (int k = 0; k < std::min (l.count, maxSteps); ++k)
+                       l.steps[k].level = 1.0f;
+                   layerCurves[layer].keepLinkedPointsOnly();
+                   return true;
+               });
 }
 
 void KstrProcessor::resetAllLayers()

@@ -10,22 +10,28 @@ constexpr int numLayers = 8;
 constexpr int maxSteps = 64;
 
 /** True when a layer index names one of the eight layers (negative values are outside). */
-inline bool isValidLayer (int layer) noexcept { return static_cast<unsigned> (layer) < (unsigned) numLayers; }
+inline bool isValidLayer (int layer) noexcept
+{
+    return static_cast<unsigned> (layer) < (unsigned) numLayers;
+}
 
 /** frac(x) = x - floor(x): a phase folded into [0, 1). */
-inline float wrapPhase (float x) noexcept { return x - std::floor (x); }
+inline float wrapPhase (float x) noexcept
+{
+    return x - std::floor (x);
+}
 
 /** One vertex of a layer polygon. */
 struct PolygonStep
 {
-    float phase = 0.0f;            // base position on the cycle, [0, 1)
-    float offset = 0.0f;           // displacement added to the phase, -0.5..0.5
-    float prob = 1.0f;             // probability of firing, 0..1
-    float jitter = 0.0f;           // per-block random displacement, 0..0.5
-    float level = 1.0f;            // curve level, 0..1
-    uint8_t active = 1;            // fires only when set
-    uint8_t velocityOverride = 0;  // 0 = layer velocity
-    float gateOverride = 0.0f;     // 0 = layer gate; else fraction of one step, 0..4
+    float phase = 0.0f;           // base position on the cycle, [0, 1)
+    float offset = 0.0f;          // displacement added to the phase, -0.5..0.5
+    float prob = 1.0f;            // probability of firing, 0..1
+    float jitter = 0.0f;          // per-block random displacement, 0..0.5
+    float level = 1.0f;           // curve level, 0..1
+    uint8_t active = 1;           // fires only when set
+    uint8_t velocityOverride = 0; // 0 = layer velocity
+    float gateOverride = 0.0f;    // 0 = layer gate; else fraction of one step, 0..4
 };
 
 /** How a layer sounds: the note it plays, on which channel, how loud and how
@@ -49,10 +55,7 @@ struct LayerPolygon : LayerVoice
     float rotation = 0.0f;
 
     /** Effective position of step k: frac(phase + offset + rotation). */
-    float effectivePhase (int k) const noexcept
-    {
-        return wrapPhase (steps[k].phase + steps[k].offset + rotation);
-    }
+    float effectivePhase (int k) const noexcept { return wrapPhase (steps[k].phase + steps[k].offset + rotation); }
 
     /** Rewrites count, pulses and the first count steps for a new vertex count. */
     void rebuildSteps (int len, int newPulses);

@@ -19,8 +19,7 @@ public:
     /** No sample: a note that falls due after the block, or no note at all. */
     static constexpr int never = std::numeric_limits<int>::max();
 
-    NoteOffClock (PendingNote* notes, int64_t blockStart, int numSamples) noexcept
-        : pending (notes), start (blockStart), n (numSamples)
+    NoteOffClock (PendingNote* notes, int64_t blockStart, int numSamples) noexcept : pending (notes), start (blockStart), n (numSamples)
     {
         for (int L = 0; L < numLayers; ++L)
             due[L] = dueFrom (L, 0);

@@ -44,28 +44,30 @@ void KstrProcessor::applyRepulsionToOthers (int layer)
 
 void KstrProcessor::setLayerPulses (int layer, int pulses)
 {
-    editLayer (layer, Refusal::whenLocked, [&]
-    {
-        auto& l = layers[layer];
-        l.pulses = juce::jlimit (0, std::max (l.count, 0), pulses);
-        repelLayerPattern (layer, repulsor[layer].load());
-        applyRepulsionToOthers (layer);
-        return true;
-    });
+    editLayer (layer, Refusal::whenLocked,
+               [&]
+               {
+                   auto& l = layers[layer];
+                   l.pulses = juce::jlimit (0, std::max (l.count, 0), pulses);
+                   repelLayerPattern (layer, repulsor[layer].load());
+                   applyRepulsionToOthers (layer);
+                   return true;
+               });
 }
 
 void KstrProcessor::setLayerStepCount (int layer, int count)
 {
-    editLayer (layer, Refusal::whenLocked, [&]
-    {
-        auto& l = layers[layer];
-        const int kept = l.pulses < 0 ? 0 : std::min (count, l.pulses);
-        l.rebuildSteps (count, kept);
-        repelLayerPattern (layer, seqMode.load() == 1 ? 1.0f : repulsor[layer].load());
-        layerCurves[layer].syncToPolygon (l);
-        applyRepulsionToOthers (layer);
-        return true;
-    });
+    editLayer (layer, Refusal::whenLocked,
+               [&]
+               {
+                   auto& l = layers[layer];
+                   const int kept = l.pulses < 0 ? 0 : std::min (count, l.pulses);
+                   l.rebuildSteps (count, kept);
+                   repelLayerPattern (layer, seqMode.load() == 1 ? 1.0f : repulsor[layer].load());
+                   layerCurves[layer].syncToPolygon (l);
+                   applyRepulsionToOthers (layer);
+                   return true;
+               });
 }
 
 void KstrProcessor::setRepulsor (int layer, float amount)
@@ -76,15 +78,16 @@ void KstrProcessor::setRepulsor (int layer, float amount)
     const float stored = clampArg (amount, 0.0f, 1.0f);
     repulsor[layer] = stored;
 
-    editLayer (layer, Refusal::never, [&]
-    {
-        if (layers[layer].count <= 0)
-            return false;
-        spreadStepPhases (layer);
-        repelLayerPattern (layer, stored);
-        layerCurves[layer].syncToPolygon (layers[layer]);
-        return true;
-    });
+    editLayer (layer, Refusal::never,
+               [&]
+               {
+                   if (layers[layer].count <= 0)
+                       return false;
+                   spreadStepPhases (layer);
+                   repelLayerPattern (layer, stored);
+                   layerCurves[layer].syncToPolygon (layers[layer]);
+                   return true;
+               });
 }
 
 float KstrProcessor::getRepulsor (int layer) const
@@ -94,29 +97,30 @@ float KstrProcessor::getRepulsor (int layer) const
 
 void KstrProcessor::shuffleLayerPattern (int layer)
 {
-    editLayer (layer, Refusal::whenLocked, [&]
-    {
-        auto& l = layers[layer];
-        const int n = std::min (l.count, maxSteps);
-        if (n <= 0)
-            return false;
+    editLayer (layer, Refusal::whenLocked,
+               [&]
+               {
+                   auto& l = layers[layer];
+                   const int n = std::min (l.count, maxSteps);
+                   if (n <= 0)
+                       return false;
 
-        uint8_t cells[maxSteps];
-        for (int k = 0; k < n; ++k)
-            cells[k] = l.steps[k].active;
+                   uint8_t cells[maxSteps];
+                   for (int k = 0; k < n; ++k)
+                       cells[k] = l.steps[k].active;
 
-        juce::Random random;
-        random.setSeedRandomly();
-        for (int i = n - 1; i >= 1; --i)
-            std::swap (cells[i], cells[random.nextInt (i + 1)]);
+                   juce::Random random;
+                   random.setSeedRandomly();
+                   for (int i = n - 1; i >= 1; --i)
+                       std::swap (cells[i], cells[random.nextInt (i + 1)]);
 
-        for (int k = 0; k < n; ++k)
-            l.steps[k].active = cells[k];
+                   for (int k = 0; k < n; ++k)
+                       l.steps[k].active = cells[k];
 
-        if (layerCurves[layer].enabled != 0)
-            layerCurves[layer].syncToPolygon (l);
-        return true;
-    });
+                   if (layerCurves[layer].enabled != 0)
+                       layerCurves[layer].syncToPolygon (l);
+                   return true;
+               });
 }
 
 void KstrProcessor::setSeqMode (int mode)

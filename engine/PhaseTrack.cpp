@@ -6,17 +6,17 @@ namespace Kstr
 
 namespace
 {
-    // Loops shorter than this many samples are scanned sample by sample: their
-    // stretches are too short for a search to pay.
-    constexpr double shortestSearchedLoop = 32.0;
+// Loops shorter than this many samples are scanned sample by sample: their
+// stretches are too short for a search to pay.
+constexpr double shortestSearchedLoop = 32.0;
 
-    // Below 2^50 the turn count (position − remainder) / length rounds to the exact integer.
-    constexpr double largestExactTurn = 1125899906842624.0;
-}
+// Below 2^50 the turn count (position − remainder) / length rounds to the exact integer.
+constexpr double largestExactTurn = 1125899906842624.0;
+} // namespace
 
 void PhaseTrack::setCycle (const BlockFrame& f) noexcept
 {
-    swung = ! (f.swingFactor <= 0.501f);   // the warp's own test for leaving the phase alone
+    swung = ! (f.swingFactor <= 0.501f); // the warp's own test for leaving the phase alone
     setLength (f, f.cycleQ);
 
     // The warp rises within each window only while 1 − c is not negative.
@@ -37,10 +37,8 @@ void PhaseTrack::setLength (const BlockFrame& f, double loopLength) noexcept
 
     const double first = positionAt (f, 0);
     const double last = positionAt (f, std::max (f.numSamples - 1, 0));
-    steady = std::isfinite (length) && length > 0.0
-          && length * f.spq >= shortestSearchedLoop
-          && std::abs (first) / length < largestExactTurn
-          && std::abs (last) / length < largestExactTurn;
+    steady = std::isfinite (length) && length > 0.0 && length * f.spq >= shortestSearchedLoop && std::abs (first) / length < largestExactTurn
+             && std::abs (last) / length < largestExactTurn;
 }
 
 float PhaseTrack::phaseAt (int s) const noexcept

@@ -24,8 +24,8 @@ public:
     struct Point
     {
         float phase = 0.0f;
-        double turn = 0.0;      // whole loops the position is past, as the remainder is taken
-        float window = 0.0f;    // swing window within the loop, 0 without swing
+        double turn = 0.0;   // whole loops the position is past, as the remainder is taken
+        float window = 0.0f; // swing window within the loop, 0 without swing
     };
 
     /** The swung cycle phase of polyrhythm mode. */
@@ -37,10 +37,7 @@ public:
     Point at (int sample) const noexcept;
     float phaseAt (int sample) const noexcept;
 
-    bool sameStretch (const Point& a, const Point& b) const noexcept
-    {
-        return steady && a.turn == b.turn && a.window == b.window;
-    }
+    bool sameStretch (const Point& a, const Point& b) const noexcept { return steady && a.turn == b.turn && a.window == b.window; }
 
     /** Last sample of the stretch holding `first`, searched up to `last`. On return
         `end` is that sample's point and, when the stretch stops before `last`,

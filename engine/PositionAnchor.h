@@ -10,10 +10,10 @@ namespace Kstr
     jumped back to get there, and up to where its samples wait for the host. */
 struct BlockPlacement
 {
-    double position = 0.0;     // quarters at the block's first sample
-    bool jumpedBack = false;   // a loop or a locate back: the phases restart
-    bool waiting = false;      // the samples at or before waitUntil move no phase
-    double waitUntil = 0.0;    // quarters the layers have already played to
+    double position = 0.0;   // quarters at the block's first sample
+    bool jumpedBack = false; // a loop or a locate back: the phases restart
+    bool waiting = false;    // the samples at or before waitUntil move no phase
+    double waitUntil = 0.0;  // quarters the layers have already played to
 };
 
 /** Keeps the playhead continuous from block to block. Hosts round the
@@ -45,10 +45,10 @@ struct PositionAnchor
     /** At a new tempo, a host position this close to the expected one is taken as the same. */
     static constexpr double sameAtNewTempo = 1e-9;
 
-    double position = 0.0;           // A
-    int64_t played = 0;              // m: samples since the anchor
-    double samplesPerQuarter = 0.0;  // S
-    bool waiting = false;            // the layers wait for the host to pass waitUntil
+    double position = 0.0;          // A
+    int64_t played = 0;             // m: samples since the anchor
+    double samplesPerQuarter = 0.0; // S
+    bool waiting = false;           // the layers wait for the host to pass waitUntil
     double waitUntil = 0.0;
 
     /** The placement of a playing block. `starting` is the start of playback;

@@ -6,57 +6,57 @@ namespace Kstr
 
 namespace
 {
-    /** Circular distance from cell x to the nearest on cell of the grid; len when none is on. */
-    int distanceToGrid (const bool* grid, int len, int x) noexcept
+/** Circular distance from cell x to the nearest on cell of the grid; len when none is on. */
+int distanceToGrid (const bool* grid, int len, int x) noexcept
+{
+    int best = len;
+    for (int c = 0; c < len; ++c)
     {
-        int best = len;
-        for (int c = 0; c < len; ++c)
-        {
-            if (! grid[c])
-                continue;
-            int m = std::abs (x - c);
-            if (m > len / 2)
-                m = len - m;
-            best = std::min (best, m);
-        }
-        return best;
+        if (! grid[c])
+            continue;
+        int m = std::abs (x - c);
+        if (m > len / 2)
+            m = len - m;
+        best = std::min (best, m);
     }
-
-    /** The rotation whose shifted onsets land on the fewest grid cells and then lie farthest from them. */
-    int bestRotation (const bool* pattern, int len, const bool* grid) noexcept
-    {
-        int bestScore = -len - 1;
-        float bestSum = -1.0f;
-        int best = 0;
-        for (int r = 0; r < len; ++r)
-        {
-            int score = 0;
-            float sum = 0.0f;
-            for (int k = 0; k < len; ++k)
-            {
-                if (! pattern[k])
-                    continue;
-                const int x = (r + k) % len;
-                if (grid[x])
-                {
-                    score -= 2;
-                }
-                else
-                {
-                    score += 1;
-                    sum += (float) distanceToGrid (grid, len, x);
-                }
-            }
-            if (score > bestScore || (score == bestScore && sum > bestSum))
-            {
-                bestScore = score;
-                bestSum = sum;
-                best = r;
-            }
-        }
-        return best;
-    }
+    return best;
 }
+
+/** The rotation whose shifted onsets land on the fewest grid cells and then lie farthest from them. */
+int bestRotation (const bool* pattern, int len, const bool* grid) noexcept
+{
+    int bestScore = -len - 1;
+    float bestSum = -1.0f;
+    int best = 0;
+    for (int r = 0; r < len; ++r)
+    {
+        int score = 0;
+        float sum = 0.0f;
+        for (int k = 0; k < len; ++k)
+        {
+            if (! pattern[k])
+                continue;
+            const int x = (r + k) % len;
+            if (grid[x])
+            {
+                score -= 2;
+            }
+            else
+            {
+                score += 1;
+                sum += (float) distanceToGrid (grid, len, x);
+            }
+        }
+        if (score > bestScore || (score == bestScore && sum > bestSum))
+        {
+            bestScore = score;
+            bestSum = sum;
+            best = r;
+        }
+    }
+    return best;
+}
+} // namespace
 
 void makeRepelledEuclidPattern (bool* out, int len, int pulses, const bool* grid, float amount) noexcept
 {

@@ -95,8 +95,7 @@ inline float swingWarp (float x, float b, float c) noexcept
 }
 
 /** The probability test of a crossed step: a step below probability 1 draws one number. */
-template <typename Draw>
-bool passesDraw (const StepSnapshot& step, Draw&& draw) noexcept
+template <typename Draw> bool passesDraw (const StepSnapshot& step, Draw&& draw) noexcept
 {
     return ! (step.prob < 1.0f && draw() > step.prob);
 }

@@ -24,7 +24,11 @@ inline float perStepDraw (uint32_t seed, int i) noexcept
 struct RunningDraw
 {
     explicit RunningDraw (uint32_t seed) noexcept : state (seed ^ 0xDEADBEEFu) {}
-    float next() noexcept { state = xorshift32 (state); return unitFromBits (state); }
+    float next() noexcept
+    {
+        state = xorshift32 (state);
+        return unitFromBits (state);
+    }
     uint32_t state;
 };
 
@@ -40,7 +44,7 @@ inline uint8_t velocityOverride (float u, float amount, int layerVelocity) noexc
         return 0;
     const float v = layerVelocity < 2 ? 1.0f : (float) layerVelocity;
     const float h = (u - 0.5f) * 2.0f * amount * v + v;
-    if (h < 1.0f)        // truncates to 0 or below
+    if (h < 1.0f) // truncates to 0 or below
         return 1;
     return h >= 127.0f ? (uint8_t) 127 : (uint8_t) (int) h;
 }

@@ -5,81 +5,80 @@ namespace Kstr
 
 namespace
 {
-    using Cursor = juce::String::CharPointerType;
+using Cursor = juce::String::CharPointerType;
 
-    bool startsWithIgnoringCase (Cursor p, const char* word)
+bool startsWithIgnoringCase (Cursor p, const char* word)
+{
+    return p.compareIgnoreCaseUpTo (juce::CharPointer_ASCII (word), (int) std::strlen (word)) == 0;
+}
+
+/** Counts the digits of one kind at p, at most `limit + 1` of them. */
+template <typename IsDigit> int countDigits (Cursor& p, int limit, IsDigit isDigit)
+{
+    int n = 0;
+    while (n <= limit && isDigit (*p))
     {
-        return p.compareIgnoreCaseUpTo (juce::CharPointer_ASCII (word), (int) std::strlen (word)) == 0;
-    }
-
-    /** Counts the digits of one kind at p, at most `limit + 1` of them. */
-    template <typename IsDigit>
-    int countDigits (Cursor& p, int limit, IsDigit isDigit)
-    {
-        int n = 0;
-        while (n <= limit && isDigit (*p))
-        {
-            ++p;
-            ++n;
-        }
-        return n;
-    }
-
-    /** After a '&': true for the five predefined entities and a well-formed
-        character reference, the only ones a written document holds. Any other
-        form makes the framework's parser skip to the next ';' or expand text
-        as markup. */
-    bool isPlainEntity (Cursor p)
-    {
-        for (auto* name : { "amp;", "quot;", "apos;", "lt;", "gt;" })
-            if (startsWithIgnoringCase (p, name))
-                return true;
-
-        if (*p != '#')
-            return false;
         ++p;
+        ++n;
+    }
+    return n;
+}
 
-        int digits = 0;
-        if (*p == 'x' || *p == 'X')
+/** After a '&': true for the five predefined entities and a well-formed
+    character reference, the only ones a written document holds. Any other
+    form makes the framework's parser skip to the next ';' or expand text
+    as markup. */
+bool isPlainEntity (Cursor p)
+{
+    for (auto* name : { "amp;", "quot;", "apos;", "lt;", "gt;" })
+        if (startsWithIgnoringCase (p, name))
+            return true;
+
+    if (*p != '#')
+        return false;
+    ++p;
+
+    int digits = 0;
+    if (*p == 'x' || *p == 'X')
+    {
+        ++p;
+        digits = countDigits (p, 8, [] (juce::juce_wchar c) { return juce::CharacterFunctions::getHexDigitValue (c) >= 0; });
+        return digits >= 1 && digits <= 8 && *p == ';';
+    }
+
+    digits = countDigits (p, 12, [] (juce::juce_wchar c) { return c >= '0' && c <= '9'; });
+    return digits >= 1 && digits <= 12 && *p == ';';
+}
+
+/** Moves p past the closing quote; false when there is none or a '<' comes first. */
+bool skipQuoted (Cursor& p, juce::juce_wchar quote)
+{
+    for (;;)
+    {
+        const auto c = p.getAndAdvance();
+        if (c == 0 || c == '<')
+            return false;
+        if (c == quote)
+            return true;
+    }
+}
+
+/** p is at the '?' of "<?": moves it past "?>"; false when there is none or a '<' comes first. */
+bool skipProcessingInstruction (Cursor& p)
+{
+    for (++p;;)
+    {
+        const auto c = p.getAndAdvance();
+        if (c == 0 || c == '<')
+            return false;
+        if (c == '?' && *p == '>')
         {
             ++p;
-            digits = countDigits (p, 8, [] (juce::juce_wchar c) { return juce::CharacterFunctions::getHexDigitValue (c) >= 0; });
-            return digits >= 1 && digits <= 8 && *p == ';';
-        }
-
-        digits = countDigits (p, 12, [] (juce::juce_wchar c) { return c >= '0' && c <= '9'; });
-        return digits >= 1 && digits <= 12 && *p == ';';
-    }
-
-    /** Moves p past the closing quote; false when there is none or a '<' comes first. */
-    bool skipQuoted (Cursor& p, juce::juce_wchar quote)
-    {
-        for (;;)
-        {
-            const auto c = p.getAndAdvance();
-            if (c == 0 || c == '<')
-                return false;
-            if (c == quote)
-                return true;
-        }
-    }
-
-    /** p is at the '?' of "<?": moves it past "?>"; false when there is none or a '<' comes first. */
-    bool skipProcessingInstruction (Cursor& p)
-    {
-        for (++p;;)
-        {
-            const auto c = p.getAndAdvance();
-            if (c == 0 || c == '<')
-                return false;
-            if (c == '?' && *p == '>')
-            {
-                ++p;
-                return true;
-            }
+            return true;
         }
     }
 }
+} // namespace
 
 bool isPlainShallowXml (const juce::String& text, int maxDepth)
 {
@@ -111,7 +110,7 @@ bool isPlainShallowXml (const juce::String& text, int maxDepth)
         {
             const auto next = *p;
             if (next == '!')
-                return false;   // document type, comment or CDATA
+                return false; // document type, comment or CDATA
 
             if (next == '?')
             {
@@ -122,7 +121,7 @@ bool isPlainShallowXml (const juce::String& text, int maxDepth)
             {
                 inOpeningTag = false;
                 if (--depth <= 0)
-                    return true;   // the root element ends here at the latest; the parser reads no further
+                    return true; // the root element ends here at the latest; the parser reads no further
             }
             else
             {
@@ -147,7 +146,7 @@ bool isPlainShallowXml (const juce::String& text, int maxDepth)
 
 std::unique_ptr<juce::XmlElement> parseStateBlob (const void* data, int sizeInBytes)
 {
-    static constexpr juce::uint32 magic = 0x21324356;   // "VC2!"
+    static constexpr juce::uint32 magic = 0x21324356; // "VC2!"
 
     if (data == nullptr || sizeInBytes <= 8 || juce::ByteOrder::littleEndianInt (data) != magic)
         return nullptr;

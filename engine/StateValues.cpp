@@ -25,50 +25,53 @@ int64_t leadingInteger (juce::StringRef text) noexcept
 
 namespace
 {
-    bool isDigit (char c) noexcept { return c >= '0' && c <= '9'; }
-
-    /** The power of ten of the first non-zero digit of an unsigned decimal real
-        (digits, an optional point and digits, an optional exponent) written
-        from `p` to `stop`; held far inside the 64-bit range. */
-    int64_t leadingPowerOfTen (const char* p, const char* stop) noexcept
-    {
-        static constexpr int64_t ceiling = (int64_t) 1 << 40;
-
-        int64_t integerDigits = 0, firstNonZero = -1;
-        for (; p != stop && isDigit (*p); ++p)
-        {
-            if (firstNonZero < 0 && *p != '0')
-                firstNonZero = integerDigits;
-            integerDigits = std::min (integerDigits + 1, ceiling);
-        }
-
-        int64_t power = -ceiling;   // no non-zero digit at all
-        if (firstNonZero >= 0)
-            power = integerDigits - 1 - firstNonZero;
-        else if (p != stop && *p == '.')
-            for (int64_t place = 1; ++p != stop && isDigit (*p); place = std::min (place + 1, ceiling))
-                if (*p != '0')
-                {
-                    power = -place;
-                    break;
-                }
-
-        while (p != stop && (isDigit (*p) || *p == '.'))
-            ++p;
-
-        if (p != stop && (*p == 'e' || *p == 'E'))
-        {
-            const bool negative = ++p != stop && *p == '-';
-            if (p != stop && (*p == '-' || *p == '+'))
-                ++p;
-            int64_t exponent = 0;
-            for (; p != stop && isDigit (*p); ++p)
-                exponent = std::min (exponent * 10 + (*p - '0'), ceiling);
-            power += negative ? -exponent : exponent;
-        }
-        return power;
-    }
+bool isDigit (char c) noexcept
+{
+    return c >= '0' && c <= '9';
 }
+
+/** The power of ten of the first non-zero digit of an unsigned decimal real
+    (digits, an optional point and digits, an optional exponent) written
+    from `p` to `stop`; held far inside the 64-bit range. */
+int64_t leadingPowerOfTen (const char* p, const char* stop) noexcept
+{
+    static constexpr int64_t ceiling = (int64_t) 1 << 40;
+
+    int64_t integerDigits = 0, firstNonZero = -1;
+    for (; p != stop && isDigit (*p); ++p)
+    {
+        if (firstNonZero < 0 && *p != '0')
+            firstNonZero = integerDigits;
+        integerDigits = std::min (integerDigits + 1, ceiling);
+    }
+
+    int64_t power = -ceiling; // no non-zero digit at all
+    if (firstNonZero >= 0)
+        power = integerDigits - 1 - firstNonZero;
+    else if (p != stop && *p == '.')
+        for (int64_t place = 1; ++p != stop && isDigit (*p); place = std::min (place + 1, ceiling))
+            if (*p != '0')
+            {
+                power = -place;
+                break;
+            }
+
+    while (p != stop && (isDigit (*p) || *p == '.'))
+        ++p;
+
+    if (p != stop && (*p == 'e' || *p == 'E'))
+    {
+        const bool negative = ++p != stop && *p == '-';
+        if (p != stop && (*p == '-' || *p == '+'))
+            ++p;
+        int64_t exponent = 0;
+        for (; p != stop && isDigit (*p); ++p)
+            exponent = std::min (exponent * 10 + (*p - '0'), ceiling);
+        power += negative ? -exponent : exponent;
+    }
+    return power;
+}
+} // namespace
 
 double leadingReal (const juce::String& text) noexcept
 {
@@ -80,7 +83,7 @@ double leadingReal (const juce::String& text) noexcept
     if (*start == '-' || *start == '+')
         ++start;
     if (*start == '-' || *start == '+')
-        return 0.0;   // a second sign: no number
+        return 0.0; // a second sign: no number
 
     const char* end = start + std::strlen (start);
     double value = 0.0;

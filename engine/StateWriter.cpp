@@ -11,57 +11,63 @@ namespace Kstr
 
 namespace
 {
-    constexpr int stateVersion = 4;
+constexpr int stateVersion = 4;
 
-    int bit (uint8_t flag) noexcept { return flag != 0 ? 1 : 0; }
-
-    void writeSteps (juce::XmlElement& layerElement, const LayerPolygon& layer)
-    {
-        const int count = juce::jlimit (0, maxSteps, layer.count);
-        for (int k = 0; k < count; ++k)
-        {
-            const auto& step = layer.steps[k];
-            auto* v = layerElement.createNewChildElement (StateId::step);
-            v->setAttribute (StateId::Step::phase, (double) step.phase);
-            v->setAttribute (StateId::Step::offset, (double) step.offset);
-            v->setAttribute (StateId::Step::probability, (double) step.prob);
-            v->setAttribute (StateId::Step::jitter, (double) step.jitter);
-            v->setAttribute (StateId::Step::active, bit (step.active));
-            v->setAttribute (StateId::Step::level, (double) step.level);
-            v->setAttribute (StateId::Step::velocityOverride, (int) step.velocityOverride);
-            v->setAttribute (StateId::Step::gateOverride, (double) step.gateOverride);
-        }
-    }
-
-    void writeCurve (juce::XmlElement& layerElement, const LayerCurve& curve)
-    {
-        auto* c = layerElement.createNewChildElement (StateId::curve);
-        c->setAttribute (StateId::Curve::enabled, bit (curve.enabled));
-        c->setAttribute (StateId::Curve::smoothLoop, bit (curve.smoothLoop));
-        c->setAttribute (StateId::Curve::style, (int) curve.style);
-        c->setAttribute (StateId::Curve::invert, bit (curve.invert));
-        c->setAttribute (StateId::Curve::rangeMin, (double) curve.rangeMin);
-        c->setAttribute (StateId::Curve::rangeMax, (double) curve.rangeMax);
-        c->setAttribute (StateId::Curve::outputChannel, (int) curve.outputChannel);
-
-        const int count = juce::jlimit (0, maxCurvePoints, curve.count);
-        for (int i = 0; i < count; ++i)
-        {
-            const auto& point = curve.points[i];
-            auto* p = c->createNewChildElement (StateId::point);
-            p->setAttribute (StateId::Point::phase, (double) point.x);
-            p->setAttribute (StateId::Point::level, (double) point.y);
-            p->setAttribute (StateId::Point::linked, bit (point.linked));
-            p->setAttribute (StateId::Point::vertexIndex, point.vertexIndex);
-            p->setAttribute (StateId::Point::handleOut, (double) point.handleOut);
-            p->setAttribute (StateId::Point::handleIn, (double) point.handleIn);
-            p->setAttribute (StateId::Point::tension, (double) point.tension);
-        }
-    }
-
-    /** A seed's 32 bits as the signed decimal the document holds. */
-    int signedBits (uint32_t seed) noexcept { return (int) (int32_t) seed; }
+int bit (uint8_t flag) noexcept
+{
+    return flag != 0 ? 1 : 0;
 }
+
+void writeSteps (juce::XmlElement& layerElement, const LayerPolygon& layer)
+{
+    const int count = juce::jlimit (0, maxSteps, layer.count);
+    for (int k = 0; k < count; ++k)
+    {
+        const auto& step = layer.steps[k];
+        auto* v = layerElement.createNewChildElement (StateId::step);
+        v->setAttribute (StateId::Step::phase, (double) step.phase);
+        v->setAttribute (StateId::Step::offset, (double) step.offset);
+        v->setAttribute (StateId::Step::probability, (double) step.prob);
+        v->setAttribute (StateId::Step::jitter, (double) step.jitter);
+        v->setAttribute (StateId::Step::active, bit (step.active));
+        v->setAttribute (StateId::Step::level, (double) step.level);
+        v->setAttribute (StateId::Step::velocityOverride, (int) step.velocityOverride);
+        v->setAttribute (StateId::Step::gateOverride, (double) step.gateOverride);
+    }
+}
+
+void writeCurve (juce::XmlElement& layerElement, const LayerCurve& curve)
+{
+    auto* c = layerElement.createNewChildElement (StateId::curve);
+    c->setAttribute (StateId::Curve::enabled, bit (curve.enabled));
+    c->setAttribute (StateId::Curve::smoothLoop, bit (curve.smoothLoop));
+    c->setAttribute (StateId::Curve::style, (int) curve.style);
+    c->setAttribute (StateId::Curve::invert, bit (curve.invert));
+    c->setAttribute (StateId::Curve::rangeMin, (double) curve.rangeMin);
+    c->setAttribute (StateId::Curve::rangeMax, (double) curve.rangeMax);
+    c->setAttribute (StateId::Curve::outputChannel, (int) curve.outputChannel);
+
+    const int count = juce::jlimit (0, maxCurvePoints, curve.count);
+    for (int i = 0; i < count; ++i)
+    {
+        const auto& point = curve.points[i];
+        auto* p = c->createNewChildElement (StateId::point);
+        p->setAttribute (StateId::Point::phase, (double) point.x);
+        p->setAttribute (StateId::Point::level, (double) point.y);
+        p->setAttribute (StateId::Point::linked, bit (point.linked));
+        p->setAttribute (StateId::Point::vertexIndex, point.vertexIndex);
+        p->setAttribute (StateId::Point::handleOut, (double) point.handleOut);
+        p->setAttribute (StateId::Point::handleIn, (double) point.handleIn);
+        p->setAttribute (StateId::Point::tension, (double) point.tension);
+    }
+}
+
+/** A seed's 32 bits as the signed decimal the document holds. */
+int signedBits (uint32_t seed) noexcept
+{
+    return (int) (int32_t) seed;
+}
+} // namespace
 
 void StateWriter::write (KstrProcessor& p, juce::MemoryBlock& destData)
 {

@@ -5,17 +5,44 @@
 namespace Kstr
 {
 
-int KstrProcessor::getSeqMode() const { return seqMode.load(); }
+int KstrProcessor::getSeqMode() const
+{
+    return seqMode.load();
+}
 
-void KstrProcessor::setSwing (float amount) { swing = clampArg (amount, 0.0f, 1.0f); }
-float KstrProcessor::getSwing() const { return swing.load(); }
+void KstrProcessor::setSwing (float amount)
+{
+    swing = clampArg (amount, 0.0f, 1.0f);
+}
+float KstrProcessor::getSwing() const
+{
+    return swing.load();
+}
 
-void KstrProcessor::setCustomMultiplier (float multiplier) { customMult = clampArg (multiplier, 0.0625f, 16.0f); }
-float KstrProcessor::getCustomMultiplier() const { return customMult.load(); }
+void KstrProcessor::setCustomMultiplier (float multiplier)
+{
+    customMult = clampArg (multiplier, 0.0625f, 16.0f);
+}
+float KstrProcessor::getCustomMultiplier() const
+{
+    return customMult.load();
+}
 
-float KstrProcessor::getLayerPhase (int layer) const { return layerValue (layerPhases, layer, 0.0f); }
-bool KstrProcessor::hasLayerFired (int layer) const { return layerValue (layerFired, layer, false); }
-float KstrProcessor::getDistanceToNextHit (int layer) const { return layerValue (distanceToNextHit, layer, 0.0f); }
-bool KstrProcessor::isPlaying() const { return transport.playing.load(); }
+float KstrProcessor::getLayerPhase (int layer) const
+{
+    return layerValue (layerPhases, layer, 0.0f);
+}
+bool KstrProcessor::hasLayerFired (int layer) const
+{
+    return layerValue (layerFired, layer, false);
+}
+float KstrProcessor::getDistanceToNextHit (int layer) const
+{
+    return layerValue (distanceToNextHit, layer, 0.0f);
+}
+bool KstrProcessor::isPlaying() const
+{
+    return transport.playing.load();
+}
 
 } // namespace Kstr

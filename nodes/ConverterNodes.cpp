@@ -6,26 +6,34 @@ namespace Kstr
 namespace
 {
 
-enum ConverterNodeType { midiToCtrlNode, ctrlToMidiNode, pulseToCtrlNode, rhythmToMidiNode };
+enum ConverterNodeType
+{
+    midiToCtrlNode,
+    ctrlToMidiNode,
+    pulseToCtrlNode,
+    rhythmToMidiNode
+};
 
 const NodeDescription& describe (ConverterNodeType type)
 {
     using P = PortInfo;
 
     static const NodeDescription table[] = {
-        { "MidiToCtrlNode", u8"MIDI\u2192CTRL", NodeCategory::Converter,
-          { P::input (SignalType::Midi, "MIDI IN"), P::output (SignalType::Ctrl, "OUT") } },
-        { "CtrlToMidiNode", u8"CTRL\u2192MIDI", NodeCategory::Converter,
-          { P::input (SignalType::Ctrl, "IN"), P::output (SignalType::Midi, "MIDI OUT") } },
-        { "PulseToCtrlNode", u8"PULSE\u2192CTRL", NodeCategory::Converter,
-          { P::input (SignalType::Pulse, "PULSE"), P::output (SignalType::Ctrl, "OUT") } },
-        { "RhythmToMidiNode", u8"RHYTHM\u2192MIDI", NodeCategory::Converter,
+        { "MidiToCtrlNode", u8"MIDI\u2192CTRL", NodeCategory::Converter, { P::input (SignalType::Midi, "MIDI IN"), P::output (SignalType::Ctrl, "OUT") } },
+        { "CtrlToMidiNode", u8"CTRL\u2192MIDI", NodeCategory::Converter, { P::input (SignalType::Ctrl, "IN"), P::output (SignalType::Midi, "MIDI OUT") } },
+        { "PulseToCtrlNode", u8"PULSE\u2192CTRL", NodeCategory::Converter, { P::input (SignalType::Pulse, "PULSE"), P::output (SignalType::Ctrl, "OUT") } },
+        { "RhythmToMidiNode",
+          u8"RHYTHM\u2192MIDI",
+          NodeCategory::Converter,
           { P::input (SignalType::Rhythm, "RHYTHM IN"), P::output (SignalType::Midi, "MIDI OUT") } },
     };
     return table[type];
 }
 
-ParamInfo channelParam() { return ParamInfo::integer ("channel", "CHANNEL", 1, 16, 1); }
+ParamInfo channelParam()
+{
+    return ParamInfo::integer ("channel", "CHANNEL", 1, 16, 1);
+}
 
 } // namespace
 
@@ -35,15 +43,24 @@ MidiControllerNode::MidiControllerNode (const NodeDescription& d) : DescribedCom
     bindParam (channelParam(), channel);
 }
 
-const NodeDescription& MidiToCtrlNode::typeDescription() { return describe (midiToCtrlNode); }
+const NodeDescription& MidiToCtrlNode::typeDescription()
+{
+    return describe (midiToCtrlNode);
+}
 
 MidiToCtrlNode::MidiToCtrlNode() : MidiControllerNode (typeDescription()) {}
 
-const NodeDescription& CtrlToMidiNode::typeDescription() { return describe (ctrlToMidiNode); }
+const NodeDescription& CtrlToMidiNode::typeDescription()
+{
+    return describe (ctrlToMidiNode);
+}
 
 CtrlToMidiNode::CtrlToMidiNode() : MidiControllerNode (typeDescription()) {}
 
-const NodeDescription& PulseToCtrlNode::typeDescription() { return describe (pulseToCtrlNode); }
+const NodeDescription& PulseToCtrlNode::typeDescription()
+{
+    return describe (pulseToCtrlNode);
+}
 
 PulseToCtrlNode::PulseToCtrlNode() : DescribedCompactNode (typeDescription())
 {
@@ -51,7 +68,10 @@ PulseToCtrlNode::PulseToCtrlNode() : DescribedCompactNode (typeDescription())
     bindParam (ParamInfo::continuous ("off_val", "OFF VALUE", 0.0f, 1.0f, 0.0f), offValue);
 }
 
-const NodeDescription& RhythmToMidiNode::typeDescription() { return describe (rhythmToMidiNode); }
+const NodeDescription& RhythmToMidiNode::typeDescription()
+{
+    return describe (rhythmToMidiNode);
+}
 
 RhythmToMidiNode::RhythmToMidiNode() : DescribedCompactNode (typeDescription())
 {

@@ -9,8 +9,8 @@ namespace Kstr
 class MidiControllerNode : public DescribedCompactNode
 {
 public:
-    int cc;              // parameter 0
-    int channel;         // parameter 1
+    int cc;      // parameter 0
+    int channel; // parameter 1
 
 protected:
     explicit MidiControllerNode (const NodeDescription& description);
@@ -39,8 +39,8 @@ public:
     PulseToCtrlNode();
     static const NodeDescription& typeDescription();
 
-    float onValue;       // parameter 0
-    float offValue;      // parameter 1
+    float onValue;  // parameter 0
+    float offValue; // parameter 1
 };
 
 /** Plays a rhythm stream as one MIDI note. */
@@ -50,9 +50,9 @@ public:
     RhythmToMidiNode();
     static const NodeDescription& typeDescription();
 
-    int note;            // parameter 0
-    int velocity;        // parameter 1
-    int channel;         // parameter 2
+    int note;     // parameter 0
+    int velocity; // parameter 1
+    int channel;  // parameter 2
 };
 
 } // namespace Kstr

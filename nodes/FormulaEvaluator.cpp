@@ -13,18 +13,33 @@ namespace
 
 // Characters are classified by their ASCII codes, never by the C library's
 // locale-dependent tables.
-bool isDigit (char c) noexcept     { return c >= '0' && c <= '9'; }
-bool isLetter (char c) noexcept    { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isHexDigit (char c) noexcept  { return isDigit (c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
-bool isBlank (char c) noexcept     { return c == ' ' || c == '\t'; }
-char lowerAscii (char c) noexcept  { return (c >= 'A' && c <= 'Z') ? (char) (c - 'A' + 'a') : c; }
+bool isDigit (char c) noexcept
+{
+    return c >= '0' && c <= '9';
+}
+bool isLetter (char c) noexcept
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool isHexDigit (char c) noexcept
+{
+    return isDigit (c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+bool isBlank (char c) noexcept
+{
+    return c == ' ' || c == '\t';
+}
+char lowerAscii (char c) noexcept
+{
+    return (c >= 'A' && c <= 'Z') ? (char) (c - 'A' + 'a') : c;
+}
 
 /** For a number text [p, numberEnd) that no float can hold: whether it is too
     large (rather than too close to zero), judged by where its first
     significant digit stands and by its exponent. */
 bool isTooLarge (const char* p, const char* numberEnd, bool hex) noexcept
 {
-    const long digitWeight = hex ? 4 : 1;   // bits per hex digit, against a binary exponent
+    const long digitWeight = hex ? 4 : 1; // bits per hex digit, against a binary exponent
     const char exponentMark = hex ? 'p' : 'e';
     long magnitude = 0;
     bool significant = false, fraction = false;
@@ -69,23 +84,23 @@ struct NamedFunction
 };
 
 const NamedFunction functions[] = {
-    { "abs",   [] (float a, float, float) { return std::abs (a); } },
-    { "sin",   [] (float a, float, float) { return std::sin (a); } },
-    { "cos",   [] (float a, float, float) { return std::cos (a); } },
-    { "tan",   [] (float a, float, float) { return std::tan (a); } },
-    { "exp",   [] (float a, float, float) { return std::exp (a); } },
-    { "log",   [] (float a, float, float) { return a > 0.0f ? std::log (a) : 0.0f; } },
-    { "min",   [] (float a, float b, float) { return mathMin (a, b); } },
-    { "max",   [] (float a, float b, float) { return mathMax (a, b); } },
-    { "pow",   [] (float a, float b, float) { return std::pow (a, b); } },
-    { "mod",   [] (float a, float b, float) { return b != 0.0f ? std::fmod (a, b) : 0.0f; } },
-    { "sqrt",  [] (float a, float, float) { return a > 0.0f ? std::sqrt (a) : 0.0f; } },
-    { "log2",  [] (float a, float, float) { return a > 0.0f ? std::log2 (a) : 0.0f; } },
-    { "ceil",  [] (float a, float, float) { return std::ceil (a); } },
-    { "lerp",  [] (float a, float b, float c) { return a + (b - a) * c; } },
-    { "sign",  [] (float a, float, float) { return a > 0.0f ? 1.0f : (a < 0.0f ? -1.0f : 0.0f); } },
-    { "frac",  [] (float a, float, float) { return a - std::floor (a); } },
-    { "step",  [] (float a, float b, float) { return a >= b ? 1.0f : 0.0f; } },
+    { "abs", [] (float a, float, float) { return std::abs (a); } },
+    { "sin", [] (float a, float, float) { return std::sin (a); } },
+    { "cos", [] (float a, float, float) { return std::cos (a); } },
+    { "tan", [] (float a, float, float) { return std::tan (a); } },
+    { "exp", [] (float a, float, float) { return std::exp (a); } },
+    { "log", [] (float a, float, float) { return a > 0.0f ? std::log (a) : 0.0f; } },
+    { "min", [] (float a, float b, float) { return mathMin (a, b); } },
+    { "max", [] (float a, float b, float) { return mathMax (a, b); } },
+    { "pow", [] (float a, float b, float) { return std::pow (a, b); } },
+    { "mod", [] (float a, float b, float) { return b != 0.0f ? std::fmod (a, b) : 0.0f; } },
+    { "sqrt", [] (float a, float, float) { return a > 0.0f ? std::sqrt (a) : 0.0f; } },
+    { "log2", [] (float a, float, float) { return a > 0.0f ? std::log2 (a) : 0.0f; } },
+    { "ceil", [] (float a, float, float) { return std::ceil (a); } },
+    { "lerp", [] (float a, float b, float c) { return a + (b - a) * c; } },
+    { "sign", [] (float a, float, float) { return a > 0.0f ? 1.0f : (a < 0.0f ? -1.0f : 0.0f); } },
+    { "frac", [] (float a, float, float) { return a - std::floor (a); } },
+    { "step", [] (float a, float b, float) { return a >= b ? 1.0f : 0.0f; } },
     { "floor", [] (float a, float, float) { return std::floor (a); } },
     { "round", [] (float a, float, float) { return std::round (a); } },
     { "clamp", [] (float a, float b, float c) { return mathClamp (a, b, c); } },
@@ -107,7 +122,8 @@ class FormulaParser
 {
 public:
     FormulaParser (const char* begin, const char* textEnd, const float* in, int count) noexcept
-        : cursor (begin), end (textEnd), inputs (in), inputCount (in != nullptr ? count : 0) {}
+        : cursor (begin), end (textEnd), inputs (in), inputCount (in != nullptr ? count : 0)
+    {}
 
     float evaluate() noexcept
     {
@@ -157,9 +173,12 @@ private:
 
         for (;;)
         {
-            if (accept ('+'))      value += term();
-            else if (accept ('-')) value -= term();
-            else                   return value;
+            if (accept ('+'))
+                value += term();
+            else if (accept ('-'))
+                value -= term();
+            else
+                return value;
         }
     }
 
@@ -169,9 +188,12 @@ private:
 
         for (;;)
         {
-            if (accept ('*'))      value *= power();
-            else if (accept ('/')) value = mathDivide (value, power());
-            else                   return value;
+            if (accept ('*'))
+                value *= power();
+            else if (accept ('/'))
+                value = mathDivide (value, power());
+            else
+                return value;
         }
     }
 
@@ -185,7 +207,8 @@ private:
     /** One optional sign; a second sign fails in primary. */
     float unary() noexcept
     {
-        if (accept ('-')) return -primary();
+        if (accept ('-'))
+            return -primary();
         accept ('+');
         return primary();
     }
@@ -205,10 +228,12 @@ private:
         if (c == '(')
         {
             ++cursor;
-            return nested ([this] {
-                const auto value = expression();
-                return accept (')') ? value : fail();
-            });
+            return nested (
+                [this]
+                {
+                    const auto value = expression();
+                    return accept (')') ? value : fail();
+                });
         }
 
         if (isLetter (c))
@@ -218,8 +243,7 @@ private:
     }
 
     /** Runs one nesting level (a parenthesis or a call) within the depth bound. */
-    template <typename Body>
-    float nested (Body body) noexcept
+    template <typename Body> float nested (Body body) noexcept
     {
         if (nesting >= maxFormulaNesting)
             return fail();
@@ -235,7 +259,7 @@ private:
     float number() noexcept
     {
         const auto hex = end - cursor > 2 && cursor[0] == '0' && lowerAscii (cursor[1]) == 'x'
-                          && (isHexDigit (cursor[2]) || (cursor[2] == '.' && end - cursor > 3 && isHexDigit (cursor[3])));
+                         && (isHexDigit (cursor[2]) || (cursor[2] == '.' && end - cursor > 3 && isHexDigit (cursor[3])));
         const auto* digits = hex ? cursor + 2 : cursor;
         float value = 0.0f;
         const auto result = std::from_chars (digits, end, value, hex ? std::chars_format::hex : std::chars_format::general);
@@ -263,8 +287,10 @@ private:
         if (accept ('('))
             return nested ([this, name] { return call (name); });
 
-        if (name == "pi") return juce::MathConstants<float>::pi;
-        if (name == "e")  return juce::MathConstants<float>::euler;
+        if (name == "pi")
+            return juce::MathConstants<float>::pi;
+        if (name == "e")
+            return juce::MathConstants<float>::euler;
 
         if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'p')
         {

@@ -6,7 +6,12 @@ namespace Kstr
 namespace
 {
 
-enum FunkNodeType { funkSendNode, funkReceiveNode, funkBindNode };
+enum FunkNodeType
+{
+    funkSendNode,
+    funkReceiveNode,
+    funkBindNode
+};
 
 const NodeDescription& describe (FunkNodeType type)
 {
@@ -31,8 +36,8 @@ SignalType FunkStreamNode::portType (int type) noexcept
 {
     switch (type)
     {
-        case 1:  return SignalType::Pulse;
-        case 2:  return SignalType::Midi;
+        case 1: return SignalType::Pulse;
+        case 2: return SignalType::Midi;
         default: return SignalType::Ctrl;
     }
 }
@@ -47,15 +52,24 @@ PortInfo FunkStreamNode::getPort (int index) const
     return port;
 }
 
-const NodeDescription& FunkSendNode::typeDescription() { return describe (funkSendNode); }
+const NodeDescription& FunkSendNode::typeDescription()
+{
+    return describe (funkSendNode);
+}
 
 FunkSendNode::FunkSendNode() : FunkStreamNode (typeDescription()) {}
 
-const NodeDescription& FunkReceiveNode::typeDescription() { return describe (funkReceiveNode); }
+const NodeDescription& FunkReceiveNode::typeDescription()
+{
+    return describe (funkReceiveNode);
+}
 
 FunkReceiveNode::FunkReceiveNode() : FunkStreamNode (typeDescription()) {}
 
-const NodeDescription& FunkBindNode::typeDescription() { return describe (funkBindNode); }
+const NodeDescription& FunkBindNode::typeDescription()
+{
+    return describe (funkBindNode);
+}
 
 FunkBindNode::FunkBindNode() : DescribedCompactNode (typeDescription()) {}
 

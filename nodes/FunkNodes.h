@@ -18,8 +18,8 @@ public:
     static SignalType portType (int signalType) noexcept;
 
     juce::String stream { "stream" };
-    int signalType;      // parameter 0: 0 control, 1 pulse, 2 MIDI
-    bool isGlobal;       // parameter 1
+    int signalType; // parameter 0: 0 control, 1 pulse, 2 MIDI
+    bool isGlobal;  // parameter 1
 
 protected:
     explicit FunkStreamNode (const NodeDescription& description);

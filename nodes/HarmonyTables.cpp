@@ -42,13 +42,13 @@ HarmonyScale makeHarmonyScale (int type)
 {
     switch (type)
     {
-        case 3:  return { "Aug",   { 0, 4, 8 } };
-        case 4:  return { "Dim7",  { 0, 3, 6, 9 } };
-        case 5:  return { "Penta", { 0, 2, 4, 7, 9 } };
-        case 6:  return { "WTone", { 0, 2, 4, 6, 8, 10 } };
-        case 7:  return { "Diat",  { 0, 2, 4, 5, 7, 9, 11 } };
-        case 8:  return { "Oct",   { 0, 1, 3, 4, 6, 7, 9, 10 } };
-        default: return { "Root",  { 0 } };
+        case 3: return { "Aug", { 0, 4, 8 } };
+        case 4: return { "Dim7", { 0, 3, 6, 9 } };
+        case 5: return { "Penta", { 0, 2, 4, 7, 9 } };
+        case 6: return { "WTone", { 0, 2, 4, 6, 8, 10 } };
+        case 7: return { "Diat", { 0, 2, 4, 5, 7, 9, 11 } };
+        case 8: return { "Oct", { 0, 1, 3, 4, 6, 7, 9, 10 } };
+        default: return { "Root", { 0 } };
     }
 }
 

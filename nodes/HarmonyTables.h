@@ -10,8 +10,8 @@ namespace Kstr
 /** One COLTRANE chord centre. */
 struct HarmonyCentre
 {
-    int note;            // 0..127
-    int corner;          // 1..4
+    int note;   // 0..127
+    int corner; // 1..4
 };
 
 /** The settings of a harmony node: the POLYGON MAPPING block (root through
@@ -19,23 +19,23 @@ struct HarmonyCentre
     Plain data, copied whole. */
 struct HarmonyParams
 {
-    int model = 0;                  // 0 POLYGON MAPPING, 1 COLTRANE
+    int model = 0; // 0 POLYGON MAPPING, 1 COLTRANE
 
-    int root = 60;                  // 0..127, without the octave shift
-    float rotation = 0.0f;          // -0.5..0.5 turns, 12 semitones per turn
-    int voiceMode = 0;              // 0 ROOT, 1 ARP, 2 CHORD
-    int octave = 0;                 // -2..2
-    int polygonAuxA = 100;          // carried, not read
-    int polygonAuxB = 1;            // carried, not read
+    int root = 60;         // 0..127, without the octave shift
+    float rotation = 0.0f; // -0.5..0.5 turns, 12 semitones per turn
+    int voiceMode = 0;     // 0 ROOT, 1 ARP, 2 CHORD
+    int octave = 0;        // -2..2
+    int polygonAuxA = 100; // carried, not read
+    int polygonAuxB = 1;   // carried, not read
 
-    HarmonyCentre centres[3] { { 60, 2 }, { 64, 2 }, { 68, 2 } };   // notes without the octave shift
-    float coltraneRotation = 0.0f;  // -0.5..0.5 turns
-    int transition = 0;             // 0 JUMP, 1 SMOOTH, 2 V7
-    int coltraneVoiceMode = 0;      // 0 ROOT, 1 ARP, 2 CHORD
-    int coltraneOctave = 0;         // -2..2
-    int coltraneAuxA = 100;         // carried, not read
-    int coltraneAuxB = 1;           // carried, not read
-    int activeCentre = 0;           // 0..2, the centre that carries the chord
+    HarmonyCentre centres[3] { { 60, 2 }, { 64, 2 }, { 68, 2 } }; // notes without the octave shift
+    float coltraneRotation = 0.0f;                                // -0.5..0.5 turns
+    int transition = 0;                                           // 0 JUMP, 1 SMOOTH, 2 V7
+    int coltraneVoiceMode = 0;                                    // 0 ROOT, 1 ARP, 2 CHORD
+    int coltraneOctave = 0;                                       // -2..2
+    int coltraneAuxA = 100;                                       // carried, not read
+    int coltraneAuxB = 1;                                         // carried, not read
+    int activeCentre = 0;                                         // 0..2, the centre that carries the chord
 };
 
 static_assert (sizeof (HarmonyParams) == 20 * 4, "a harmony block is twenty 32-bit fields");
@@ -64,6 +64,9 @@ std::vector<int> chordNotes (const HarmonyParams& params);
 std::vector<int> triadNotes (const HarmonyParams& params);
 
 /** The pitch class of a note, 0..11 (C = 0), for any note number. */
-constexpr int pitchClassOf (int note) noexcept { return ((note % 12) + 12) % 12; }
+constexpr int pitchClassOf (int note) noexcept
+{
+    return ((note % 12) + 12) % 12;
+}
 
 } // namespace Kstr

@@ -54,15 +54,15 @@ float MathNode::compute (const float* inputs, int count) const
 
     switch (static_cast<MathOperation> (operation))
     {
-        case MathOperation::Add:      return a + b;
+        case MathOperation::Add: return a + b;
         case MathOperation::Multiply: return a * b;
         case MathOperation::Subtract: return a - b;
-        case MathOperation::Divide:   return mathDivide (a, b);
-        case MathOperation::Min:      return mathMin (a, b);
-        case MathOperation::Max:      return mathMax (a, b);
-        case MathOperation::Clamp:    return mathClamp (a, clampMin, clampMax);
-        case MathOperation::Abs:      return std::abs (a);
-        default:                      return 0.0f;
+        case MathOperation::Divide: return mathDivide (a, b);
+        case MathOperation::Min: return mathMin (a, b);
+        case MathOperation::Max: return mathMax (a, b);
+        case MathOperation::Clamp: return mathClamp (a, clampMin, clampMax);
+        case MathOperation::Abs: return std::abs (a);
+        default: return 0.0f;
     }
 }
 

@@ -8,14 +8,14 @@ namespace Kstr
 /** The fixed operations of a math node, as MathNode::operation stores them. */
 enum class MathOperation : int
 {
-    Add      = 0,   // a + b
-    Multiply = 1,   // a * b
-    Subtract = 2,   // a - b
-    Divide   = 3,   // a / b, 0 when b is zero
-    Min      = 4,
-    Max      = 5,
-    Clamp    = 6,   // a limited by clampMin and clampMax
-    Abs      = 7    // |a|
+    Add = 0,      // a + b
+    Multiply = 1, // a * b
+    Subtract = 2, // a - b
+    Divide = 3,   // a / b, 0 when b is zero
+    Min = 4,
+    Max = 5,
+    Clamp = 6, // a limited by clampMin and clampMax
+    Abs = 7    // |a|
 };
 
 /** Combines up to 16 control inputs into one output by a fixed operation or
@@ -48,11 +48,11 @@ public:
     int operation = (int) MathOperation::Multiply;
     float clampMin = 0.0f;
     float clampMax = 1.0f;
-    int inputCount = 2;                      // 1..16
+    int inputCount = 2; // 1..16
     bool formulaMode = false;
     juce::String formula { "a * b" };
     float inputValues[maxInputs] {};
-    float lastOutput = 0.0f;                 // the inspector's last result of compute
+    float lastOutput = 0.0f; // the inspector's last result of compute
 };
 
 } // namespace Kstr

@@ -12,7 +12,7 @@ public:
     TransposeNode();
     static const NodeDescription& typeDescription();
 
-    int semitones;       // parameter 0
+    int semitones; // parameter 0
 };
 
 /** Scales and offsets MIDI velocities. */
@@ -22,9 +22,9 @@ public:
     VelocityMapNode();
     static const NodeDescription& typeDescription();
 
-    float scale;         // parameter 0
-    float offset;        // parameter 1
-    bool clamp;          // parameter 2
+    float scale;  // parameter 0
+    float offset; // parameter 1
+    bool clamp;   // parameter 2
 };
 
 /** Passes MIDI notes within a range and on a channel (0 = any). The two
@@ -35,9 +35,9 @@ public:
     MidiFilterNode();
     static const NodeDescription& typeDescription();
 
-    int noteMin;         // parameter 0
-    int noteMax;         // parameter 1
-    int channel;         // parameter 2
+    int noteMin; // parameter 0
+    int noteMax; // parameter 1
+    int channel; // parameter 2
 };
 
 /** Four MIDI inputs into one output. */
@@ -55,7 +55,7 @@ public:
     MidiSplitNode();
     static const NodeDescription& typeDescription();
 
-    int channels[4];     // parameters 0-3, "ch_a" .. "ch_d"
+    int channels[4]; // parameters 0-3, "ch_a" .. "ch_d"
 };
 
 /** Shows the MIDI that reaches it. */

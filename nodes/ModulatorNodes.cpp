@@ -6,7 +6,15 @@ namespace Kstr
 namespace
 {
 
-enum ModulatorNodeType { mixerNode, lfoNode, envelopeNode, sampleHoldNode, quantizeNode, randomNode };
+enum ModulatorNodeType
+{
+    mixerNode,
+    lfoNode,
+    envelopeNode,
+    sampleHoldNode,
+    quantizeNode,
+    randomNode
+};
 
 const NodeDescription& describe (ModulatorNodeType type)
 {
@@ -15,36 +23,37 @@ const NodeDescription& describe (ModulatorNodeType type)
     constexpr auto pulse = SignalType::Pulse;
 
     static const NodeDescription table[] = {
-        { "MixerNode", u8"MIXER", NodeCategory::Processor,
-          { P::input (ctrl, "IN A"), P::input (ctrl, "IN B"), P::input (ctrl, "IN C"), P::input (ctrl, "IN D"),
-            P::output (ctrl, "OUT") } },
-        { "LfoNode", u8"LFO", NodeCategory::Generator,
-          { P::output (ctrl, "OUT") } },
-        { "EnvelopeNode", u8"ENVELOPE", NodeCategory::Processor,
-          { P::input (pulse, "TRIG"), P::output (ctrl, "OUT") } },
-        { "SampleHoldNode", u8"S+H", NodeCategory::Processor,
-          { P::input (ctrl, "IN"), P::input (pulse, "CLOCK"), P::output (ctrl, "OUT") } },
-        { "QuantizeNode", u8"QUANTIZE", NodeCategory::Processor,
-          { P::input (ctrl, "IN"), P::output (ctrl, "OUT") } },
-        { "RandomNode", u8"RANDOM", NodeCategory::Generator,
-          { P::input (pulse, "TRIG"), P::output (ctrl, "VALUE"), P::output (pulse, "GATE") } },
+        { "MixerNode",
+          u8"MIXER",
+          NodeCategory::Processor,
+          { P::input (ctrl, "IN A"), P::input (ctrl, "IN B"), P::input (ctrl, "IN C"), P::input (ctrl, "IN D"), P::output (ctrl, "OUT") } },
+        { "LfoNode", u8"LFO", NodeCategory::Generator, { P::output (ctrl, "OUT") } },
+        { "EnvelopeNode", u8"ENVELOPE", NodeCategory::Processor, { P::input (pulse, "TRIG"), P::output (ctrl, "OUT") } },
+        { "SampleHoldNode", u8"S+H", NodeCategory::Processor, { P::input (ctrl, "IN"), P::input (pulse, "CLOCK"), P::output (ctrl, "OUT") } },
+        { "QuantizeNode", u8"QUANTIZE", NodeCategory::Processor, { P::input (ctrl, "IN"), P::output (ctrl, "OUT") } },
+        { "RandomNode", u8"RANDOM", NodeCategory::Generator, { P::input (pulse, "TRIG"), P::output (ctrl, "VALUE"), P::output (pulse, "GATE") } },
     };
     return table[type];
 }
 
 } // namespace
 
-const NodeDescription& MixerNode::typeDescription() { return describe (mixerNode); }
+const NodeDescription& MixerNode::typeDescription()
+{
+    return describe (mixerNode);
+}
 
 MixerNode::MixerNode() : DescribedCompactNode (typeDescription())
 {
     for (int i = 0; i < 4; ++i)
-        bindParam (ParamInfo::continuous ("gain_" + juce::String::charToString ('a' + i),
-                                          "GAIN " + juce::String::charToString ('A' + i), 0.0f, 2.0f, 1.0f),
+        bindParam (ParamInfo::continuous ("gain_" + juce::String::charToString ('a' + i), "GAIN " + juce::String::charToString ('A' + i), 0.0f, 2.0f, 1.0f),
                    gains[i]);
 }
 
-const NodeDescription& LfoNode::typeDescription() { return describe (lfoNode); }
+const NodeDescription& LfoNode::typeDescription()
+{
+    return describe (lfoNode);
+}
 
 LfoNode::LfoNode() : DescribedCompactNode (typeDescription())
 {
@@ -54,7 +63,10 @@ LfoNode::LfoNode() : DescribedCompactNode (typeDescription())
     bindParam (ParamInfo::continuous ("phase", "PHASE", 0.0f, 1.0f, 0.0f), phase);
 }
 
-const NodeDescription& EnvelopeNode::typeDescription() { return describe (envelopeNode); }
+const NodeDescription& EnvelopeNode::typeDescription()
+{
+    return describe (envelopeNode);
+}
 
 EnvelopeNode::EnvelopeNode() : DescribedCompactNode (typeDescription())
 {
@@ -64,18 +76,27 @@ EnvelopeNode::EnvelopeNode() : DescribedCompactNode (typeDescription())
     bindParam (ParamInfo::continuous ("release", "RELEASE", 0.0f, 4.0f, 0.3f), release);
 }
 
-const NodeDescription& SampleHoldNode::typeDescription() { return describe (sampleHoldNode); }
+const NodeDescription& SampleHoldNode::typeDescription()
+{
+    return describe (sampleHoldNode);
+}
 
 SampleHoldNode::SampleHoldNode() : DescribedCompactNode (typeDescription()) {}
 
-const NodeDescription& QuantizeNode::typeDescription() { return describe (quantizeNode); }
+const NodeDescription& QuantizeNode::typeDescription()
+{
+    return describe (quantizeNode);
+}
 
 QuantizeNode::QuantizeNode() : DescribedCompactNode (typeDescription())
 {
     bindParam (ParamInfo::integer ("steps", "STEPS", 2, 64, 8), steps);
 }
 
-const NodeDescription& RandomNode::typeDescription() { return describe (randomNode); }
+const NodeDescription& RandomNode::typeDescription()
+{
+    return describe (randomNode);
+}
 
 RandomNode::RandomNode() : DescribedCompactNode (typeDescription())
 {

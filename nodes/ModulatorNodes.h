@@ -12,7 +12,7 @@ public:
     MixerNode();
     static const NodeDescription& typeDescription();
 
-    float gains[4];      // parameters 0-3, "gain_a" .. "gain_d"
+    float gains[4]; // parameters 0-3, "gain_a" .. "gain_d"
 };
 
 /** A low-frequency oscillator. */
@@ -22,10 +22,10 @@ public:
     LfoNode();
     static const NodeDescription& typeDescription();
 
-    int shape;           // parameter 0: 0 SINE, 1 TRI, 2 SAW, 3 SQR, 4 RND
-    float rate;          // parameter 1, Hz
-    float depth;         // parameter 2
-    float phase;         // parameter 3
+    int shape;   // parameter 0: 0 SINE, 1 TRI, 2 SAW, 3 SQR, 4 RND
+    float rate;  // parameter 1, Hz
+    float depth; // parameter 2
+    float phase; // parameter 3
 };
 
 /** An attack-decay-sustain-release envelope started by a trigger. */
@@ -35,10 +35,10 @@ public:
     EnvelopeNode();
     static const NodeDescription& typeDescription();
 
-    float attack;        // parameter 0
-    float decay;         // parameter 1
-    float sustain;       // parameter 2
-    float release;       // parameter 3
+    float attack;  // parameter 0
+    float decay;   // parameter 1
+    float sustain; // parameter 2
+    float release; // parameter 3
 };
 
 /** Samples its control input on each clock pulse. */
@@ -56,7 +56,7 @@ public:
     QuantizeNode();
     static const NodeDescription& typeDescription();
 
-    int steps;           // parameter 0
+    int steps; // parameter 0
 };
 
 /** A random value and gate on each trigger. */
@@ -66,9 +66,9 @@ public:
     RandomNode();
     static const NodeDescription& typeDescription();
 
-    float minValue;      // parameter 0
-    float maxValue;      // parameter 1
-    float density;       // parameter 2
+    float minValue; // parameter 0
+    float maxValue; // parameter 1
+    float density;  // parameter 2
 };
 
 } // namespace Kstr

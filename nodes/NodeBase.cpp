@@ -28,16 +28,21 @@ float CompactNodeBase::getParam (int index) const
     if (p == nullptr)
         return 0.0f;
 
-    if (auto* const* f = std::get_if<float*> (&p->field)) return **f;
-    if (auto* const* i = std::get_if<int*> (&p->field))   return (float) **i;
+    if (auto* const* f = std::get_if<float*> (&p->field))
+        return **f;
+    if (auto* const* i = std::get_if<int*> (&p->field))
+        return (float) **i;
     return *std::get<bool*> (p->field) ? 1.0f : 0.0f;
 }
 
 void CompactNodeBase::store (const BoundParam& param, float value)
 {
-    if (auto* const* f = std::get_if<float*> (&param.field)) **f = value;
-    else if (auto* const* i = std::get_if<int*> (&param.field)) **i = (int) value;
-    else *std::get<bool*> (param.field) = value >= 0.5f;
+    if (auto* const* f = std::get_if<float*> (&param.field))
+        **f = value;
+    else if (auto* const* i = std::get_if<int*> (&param.field))
+        **i = (int) value;
+    else
+        *std::get<bool*> (param.field) = value >= 0.5f;
 }
 
 void CompactNodeBase::setParam (int index, float value)

@@ -13,13 +13,13 @@ namespace Kstr
 /** The group a node class belongs to. Carried as data; nothing reads it. */
 enum class NodeCategory : int
 {
-    Generator = 0,   // polygon, LFO, random
-    Processor = 1,   // math, mixer, envelope, MIDI processors
-    Converter = 2,   // between rhythm, pulses, control values and MIDI
-    Stream    = 3,   // FUNK! send, receive and bind
-    InOut     = 4,   // MIDI out and in, clock in, host parameter out
-    Harmony   = 5,
-    Monitor   = 6
+    Generator = 0, // polygon, LFO, random
+    Processor = 1, // math, mixer, envelope, MIDI processors
+    Converter = 2, // between rhythm, pulses, control values and MIDI
+    Stream = 3,    // FUNK! send, receive and bind
+    InOut = 4,     // MIDI out and in, clock in, host parameter out
+    Harmony = 5,
+    Monitor = 6
 };
 
 /** A node of the patch: it describes itself and computes nothing. Nodes are
@@ -42,9 +42,9 @@ public:
     /** The port at an index; a fixed answer per class for any other index. */
     virtual PortInfo getPort (int index) const = 0;
 
-    int id = -1;          // assigned by NodeGraph::addNode; -1 outside a graph
-    float x = 100.0f;     // canvas position of the left edge
-    float y = 100.0f;     // canvas position of the top edge
+    int id = -1;      // assigned by NodeGraph::addNode; -1 outside a graph
+    float x = 100.0f; // canvas position of the left edge
+    float y = 100.0f; // canvas position of the top edge
     bool selected = false;
 
 protected:
@@ -76,11 +76,9 @@ protected:
     /** Appends a parameter that reads and writes the field, and sets the
         field to the parameter's default. The field must be a member of this
         node (nodes are not copyable, so the binding stays valid). */
-    template <typename Field>
-    void bindParam (const ParamInfo& info, Field& field)
+    template <typename Field> void bindParam (const ParamInfo& info, Field& field)
     {
-        static_assert (std::is_same_v<Field, float> || std::is_same_v<Field, int> || std::is_same_v<Field, bool>,
-                       "parameters bind float, int or bool fields");
+        static_assert (std::is_same_v<Field, float> || std::is_same_v<Field, int> || std::is_same_v<Field, bool>, "parameters bind float, int or bool fields");
         params.push_back ({ info, &field });
         store (params.back(), info.defaultValue);
     }

@@ -26,8 +26,7 @@ int rankOf (const std::vector<PortInfo>& ports, int index)
         return -1;
 
     const auto direction = ports[(size_t) index].isOutput;
-    return (int) std::count_if (ports.begin(), ports.begin() + index,
-                                [direction] (const PortInfo& p) { return p.isOutput == direction; });
+    return (int) std::count_if (ports.begin(), ports.begin() + index, [direction] (const PortInfo& p) { return p.isOutput == direction; });
 }
 
 /** The index of the port with that direction and rank, or -1. */
@@ -110,8 +109,7 @@ void NodeGraph::removeConnectionsOf (int nodeId)
 
 void NodeGraph::removeNode (int nodeId)
 {
-    const auto found = std::find_if (nodes.begin(), nodes.end(),
-                                     [nodeId] (const auto& n) { return n->id == nodeId; });
+    const auto found = std::find_if (nodes.begin(), nodes.end(), [nodeId] (const auto& n) { return n->id == nodeId; });
 
     if (found == nodes.end())
         return;
@@ -157,35 +155,42 @@ void NodeGraph::updateNode (int nodeId, const std::function<void (NodeBase&)>& c
     // cables whose port is gone or no longer fits.
     for (auto& c : connections)
     {
-        if (c.srcNode == nodeId) c.srcPort = followPort (before, *node, c.srcPort);
-        if (c.dstNode == nodeId) c.dstPort = followPort (before, *node, c.dstPort);
+        if (c.srcNode == nodeId)
+            c.srcPort = followPort (before, *node, c.srcPort);
+        if (c.dstNode == nodeId)
+            c.dstPort = followPort (before, *node, c.dstPort);
     }
 
-    removeConnectionsIf ([this, nodeId] (const NodeConnection& c) {
-        if (c.srcNode != nodeId && c.dstNode != nodeId)
-            return false;
+    removeConnectionsIf (
+        [this, nodeId] (const NodeConnection& c)
+        {
+            if (c.srcNode != nodeId && c.dstNode != nodeId)
+                return false;
 
-        const auto* src = findNode (c.srcNode);
-        const auto* dst = findNode (c.dstNode);
-        return c.srcPort < 0 || c.dstPort < 0 || src == nullptr || dst == nullptr
-            || ! portsFit (*src, c.srcPort, *dst, c.dstPort);
-    });
+            const auto* src = findNode (c.srcNode);
+            const auto* dst = findNode (c.dstNode);
+            return c.srcPort < 0 || c.dstPort < 0 || src == nullptr || dst == nullptr || ! portsFit (*src, c.srcPort, *dst, c.dstPort);
+        });
 }
 
 void NodeGraph::setNodeParam (int nodeId, int paramIndex, float value)
 {
-    updateNode (nodeId, [paramIndex, value] (NodeBase& node) {
-        if (auto* compact = dynamic_cast<CompactNodeBase*> (&node))
-            compact->setParam (paramIndex, value);
-    });
+    updateNode (nodeId,
+                [paramIndex, value] (NodeBase& node)
+                {
+                    if (auto* compact = dynamic_cast<CompactNodeBase*> (&node))
+                        compact->setParam (paramIndex, value);
+                });
 }
 
 void NodeGraph::setMathInputCount (int nodeId, int count)
 {
-    updateNode (nodeId, [count] (NodeBase& node) {
-        if (auto* math = dynamic_cast<MathNode*> (&node))
-            math->setInputCount (count);
-    });
+    updateNode (nodeId,
+                [count] (NodeBase& node)
+                {
+                    if (auto* math = dynamic_cast<MathNode*> (&node))
+                        math->setInputCount (count);
+                });
 }
 
 void NodeGraph::reset()

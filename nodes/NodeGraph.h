@@ -19,8 +19,7 @@ struct NodeConnection
 
     bool operator== (const NodeConnection& other) const noexcept
     {
-        return srcNode == other.srcNode && srcPort == other.srcPort
-            && dstNode == other.dstNode && dstPort == other.dstPort;
+        return srcNode == other.srcNode && srcPort == other.srcPort && dstNode == other.dstNode && dstPort == other.dstPort;
     }
 
     bool operator!= (const NodeConnection& other) const noexcept { return ! (*this == other); }
@@ -59,8 +58,7 @@ public:
     NodeBase* findNode (int id) const noexcept;
 
     /** The node with the id when it is of class T, else null. */
-    template <typename T>
-    T* findNodeAs (int id) const noexcept { return dynamic_cast<T*> (findNode (id)); }
+    template <typename T> T* findNodeAs (int id) const noexcept { return dynamic_cast<T*> (findNode (id)); }
 
     bool isInputConnected (int nodeId, int port) const noexcept;
 
@@ -87,9 +85,9 @@ public:
     /** Destroys all nodes and cables and starts ids at 0 again. */
     void reset();
 
-    const std::vector<std::unique_ptr<NodeBase>>& getNodes() const noexcept   { return nodes; }
-    const std::vector<NodeConnection>& getConnections() const noexcept        { return connections; }
-    int getNextId() const noexcept                                            { return nextId; }
+    const std::vector<std::unique_ptr<NodeBase>>& getNodes() const noexcept { return nodes; }
+    const std::vector<NodeConnection>& getConnections() const noexcept { return connections; }
+    int getNextId() const noexcept { return nextId; }
 
 private:
     /** Whether the ports fit: indices within the port counts, an output into

@@ -10,8 +10,7 @@ namespace Kstr
 namespace
 {
 
-template <typename T>
-std::unique_ptr<NodeBase> makeNode()
+template <typename T> std::unique_ptr<NodeBase> makeNode()
 {
     // A host-parameter output made here carries its class's title.
     if constexpr (std::is_same_v<T, DawParamOutNode>)
@@ -20,8 +19,7 @@ std::unique_ptr<NodeBase> makeNode()
         return std::make_unique<T>();
 }
 
-template <typename T>
-constexpr NodeTypeRow row (const char* menuGroup, int menuItemId, const char* menuCaption, NodeInterfaceKind kind)
+template <typename T> constexpr NodeTypeRow row (const char* menuGroup, int menuItemId, const char* menuCaption, NodeInterfaceKind kind)
 {
     return { &T::typeDescription, &makeNode<T>, menuGroup, menuItemId, menuCaption, kind };
 }
@@ -35,32 +33,32 @@ constexpr auto compact = NodeInterfaceKind::compact;
 
 // The declared size and this list must agree, or the two declarations conflict.
 const NodeTypeRow nodeTypeTable[] = {
-    row<PolygonNode>      ("I/O",         1, "POLYGON",                  polygon),
-    row<MidiOutNode>      ("I/O",         2, "MIDI OUT",                 compact),
-    row<MidiInNode>       ("I/O",         3, "MIDI IN",                  compact),
-    row<ClockInNode>      ("I/O",         4, "CLOCK IN",                 compact),
-    row<DawParamOutNode>  ("I/O",         5, "DAW PARAM OUT",            compact),
-    row<MathNode>         ("TRANSFORM",  10, "MATH",                     math),
-    row<MixerNode>        ("TRANSFORM",  11, "MIXER",                    compact),
-    row<TransposeNode>    ("MIDI TOOLS", 20, "TRANSPOSE",                compact),
-    row<VelocityMapNode>  ("MIDI TOOLS", 21, "VELOCITY MAP",             compact),
-    row<MidiFilterNode>   ("MIDI TOOLS", 22, "MIDI FILTER",              compact),
-    row<MidiMergeNode>    ("MIDI TOOLS", 23, "MIDI MERGE",               compact),
-    row<MidiSplitNode>    ("MIDI TOOLS", 24, "MIDI SPLIT",               compact),
-    row<MidiMonitorNode>  ("MIDI TOOLS", 25, "MIDI MONITOR",             compact),
-    row<LfoNode>          ("CONTROLLER", 30, "LFO",                      compact),
-    row<EnvelopeNode>     ("CONTROLLER", 31, "ENVELOPE",                 compact),
-    row<SampleHoldNode>   ("CONTROLLER", 32, "SAMPLE & HOLD",            compact),
-    row<QuantizeNode>     ("CONTROLLER", 33, "QUANTIZE",                 compact),
-    row<RandomNode>       ("CONTROLLER", 34, "RANDOM",                   compact),
-    row<MidiToCtrlNode>   ("CONVERTER",  40, "MIDI \xe2\x86\x92 CTRL",   compact),
-    row<CtrlToMidiNode>   ("CONVERTER",  41, "CTRL \xe2\x86\x92 MIDI",   compact),
-    row<PulseToCtrlNode>  ("CONVERTER",  42, "PULSE \xe2\x86\x92 CTRL",  compact),
-    row<RhythmToMidiNode> ("CONVERTER",  43, "RHYTHM \xe2\x86\x92 MIDI", compact),
-    row<FunkSendNode>     ("FUNK!",      50, "FUNK SEND",                compact),
-    row<FunkReceiveNode>  ("FUNK!",      51, "FUNK RECEIVE",             compact),
-    row<FunkBindNode>     ("FUNK!",      52, "FUNK BIND",                compact),
-    row<HarmonyNode>      ("HARMONY",    60, "HARMONY",                  harmony),
+    row<PolygonNode> ("I/O", 1, "POLYGON", polygon),
+    row<MidiOutNode> ("I/O", 2, "MIDI OUT", compact),
+    row<MidiInNode> ("I/O", 3, "MIDI IN", compact),
+    row<ClockInNode> ("I/O", 4, "CLOCK IN", compact),
+    row<DawParamOutNode> ("I/O", 5, "DAW PARAM OUT", compact),
+    row<MathNode> ("TRANSFORM", 10, "MATH", math),
+    row<MixerNode> ("TRANSFORM", 11, "MIXER", compact),
+    row<TransposeNode> ("MIDI TOOLS", 20, "TRANSPOSE", compact),
+    row<VelocityMapNode> ("MIDI TOOLS", 21, "VELOCITY MAP", compact),
+    row<MidiFilterNode> ("MIDI TOOLS", 22, "MIDI FILTER", compact),
+    row<MidiMergeNode> ("MIDI TOOLS", 23, "MIDI MERGE", compact),
+    row<MidiSplitNode> ("MIDI TOOLS", 24, "MIDI SPLIT", compact),
+    row<MidiMonitorNode> ("MIDI TOOLS", 25, "MIDI MONITOR", compact),
+    row<LfoNode> ("CONTROLLER", 30, "LFO", compact),
+    row<EnvelopeNode> ("CONTROLLER", 31, "ENVELOPE", compact),
+    row<SampleHoldNode> ("CONTROLLER", 32, "SAMPLE & HOLD", compact),
+    row<QuantizeNode> ("CONTROLLER", 33, "QUANTIZE", compact),
+    row<RandomNode> ("CONTROLLER", 34, "RANDOM", compact),
+    row<MidiToCtrlNode> ("CONVERTER", 40, "MIDI \xe2\x86\x92 CTRL", compact),
+    row<CtrlToMidiNode> ("CONVERTER", 41, "CTRL \xe2\x86\x92 MIDI", compact),
+    row<PulseToCtrlNode> ("CONVERTER", 42, "PULSE \xe2\x86\x92 CTRL", compact),
+    row<RhythmToMidiNode> ("CONVERTER", 43, "RHYTHM \xe2\x86\x92 MIDI", compact),
+    row<FunkSendNode> ("FUNK!", 50, "FUNK SEND", compact),
+    row<FunkReceiveNode> ("FUNK!", 51, "FUNK RECEIVE", compact),
+    row<FunkBindNode> ("FUNK!", 52, "FUNK BIND", compact),
+    row<HarmonyNode> ("HARMONY", 60, "HARMONY", harmony),
 };
 
 const NodeTypeRow* findNodeType (const juce::String& typeName)

@@ -24,10 +24,10 @@ enum class NodeInterfaceKind
 struct NodeTypeRow
 {
     const NodeDescription& (*describe)();
-    std::unique_ptr<NodeBase> (*make)();   // a fresh node with every field at its default
-    const char* menuGroup;                 // the "Add Node" submenu
+    std::unique_ptr<NodeBase> (*make)(); // a fresh node with every field at its default
+    const char* menuGroup;               // the "Add Node" submenu
     int menuItemId;
-    const char* menuCaption;               // UTF-8
+    const char* menuCaption; // UTF-8
     NodeInterfaceKind interfaceKind;
 
     /** The type name, as the class describes itself. */

@@ -5,14 +5,12 @@
 namespace Kstr
 {
 
-ParamInfo ParamInfo::continuous (const juce::String& id, const juce::String& label,
-                                 float min, float max, float defaultValue)
+ParamInfo ParamInfo::continuous (const juce::String& id, const juce::String& label, float min, float max, float defaultValue)
 {
     return { ParamKind::Continuous, id, label, min, max, defaultValue, 0.0f, {} };
 }
 
-ParamInfo ParamInfo::integer (const juce::String& id, const juce::String& label,
-                              int min, int max, int defaultValue)
+ParamInfo ParamInfo::integer (const juce::String& id, const juce::String& label, int min, int max, int defaultValue)
 {
     return { ParamKind::Integer, id, label, (float) min, (float) max, (float) defaultValue, 1.0f, {} };
 }
@@ -22,8 +20,7 @@ ParamInfo ParamInfo::toggle (const juce::String& id, const juce::String& label, 
     return { ParamKind::Toggle, id, label, 0.0f, 1.0f, defaultOn ? 1.0f : 0.0f, 0.0f, {} };
 }
 
-ParamInfo ParamInfo::choice (const juce::String& id, const juce::String& label,
-                             const juce::StringArray& choices)
+ParamInfo ParamInfo::choice (const juce::String& id, const juce::String& label, const juce::StringArray& choices)
 {
     // A choice declares 0..1 whatever its number of entries; its values run over the entries.
     return { ParamKind::Choice, id, label, 0.0f, 1.0f, 0.0f, 0.0f, choices };
@@ -31,8 +28,10 @@ ParamInfo ParamInfo::choice (const juce::String& id, const juce::String& label,
 
 static float limited (float v, float lo, float hi) noexcept
 {
-    if (v < lo) return lo;
-    if (v > hi) return hi;
+    if (v < lo)
+        return lo;
+    if (v > hi)
+        return hi;
     return v;
 }
 
@@ -46,10 +45,10 @@ float ParamInfo::clampValue (float v) const noexcept
     switch (kind)
     {
         case ParamKind::Integer: return limited (std::trunc (v), min, max);
-        case ParamKind::Toggle:  return v >= 0.5f ? 1.0f : 0.0f;
-        case ParamKind::Choice:  return limited (std::trunc (v), 0.0f, (float) juce::jmax (0, choices.size() - 1));
+        case ParamKind::Toggle: return v >= 0.5f ? 1.0f : 0.0f;
+        case ParamKind::Choice: return limited (std::trunc (v), 0.0f, (float) juce::jmax (0, choices.size() - 1));
         case ParamKind::Continuous:
-        default:                 return limited (v, min, max);
+        default: return limited (v, min, max);
     }
 }
 

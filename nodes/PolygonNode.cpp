@@ -7,13 +7,13 @@ const NodeDescription& PolygonNode::typeDescription()
 {
     using P = PortInfo;
 
-    static const NodeDescription d {
-        "PolygonNode", u8"POLYGON", NodeCategory::Generator,
-        { P::input (SignalType::Pulse, "clock_in"), P::input (SignalType::Midi, "midi_in"),
-          P::output (SignalType::Midi, "midi_out"), P::output (SignalType::Ctrl, "angle"),
-          P::output (SignalType::Pulse, "trigger") },
-        P::input (SignalType::Midi, "?")
-    };
+    static const NodeDescription d { "PolygonNode",
+                                     u8"POLYGON",
+                                     NodeCategory::Generator,
+                                     { P::input (SignalType::Pulse, "clock_in"), P::input (SignalType::Midi, "midi_in"),
+                                       P::output (SignalType::Midi, "midi_out"), P::output (SignalType::Ctrl, "angle"),
+                                       P::output (SignalType::Pulse, "trigger") },
+                                     P::input (SignalType::Midi, "?") };
     return d;
 }
 

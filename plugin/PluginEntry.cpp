@@ -6,7 +6,6 @@
 // processor's window is the plug-in window.
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
-    Kstr::setEditorFactory ([] (Kstr::KstrProcessor& processor) -> juce::AudioProcessorEditor*
-                            { return new Kstr::KstrEditor (processor); });
+    Kstr::setEditorFactory ([] (Kstr::KstrProcessor& processor) -> juce::AudioProcessorEditor* { return new Kstr::KstrEditor (processor); });
     return new Kstr::KstrProcessor();
 }

@@ -14,20 +14,11 @@ namespace Kstr
 using namespace PolyEditorStyles;
 
 CurveView::CurveView (PolyEditor& e)
-    : PolyEditorView (e, { &e.styleButtons[0], &e.styleButtons[1], &e.styleButtons[2], &e.styleButtons[3],
-                           &e.styleButtons[4], &e.curveOnButton, &e.invertButton, &e.rangeLabel, &e.rangeSlider,
-                           &e.ccLabel, &e.ccBox, &e.resetCurveButton, &e.tensionHint }),
-      styleButtons (e.styleButtons),
-      curveOnButton (e.curveOnButton),
-      invertButton (e.invertButton),
-      rangeLabel (e.rangeLabel),
-      rangeSlider (e.rangeSlider),
-      ccLabel (e.ccLabel),
-      ccBox (e.ccBox),
-      resetCurveButton (e.resetCurveButton),
-      tensionHint (e.tensionHint)
-{
-}
+    : PolyEditorView (e, { &e.styleButtons[0], &e.styleButtons[1], &e.styleButtons[2], &e.styleButtons[3], &e.styleButtons[4], &e.curveOnButton,
+                           &e.invertButton, &e.rangeLabel, &e.rangeSlider, &e.ccLabel, &e.ccBox, &e.resetCurveButton, &e.tensionHint }),
+      styleButtons (e.styleButtons), curveOnButton (e.curveOnButton), invertButton (e.invertButton), rangeLabel (e.rangeLabel), rangeSlider (e.rangeSlider),
+      ccLabel (e.ccLabel), ccBox (e.ccBox), resetCurveButton (e.resetCurveButton), tensionHint (e.tensionHint)
+{}
 
 void CurveView::build()
 {
@@ -81,10 +72,7 @@ void CurveView::build()
     rangeSlider.setColour (juce::Slider::backgroundColourId, juce::Colour (Palette::sliderRowGround));
     rangeSlider.setColour (juce::Slider::trackColourId, juce::Colour (Palette::rangeTrack));
     rangeSlider.setColour (juce::Slider::thumbColourId, juce::Colour (Palette::rangeThumb));
-    rangeSlider.onValueChange = [this]
-    {
-        processor.setCurveRange (layerIndex, (float) rangeSlider.getMinValue(), (float) rangeSlider.getMaxValue());
-    };
+    rangeSlider.onValueChange = [this] { processor.setCurveRange (layerIndex, (float) rangeSlider.getMinValue(), (float) rangeSlider.getMaxValue()); };
     editor.addAndMakeVisible (rangeSlider);
 
     styleLabel (ccLabel, "CC OUT", 9.0f, juce::Justification::centredRight);
@@ -109,8 +97,7 @@ void CurveView::build()
     };
     editor.addAndMakeVisible (resetCurveButton);
 
-    styleLabel (tensionHint, "scroll wheel: adjust tension", 9.0f, juce::Justification::centred,
-                juce::Colour (Palette::faintGrey), juce::Font::italic);
+    styleLabel (tensionHint, "scroll wheel: adjust tension", 9.0f, juce::Justification::centred, juce::Colour (Palette::faintGrey), juce::Font::italic);
     editor.addAndMakeVisible (tensionHint);
 }
 

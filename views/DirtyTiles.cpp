@@ -77,8 +77,7 @@ juce::RectangleList<int> DirtyTiles::area() const
                 for (int i = x; i < end; ++i)
                     if (tiles[(size_t) (row * columns + i)] == 0 || taken[(size_t) (row * columns + i)] != 0)
                         return false;
-                return (x == 0 || tiles[(size_t) (row * columns + x - 1)] == 0)
-                    && (end == columns || tiles[(size_t) (row * columns + end)] == 0);
+                return (x == 0 || tiles[(size_t) (row * columns + x - 1)] == 0) && (end == columns || tiles[(size_t) (row * columns + end)] == 0);
             };
 
             int bottom = y + 1;
@@ -88,8 +87,8 @@ juce::RectangleList<int> DirtyTiles::area() const
             for (int row = y; row < bottom; ++row)
                 std::fill (taken.begin() + row * columns + x, taken.begin() + row * columns + end, (uint8_t) 1);
 
-            result.addWithoutMerging (juce::Rectangle<int> (x * tileSize, y * tileSize, (end - x) * tileSize, (bottom - y) * tileSize)
-                                          .getIntersection ({ 0, 0, width, height }));
+            result.addWithoutMerging (
+                juce::Rectangle<int> (x * tileSize, y * tileSize, (end - x) * tileSize, (bottom - y) * tileSize).getIntersection ({ 0, 0, width, height }));
             x = end;
         }
     return result;

@@ -28,8 +28,7 @@ void KstrLookAndFeel::drawRepulsorIcon (juce::Graphics& g, juce::Rectangle<float
     for (int i = 0; i < 4; ++i)
     {
         const float t = (float) i * juce::MathConstants<float>::halfPi;
-        g.drawLine (c.x + std::cos (t) * 2.5f, c.y + std::sin (t) * 2.5f,
-                    c.x + std::cos (t) * w * 0.38f, c.y + std::sin (t) * w * 0.38f, 0.7f);
+        g.drawLine (c.x + std::cos (t) * 2.5f, c.y + std::sin (t) * 2.5f, c.x + std::cos (t) * w * 0.38f, c.y + std::sin (t) * w * 0.38f, 0.7f);
     }
 }
 

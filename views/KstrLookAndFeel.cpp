@@ -7,13 +7,13 @@ namespace Kstr
 namespace
 {
 
-    void strokeArc (juce::Graphics& g, float cx, float cy, float r, float from, float to, float width)
-    {
-        juce::Path arc;
-        arc.addCentredArc (cx, cy, r, r, 0.0f, from, to, true);
-        g.strokePath (arc, juce::PathStrokeType (width, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
-    }
+void strokeArc (juce::Graphics& g, float cx, float cy, float r, float from, float to, float width)
+{
+    juce::Path arc;
+    arc.addCentredArc (cx, cy, r, r, 0.0f, from, to, true);
+    g.strokePath (arc, juce::PathStrokeType (width, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
 }
+} // namespace
 
 KstrLookAndFeel::KstrLookAndFeel()
 {
@@ -24,13 +24,10 @@ KstrLookAndFeel::KstrLookAndFeel()
 //==============================================================================
 // The look depends only on the toggle, pressed and hover states; the colours
 // set on the button are not used.
-void KstrLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,
-                                            bool highlighted, bool down)
+void KstrLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&, bool highlighted, bool down)
 {
     const bool on = button.getToggleState();
-    const juce::Rectangle<float> r (0.5f, 0.5f,
-                                    (float) juce::jmax (0, button.getWidth() - 1),
-                                    (float) juce::jmax (0, button.getHeight() - 1));
+    const juce::Rectangle<float> r (0.5f, 0.5f, (float) juce::jmax (0, button.getWidth() - 1), (float) juce::jmax (0, button.getHeight() - 1));
 
     juce::Colour fill = juce::Colour (Palette::slate), outline = juce::Colour (Palette::slateLine);
     if (on || down)
@@ -55,19 +52,16 @@ void KstrLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& butto
     const bool on = button.getToggleState();
     g.setColour (on ? juce::Colour (Palette::amberText) : juce::Colour (Palette::mutedText));
     g.setFont (juce::Font (8.0f, on ? juce::Font::bold : juce::Font::plain));
-    g.drawText (button.getButtonText(), 0, 0, button.getWidth(), button.getHeight(),
-                juce::Justification::centred, false);
+    g.drawText (button.getButtonText(), 0, 0, button.getWidth(), button.getHeight(), juce::Justification::centred, false);
 }
 
 //==============================================================================
-void KstrLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height,
-                                        float sliderPos, float minSliderPos, float maxSliderPos,
+void KstrLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos, float minSliderPos, float maxSliderPos,
                                         juce::Slider::SliderStyle style, juce::Slider& slider)
 {
     if (style != juce::Slider::LinearHorizontal && style != juce::Slider::LinearBar)
     {
-        juce::LookAndFeel_V4::drawLinearSlider (g, x, y, width, height, sliderPos, minSliderPos, maxSliderPos,
-                                                style, slider);
+        juce::LookAndFeel_V4::drawLinearSlider (g, x, y, width, height, sliderPos, minSliderPos, maxSliderPos, style, slider);
         return;
     }
 
@@ -89,8 +83,8 @@ int KstrLookAndFeel::getSliderThumbRadius (juce::Slider&)
     return 4;
 }
 
-void KstrLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height,
-                                        float proportion, float startAngle, float endAngle, juce::Slider& slider)
+void KstrLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float proportion, float startAngle, float endAngle,
+                                        juce::Slider& slider)
 {
     const float r = (float) juce::jmin (width, height) * 0.5f - 3.0f;
     if (r < 4.0f)

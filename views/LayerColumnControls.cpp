@@ -12,18 +12,9 @@ namespace Kstr
 using namespace StripControls;
 
 LayerColumnControls::LayerColumnControls (PolygonNodeDisplay& d, KstrProcessor& p)
-    : display (d),
-      processor (p),
-      layerTabs (d.layerTabs),
-      muteButtons (d.muteButtons),
-      soloButtons (d.soloButtons),
-      stepMinusButtons (d.stepMinusButtons),
-      stepPlusButtons (d.stepPlusButtons),
-      pulseMinusButtons (d.pulseMinusButtons),
-      pulsePlusButtons (d.pulsePlusButtons),
-      repulsorKnobs (d.repulsorKnobs)
-{
-}
+    : display (d), processor (p), layerTabs (d.layerTabs), muteButtons (d.muteButtons), soloButtons (d.soloButtons), stepMinusButtons (d.stepMinusButtons),
+      stepPlusButtons (d.stepPlusButtons), pulseMinusButtons (d.pulseMinusButtons), pulsePlusButtons (d.pulsePlusButtons), repulsorKnobs (d.repulsorKnobs)
+{}
 
 void LayerColumnControls::build()
 {
@@ -35,8 +26,7 @@ void LayerColumnControls::build()
         // that outline would frame the whole column.
         tab.setColour (juce::ComboBox::outlineColourId, juce::Colours::transparentBlack);
         tab.onClick = [this, i] { display.selectLayer (i); };
-        tab.setTooltip (utf8 ("Layer ") + juce::String (i + 1)
-                        + utf8 (" — Click = select, double-click = rename, right-click = colour / lock"));
+        tab.setTooltip (utf8 ("Layer ") + juce::String (i + 1) + utf8 (" — Click = select, double-click = rename, right-click = colour / lock"));
         display.addAndMakeVisible (tab);
     }
 
@@ -73,34 +63,38 @@ void LayerColumnControls::build()
 
     for (int i = 0; i < numLayers; ++i)
     {
-        addCountButton (stepMinusButtons[(size_t) i], utf8 ("−"), "N− — Remove one vertex (fewer notes per cycle)", [this, i]
-        {
-            const int count = processor.getLayerPolygon (i).count;
-            if (count >= 2)
-                processor.setLayerStepCount (i, count - 1);
-        });
-        addCountButton (stepPlusButtons[(size_t) i], "+", "N+ — Add one vertex (more notes per cycle)", [this, i]
-        {
-            const int count = processor.getLayerPolygon (i).count;
-            if (count < maxSteps)
-                processor.setLayerStepCount (i, count + 1);
-        });
+        addCountButton (stepMinusButtons[(size_t) i], utf8 ("−"), "N− — Remove one vertex (fewer notes per cycle)",
+                        [this, i]
+                        {
+                            const int count = processor.getLayerPolygon (i).count;
+                            if (count >= 2)
+                                processor.setLayerStepCount (i, count - 1);
+                        });
+        addCountButton (stepPlusButtons[(size_t) i], "+", "N+ — Add one vertex (more notes per cycle)",
+                        [this, i]
+                        {
+                            const int count = processor.getLayerPolygon (i).count;
+                            if (count < maxSteps)
+                                processor.setLayerStepCount (i, count + 1);
+                        });
     }
 
     for (int i = 0; i < numLayers; ++i)
     {
-        addCountButton (pulseMinusButtons[(size_t) i], utf8 ("−"), "K− — Remove one pulse (euclidean: K active onsets out of N steps)", [this, i]
-        {
-            const int pulses = processor.getLayerPulses (i);
-            if (pulses > 0)
-                processor.setLayerPulses (i, pulses - 1);
-        });
-        addCountButton (pulsePlusButtons[(size_t) i], "+", "K+ — Add one pulse (euclidean: evenly distributes pulses across steps)", [this, i]
-        {
-            const auto layer = processor.getLayerPolygon (i);
-            if (layer.pulses < layer.count)
-                processor.setLayerPulses (i, layer.pulses + 1);
-        });
+        addCountButton (pulseMinusButtons[(size_t) i], utf8 ("−"), "K− — Remove one pulse (euclidean: K active onsets out of N steps)",
+                        [this, i]
+                        {
+                            const int pulses = processor.getLayerPulses (i);
+                            if (pulses > 0)
+                                processor.setLayerPulses (i, pulses - 1);
+                        });
+        addCountButton (pulsePlusButtons[(size_t) i], "+", "K+ — Add one pulse (euclidean: evenly distributes pulses across steps)",
+                        [this, i]
+                        {
+                            const auto layer = processor.getLayerPolygon (i);
+                            if (layer.pulses < layer.count)
+                                processor.setLayerPulses (i, layer.pulses + 1);
+                        });
     }
 
     for (int i = 0; i < numLayers; ++i)
@@ -116,8 +110,7 @@ void LayerColumnControls::build()
     }
 }
 
-void LayerColumnControls::addCountButton (juce::TextButton& button, const juce::String& text, const char* tip,
-                                          std::function<void()> onClick)
+void LayerColumnControls::addCountButton (juce::TextButton& button, const juce::String& text, const char* tip, std::function<void()> onClick)
 {
     // The minus is the minus sign: a hyphen barely shows.
     button.setButtonText (text);

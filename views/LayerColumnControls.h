@@ -36,8 +36,7 @@ public:
 
 private:
     /** Sets up one of a column's minus and plus buttons of the vertex or the pulse count. */
-    void addCountButton (juce::TextButton& button, const juce::String& text, const char* tip,
-                         std::function<void()> onClick);
+    void addCountButton (juce::TextButton& button, const juce::String& text, const char* tip, std::function<void()> onClick);
 
     // The look of the display's controls, shared with it.
     juce::SharedResourcePointer<KstrLookAndFeel> kstrLook;

@@ -15,26 +15,25 @@ namespace Kstr
 {
 namespace
 {
-    /** A text dialog centred over the window the display sits in. */
-    juce::AlertWindow* makeTextDialog (juce::Component& display, const juce::String& title, const juce::String& message)
-    {
-        return new juce::AlertWindow (title, message, juce::MessageBoxIconType::NoIcon, display.getTopLevelComponent());
-    }
-
-    /** Opens a modal text dialog that deletes itself once its handler has run.
-        Its text field comes first in its focus order (the buttons share the
-        first place but lie below it), so whenever the dialog takes the keyboard
-        focus the field gets it and selects its text: typing replaces the text
-        and Return applies what was typed. */
-    void openModal (juce::AlertWindow* dialog, const juce::String& fieldName, DialogHandle& handle,
-                    std::function<void (int)> onResult)
-    {
-        if (auto* field = dialog->getTextEditor (fieldName))
-            field->setExplicitFocusOrder (1);
-        handle.hold (dialog);
-        dialog->enterModalState (true, juce::ModalCallbackFunction::create (std::move (onResult)), true);
-    }
+/** A text dialog centred over the window the display sits in. */
+juce::AlertWindow* makeTextDialog (juce::Component& display, const juce::String& title, const juce::String& message)
+{
+    return new juce::AlertWindow (title, message, juce::MessageBoxIconType::NoIcon, display.getTopLevelComponent());
 }
+
+/** Opens a modal text dialog that deletes itself once its handler has run.
+    Its text field comes first in its focus order (the buttons share the
+    first place but lie below it), so whenever the dialog takes the keyboard
+    focus the field gets it and selects its text: typing replaces the text
+    and Return applies what was typed. */
+void openModal (juce::AlertWindow* dialog, const juce::String& fieldName, DialogHandle& handle, std::function<void (int)> onResult)
+{
+    if (auto* field = dialog->getTextEditor (fieldName))
+        field->setExplicitFocusOrder (1);
+    handle.hold (dialog);
+    dialog->enterModalState (true, juce::ModalCallbackFunction::create (std::move (onResult)), true);
+}
+} // namespace
 
 LayerDialogs::LayerDialogs (PolygonNodeDisplay& d, KstrProcessor& p) : display (d), processor (p) {}
 
@@ -42,10 +41,9 @@ void LayerDialogs::showTabMenu (int layer)
 {
     const bool wasLocked = processor.isLayerLocked (layer);
     const int l = layer;
-    buildLayerTabMenu (wasLocked)
-        .showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&display.layerTabs[(size_t) layer]),
-                        display.whileAlive ([l, wasLocked] (PolygonNodeDisplay& d, int result)
-                                            { d.handleTabMenuResult (l, wasLocked, result); }));
+    buildLayerTabMenu (wasLocked).showMenuAsync (
+        juce::PopupMenu::Options().withTargetComponent (&display.layerTabs[(size_t) layer]),
+        display.whileAlive ([l, wasLocked] (PolygonNodeDisplay& d, int result) { d.handleTabMenuResult (l, wasLocked, result); }));
 }
 
 void LayerDialogs::handleTabMenuResult (int layer, bool wasLocked, int result)
@@ -68,10 +66,8 @@ void LayerDialogs::showColourMenu (int layer)
     if (! isValidLayer (layer))
         return;
 
-    buildLayerColourMenu()
-        .showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&display.layerTabs[(size_t) layer]),
-                        display.whileAlive ([layer] (PolygonNodeDisplay& d, int result)
-                                            { d.applyColourMenuResult (layer, result); }));
+    buildLayerColourMenu().showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&display.layerTabs[(size_t) layer]),
+                                          display.whileAlive ([layer] (PolygonNodeDisplay& d, int result) { d.applyColourMenuResult (layer, result); }));
 }
 
 void LayerDialogs::applyColourMenuResult (int layer, int result)
@@ -98,8 +94,8 @@ void LayerDialogs::showRenameDialog (int layer)
     dialog->addButton ("Abbruch", 0, juce::KeyPress (juce::KeyPress::escapeKey));
 
     juce::Component::SafePointer<juce::AlertWindow> window (dialog);
-    openModal (dialog, "name", openDialog, display.whileAlive ([layer, window] (PolygonNodeDisplay& d, int result)
-                                                       { d.handleRenameResult (layer, window.getComponent(), result); }));
+    openModal (dialog, "name", openDialog,
+               display.whileAlive ([layer, window] (PolygonNodeDisplay& d, int result) { d.handleRenameResult (layer, window.getComponent(), result); }));
 }
 
 void LayerDialogs::handleRenameResult (int layer, juce::AlertWindow* dialog, int result)
@@ -112,15 +108,14 @@ void LayerDialogs::handleRenameResult (int layer, juce::AlertWindow* dialog, int
 
 void LayerDialogs::showCycleRatioDialog()
 {
-    auto* dialog = makeTextDialog (display, "Custom Cycle Length",
-                                   juce::String::fromUTF8 ("Verh\xc3\xa4ltnis eingeben (z.B. 3:4 oder 1.5):"));
+    auto* dialog = makeTextDialog (display, "Custom Cycle Length", juce::String::fromUTF8 ("Verh\xc3\xa4ltnis eingeben (z.B. 3:4 oder 1.5):"));
     dialog->addTextEditor ("ratio", formatCycleRatio (processor.getCustomMultiplier()), {}, false);
     dialog->addButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey));
     dialog->addButton ("Abbruch", 0, juce::KeyPress (juce::KeyPress::escapeKey));
 
     juce::Component::SafePointer<juce::AlertWindow> window (dialog);
-    openModal (dialog, "ratio", openDialog, display.whileAlive ([window] (PolygonNodeDisplay& d, int result)
-                                                       { d.handleCycleRatioResult (window.getComponent(), result); }));
+    openModal (dialog, "ratio", openDialog,
+               display.whileAlive ([window] (PolygonNodeDisplay& d, int result) { d.handleCycleRatioResult (window.getComponent(), result); }));
 }
 
 void LayerDialogs::handleCycleRatioResult (juce::AlertWindow* dialog, int result)
@@ -133,7 +128,7 @@ void LayerDialogs::handleCycleRatioResult (juce::AlertWindow* dialog, int result
         return;
 
     processor.setCustomMultiplier (*ratio);
-    display.setCycleChoice (CycleChoices::custom);   // told to the host
+    display.setCycleChoice (CycleChoices::custom); // told to the host
 }
 
 } // namespace Kstr

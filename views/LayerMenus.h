@@ -8,10 +8,19 @@ namespace Kstr
 /** The ids of the layer tab menu and the colour menu. */
 namespace LayerMenuIds
 {
-    enum : int { toggleLock = 1, colour = 2, rename = 3 };
-    /** Colour menu: ids 1..16 are the palette entries 0..15, 17 the standard colour. */
-    enum : int { firstSwatch = 1, standardColour = 17 };
-}
+enum : int
+{
+    toggleLock = 1,
+    colour = 2,
+    rename = 3
+};
+/** Colour menu: ids 1..16 are the palette entries 0..15, 17 the standard colour. */
+enum : int
+{
+    firstSwatch = 1,
+    standardColour = 17
+};
+} // namespace LayerMenuIds
 
 /** A layer tab's right-button menu: lock or unlock, colour, rename. */
 juce::PopupMenu buildLayerTabMenu (bool layerLocked);

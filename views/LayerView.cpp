@@ -15,24 +15,12 @@ namespace Kstr
 using namespace PolyEditorStyles;
 
 LayerView::LayerView (PolyEditor& e)
-    : PolyEditorView (e, { &e.rotLabel, &e.rotSlider, &e.rotResetButton, &e.noteLabel, &e.noteBox,
-                           &e.channelLabel, &e.channelBox, &e.velocityLabel, &e.velocitySlider, &e.gateLabel,
-                           &e.gateSlider, &e.jitterLabel, &e.jitterSlider }),
-      rotLabel (e.rotLabel),
-      rotSlider (e.rotSlider),
-      rotResetButton (e.rotResetButton),
-      noteLabel (e.noteLabel),
-      noteBox (e.noteBox),
-      channelLabel (e.channelLabel),
-      channelBox (e.channelBox),
-      velocityLabel (e.velocityLabel),
-      velocitySlider (e.velocitySlider),
-      gateLabel (e.gateLabel),
-      gateSlider (e.gateSlider),
-      jitterLabel (e.jitterLabel),
-      jitterSlider (e.jitterSlider)
-{
-}
+    : PolyEditorView (e, { &e.rotLabel, &e.rotSlider, &e.rotResetButton, &e.noteLabel, &e.noteBox, &e.channelLabel, &e.channelBox, &e.velocityLabel,
+                           &e.velocitySlider, &e.gateLabel, &e.gateSlider, &e.jitterLabel, &e.jitterSlider }),
+      rotLabel (e.rotLabel), rotSlider (e.rotSlider), rotResetButton (e.rotResetButton), noteLabel (e.noteLabel), noteBox (e.noteBox),
+      channelLabel (e.channelLabel), channelBox (e.channelBox), velocityLabel (e.velocityLabel), velocitySlider (e.velocitySlider), gateLabel (e.gateLabel),
+      gateSlider (e.gateSlider), jitterLabel (e.jitterLabel), jitterSlider (e.jitterSlider)
+{}
 
 void LayerView::build()
 {
@@ -54,12 +42,10 @@ void LayerView::build()
     editor.addAndMakeVisible (rotResetButton);
 
     editor.fillNoteMenu();
-    addMenuRow (noteLabel, "NOTE", noteBox,
-                "NOTE  - MIDI note for this layer (C-2 to G8). All vertices fire this note unless overridden per vertex.",
+    addMenuRow (noteLabel, "NOTE", noteBox, "NOTE  - MIDI note for this layer (C-2 to G8). All vertices fire this note unless overridden per vertex.",
                 &KstrProcessor::setLayerNote, 128, -1);
     editor.fillChannelMenu();
-    addMenuRow (channelLabel, "CH", channelBox,
-                "CH  - MIDI channel for this layer (1 -16). Each layer can drive a different instrument.",
+    addMenuRow (channelLabel, "CH", channelBox, "CH  - MIDI channel for this layer (1 -16). Each layer can drive a different instrument.",
                 &KstrProcessor::setLayerChannel, 16, 0);
 
     velocitySlider.setTooltip ("VEL  - Base velocity for all notes on this layer (1 -127). Individual vertices can override this.");
@@ -70,13 +56,14 @@ void LayerView::build()
     editor.addSliderRow (gateSlider, gateLabel, "GATE", 0.01, 1.0, 0.01);
     gateSlider.onValueChange = [this] { processor.setLayerGate (layerIndex, (float) gateSlider.getValue()); };
 
-    jitterSlider.setTooltip ("JITTER  - Global timing jitter for this layer: all vertices fire slightly early or late at random (0 = exact, 0.5 = half a step)");
+    jitterSlider.setTooltip (
+        "JITTER  - Global timing jitter for this layer: all vertices fire slightly early or late at random (0 = exact, 0.5 = half a step)");
     editor.addSliderRow (jitterSlider, jitterLabel, "JITTER", 0.0, 0.5, 0.001);
     jitterSlider.onValueChange = [this] { processor.setLayerJitter (layerIndex, (float) jitterSlider.getValue()); };
 }
 
-void LayerView::addMenuRow (juce::Label& label, const char* caption, juce::ComboBox& box, const char* tip,
-                            void (KstrProcessor::*set) (int layer, int value), int lastId, int idToValue)
+void LayerView::addMenuRow (juce::Label& label, const char* caption, juce::ComboBox& box, const char* tip, void (KstrProcessor::*set) (int layer, int value),
+                            int lastId, int idToValue)
 {
     styleLabel (label, caption, 9.0f, juce::Justification::centred);
     editor.addAndMakeVisible (label);
@@ -99,9 +86,7 @@ void LayerView::layOut (int w)
     rotSlider.setBounds (36, 30, w - 72, 22);
     rotResetButton.setBounds (w - 32, 30, 26, 22);
 
-    const std::pair<juce::Label*, juce::Component*> rows[] = { { &noteLabel, &noteBox },
-                                                               { &channelLabel, &channelBox },
-                                                               { &velocityLabel, &velocitySlider } };
+    const std::pair<juce::Label*, juce::Component*> rows[] = { { &noteLabel, &noteBox }, { &channelLabel, &channelBox }, { &velocityLabel, &velocitySlider } };
     for (int k = 0; k < 3; ++k)
     {
         rows[k].first->setBounds (6, 58 + 44 * k, g, 14);

@@ -27,8 +27,8 @@ public:
 private:
     /** A caption over a menu whose items 1..lastId set the layer's value
         through `set`, to the item's id plus `idToValue`. */
-    void addMenuRow (juce::Label& label, const char* caption, juce::ComboBox& box, const char* tip,
-                     void (KstrProcessor::*set) (int layer, int value), int lastId, int idToValue);
+    void addMenuRow (juce::Label& label, const char* caption, juce::ComboBox& box, const char* tip, void (KstrProcessor::*set) (int layer, int value),
+                     int lastId, int idToValue);
 
     // The editor's controls.
     juce::Label& rotLabel;

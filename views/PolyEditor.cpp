@@ -72,8 +72,8 @@ void PolyEditor::resized()
 
     switch (view)
     {
-        case View::curve:  curveView.layOut (w); break;
-        case View::layer:  layerView.layOut (w); break;
+        case View::curve: curveView.layOut (w); break;
+        case View::layer: layerView.layOut (w); break;
         case View::vertex: vertexView.layOut (w); break;
     }
 
@@ -95,8 +95,7 @@ void PolyEditor::refreshTexts()
     nextHitDistance = valid ? processor.getDistanceToNextHit (layerIndex) : 0.0f;
     shownPhase = processor.transport.warpedPhase.load();
 
-    const auto base = shown.label.name.isNotEmpty() ? shown.label.name.toUpperCase()
-                                                    : "LAYER " + juce::String (layerIndex + 1);
+    const auto base = shown.label.name.isNotEmpty() ? shown.label.name.toUpperCase() : "LAYER " + juce::String (layerIndex + 1);
     switch (shownView())
     {
         case View::curve:
@@ -125,8 +124,7 @@ void PolyEditor::repaintCanvas()
 }
 
 //==============================================================================
-void PolyEditor::addSliderRow (juce::Slider& slider, juce::Label& label, const juce::String& name,
-                               double minimum, double maximum, double step)
+void PolyEditor::addSliderRow (juce::Slider& slider, juce::Label& label, const juce::String& name, double minimum, double maximum, double step)
 {
     PolyEditorStyles::styleLabel (label, name, 9.0f, juce::Justification::centred);
     addAndMakeVisible (label);

@@ -45,7 +45,12 @@ public:
     static juce::String midiNoteName (int note);
 
 private:
-    enum class View { layer, vertex, curve };
+    enum class View
+    {
+        layer,
+        vertex,
+        curve
+    };
     View shownView() const noexcept;
 
     void addSliderRow (juce::Slider&, juce::Label&, const juce::String& name, double minimum, double maximum, double step);
@@ -62,7 +67,7 @@ private:
     {
         juce::Colour colour;
         bool fired = false;
-        bool shown = false;   // the layer view's readouts are drawn
+        bool shown = false; // the layer view's readouts are drawn
         int top = 0;
         float nextHit = 0.0f;
         float phase = 0.0f;
@@ -80,7 +85,7 @@ private:
     int layerIndex = 0;
     int vertexIndex = -1;
     bool firedLamp = false;
-    LayerCopy shown;   // the layer as the last refresh copied it; the paint draws from it
+    LayerCopy shown; // the layer as the last refresh copied it; the paint draws from it
 
     juce::Label headerLabel;
     juce::Label rotLabel;
@@ -129,7 +134,7 @@ private:
     VertexView vertexView { *this };
     CurveView curveView { *this };
 
-    friend struct PolyEditorAccess;   // test access to the controls
+    friend struct PolyEditorAccess; // test access to the controls
     friend class PolyEditorView;
     friend class LayerView;
     friend class VertexView;

@@ -42,8 +42,7 @@ void PolyEditor::paint (juce::Graphics& g)
 
 PolyEditor::Readouts PolyEditor::paintedReadouts() const
 {
-    return { layerDisplayColour (layerIndex, shown.label.colour), firedLamp, vertexIndex < 0 && infoTop > 0, infoTop,
-             nextHitDistance, shownPhase };
+    return { layerDisplayColour (layerIndex, shown.label.colour), firedLamp, vertexIndex < 0 && infoTop > 0, infoTop, nextHitDistance, shownPhase };
 }
 
 void PolyEditor::repaintReadouts (const Readouts& before)

@@ -6,13 +6,8 @@ namespace Kstr
 {
 
 PolyEditorView::PolyEditorView (PolyEditor& e, std::initializer_list<juce::Component*> viewControls)
-    : editor (e),
-      processor (e.processor),
-      layerIndex (e.layerIndex),
-      vertexIndex (e.vertexIndex),
-      controls (viewControls)
-{
-}
+    : editor (e), processor (e.processor), layerIndex (e.layerIndex), vertexIndex (e.vertexIndex), controls (viewControls)
+{}
 
 void PolyEditorView::setVisible (bool shown)
 {

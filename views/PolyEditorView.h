@@ -29,7 +29,7 @@ protected:
 
     PolyEditor& editor;
     KstrProcessor& processor;
-    const int& layerIndex;    // the editor's selection
+    const int& layerIndex; // the editor's selection
     const int& vertexIndex;
 
 private:

@@ -9,10 +9,10 @@ namespace Kstr
 
 namespace
 {
-    constexpr float vertexHitRadius = 12.0f;   // scaled by the zoom
-    constexpr float ringHitBand = 14.0f;       // scaled by the zoom
-    constexpr float curvePointHitRadius = 12.0f;
-}
+constexpr float vertexHitRadius = 12.0f; // scaled by the zoom
+constexpr float ringHitBand = 14.0f;     // scaled by the zoom
+constexpr float curvePointHitRadius = 12.0f;
+} // namespace
 
 PolygonCanvas::PolygonCanvas (KstrProcessor& p) : processor (p)
 {
@@ -32,7 +32,10 @@ void PolygonCanvas::setCurveMode (bool on)
     repaintWhole();
 }
 
-bool PolygonCanvas::isCurveMode() const noexcept { return curveMode; }
+bool PolygonCanvas::isCurveMode() const noexcept
+{
+    return curveMode;
+}
 
 void PolygonCanvas::setSelectedLayer (int layer)
 {
@@ -40,12 +43,18 @@ void PolygonCanvas::setSelectedLayer (int layer)
         return;
     selectedLayer = layer;
     selectedVertex = -1;
-    hoveredCurvePoint = -1;   // it named a point of the other layer's curve
+    hoveredCurvePoint = -1; // it named a point of the other layer's curve
     dirty = true;
 }
 
-int PolygonCanvas::getSelectedLayer() const noexcept { return selectedLayer; }
-int PolygonCanvas::getSelectedVertex() const noexcept { return selectedVertex; }
+int PolygonCanvas::getSelectedLayer() const noexcept
+{
+    return selectedLayer;
+}
+int PolygonCanvas::getSelectedVertex() const noexcept
+{
+    return selectedVertex;
+}
 
 juce::Colour PolygonCanvas::getLayerColour (int layer) const
 {

@@ -68,8 +68,8 @@ private:
     //==============================================================================
     // The cached picture and what it was drawn from.
     RingPicture cachedImage;
-    RingShapes nextShapes;                     // the list the next update draws from
-    juce::RectangleList<int> pictureChanges;   // where the picture changed since the last frame
+    RingShapes nextShapes;                   // the list the next update draws from
+    juce::RectangleList<int> pictureChanges; // where the picture changed since the last frame
     bool dirty = true;
     int cachedRevision = -1;
     juce::Colour pictureColours[numLayers];
@@ -96,8 +96,8 @@ private:
     bool curveDragLinked = false;
     int hoveredCurvePoint = -1;
     float scatterSeen[8][3] {};
-    float zoom = 1.0f;             // the wheel's zoom, once the user has turned it
-    bool zoomedByWheel = false;    // until then the rings fit the canvas
+    float zoom = 1.0f;          // the wheel's zoom, once the user has turned it
+    bool zoomedByWheel = false; // until then the rings fit the canvas
 
     /** The layers as the last paint or gesture copied them (one lock hold each). */
     LayersCopy layersCopy;
@@ -118,7 +118,7 @@ private:
         juce::Point<float> at;
         float angle = 0.0f;
         int layer = 0;
-        float value[3] {};   // per kind, -1 = not shown
+        float value[3] {}; // per kind, -1 = not shown
     };
 
     struct Overlays
@@ -145,11 +145,11 @@ private:
     };
     // The frame shown, and the one being taken.
     Overlays overlays, gathered;
-    juce::uint8 tickAlphas[numLayers][3] {};   // the scatter ticks' alpha per layer and kind, 0 = hidden
+    juce::uint8 tickAlphas[numLayers][3] {}; // the scatter ticks' alpha per layer and kind, 0 = hidden
     bool ticksShown = false;
-    juce::Image frameImage;   // the picture with the scatter ticks, while they show
-    bool frameTaken = false;  // the shown frame is current; false until a paint or refresh takes one
-    DirtyRows frameRows;      // where a frame differs from the one before
+    juce::Image frameImage;  // the picture with the scatter ticks, while they show
+    bool frameTaken = false; // the shown frame is current; false until a paint or refresh takes one
+    DirtyRows frameRows;     // where a frame differs from the one before
 
     //==============================================================================
     /** The zoom the canvas draws at: until the wheel has zoomed it, the one at
@@ -163,7 +163,10 @@ private:
     int hitVertex (juce::Point<float> p, int layer) const noexcept;
     bool hitRing (juce::Point<float> p, int layer) const noexcept;
     int hitCurvePoint (juce::Point<float> p) const noexcept;
-    struct VertexHit { int layer = -1, vertex = -1; };
+    struct VertexHit
+    {
+        int layer = -1, vertex = -1;
+    };
     VertexHit findVertex (juce::Point<float> p) const noexcept;
     int findRing (juce::Point<float> p) const noexcept;
 
@@ -200,7 +203,7 @@ private:
     static void markOverlays (const Overlays&, DirtyRows& rows, bool lit, bool playheads, bool markers);
     void drawOverlays (juce::Graphics&) const;
 
-    friend struct PolygonCanvasAccess;   // test access to the gesture and picture state
+    friend struct PolygonCanvasAccess; // test access to the gesture and picture state
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PolygonCanvas)
 };

@@ -10,20 +10,20 @@ namespace Kstr
 
 namespace
 {
-    constexpr float zoomIn = 1.15f;
-    constexpr float zoomOut = 0.86956525f;   // 1 / 1.15
-    constexpr float tensionPerWheelUnit = 2.0f;
+constexpr float zoomIn = 1.15f;
+constexpr float zoomOut = 0.86956525f; // 1 / 1.15
+constexpr float tensionPerWheelUnit = 2.0f;
 
-    /** A phase difference brought into -0.5..0.5 by whole turns. */
-    float intoHalfTurn (float x) noexcept
-    {
-        while (x > 0.5f)
-            x -= 1.0f;
-        while (x < -0.5f)
-            x += 1.0f;
-        return x;
-    }
+/** A phase difference brought into -0.5..0.5 by whole turns. */
+float intoHalfTurn (float x) noexcept
+{
+    while (x > 0.5f)
+        x -= 1.0f;
+    while (x < -0.5f)
+        x += 1.0f;
+    return x;
 }
+} // namespace
 
 void PolygonCanvas::selectAndNotify (int layer, int vertex)
 {
@@ -286,7 +286,7 @@ void PolygonCanvas::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWh
             }
             return;
         }
-        hoveredCurvePoint = -1;   // the curve was switched off under the pointer
+        hoveredCurvePoint = -1; // the curve was switched off under the pointer
     }
 
     changeZoom (wheel.deltaY);

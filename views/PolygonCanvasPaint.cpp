@@ -21,49 +21,49 @@ namespace Kstr
 
 namespace
 {
-    const juce::Colour white = juce::Colour (Palette::white);
+const juce::Colour white = juce::Colour (Palette::white);
 
-    constexpr float pi = 3.1415927f;
-    constexpr float litWindow = 0.12f;          // radians either side of the playhead
-    constexpr float scatterShown = 0.005f;      // smallest scatter amount with a preview
-    constexpr float scatterChangeStep = 0.001f; // an amount change that restarts its preview
-    constexpr double scatterFadeMs = 2000.0;
+constexpr float pi = 3.1415927f;
+constexpr float litWindow = 0.12f;          // radians either side of the playhead
+constexpr float scatterShown = 0.005f;      // smallest scatter amount with a preview
+constexpr float scatterChangeStep = 0.001f; // an amount change that restarts its preview
+constexpr double scatterFadeMs = 2000.0;
 
-    /** An angle difference brought into -pi..pi. */
-    float intoHalfCircle (float a) noexcept
-    {
-        while (a > pi)
-            a -= 2.0f * pi;
-        while (a < -pi)
-            a += 2.0f * pi;
-        return a;
-    }
-
-    float layerPlayheadPhase (const KstrProcessor& p, int layer) noexcept
-    {
-        return wrapPhase (p.layerPhases[layer].load());
-    }
-
-    /** The pixels a mark can touch: its outline grown by half its stroke and
-        the soft edge. */
-    juce::Rectangle<int> boxOf (juce::Rectangle<float> outline, float thickness = 0.0f)
-    {
-        return outline.expanded (thickness * 0.5f + 2.0f).getSmallestIntegerContainer();
-    }
-
-    juce::Rectangle<int> circleBox (juce::Point<float> centre, float diameter, float thickness = 0.0f)
-    {
-        return boxOf (juce::Rectangle<float> (diameter, diameter).withCentre (centre), thickness);
-    }
-
-    juce::Rectangle<int> lineBox (juce::Line<float> line, float thickness)
-    {
-        return boxOf ({ line.getStart(), line.getEnd() }, thickness);
-    }
-
-    constexpr float longestTick = 4.0f + 18.0f;
-    constexpr float tickThickness = 1.5f;
+/** An angle difference brought into -pi..pi. */
+float intoHalfCircle (float a) noexcept
+{
+    while (a > pi)
+        a -= 2.0f * pi;
+    while (a < -pi)
+        a += 2.0f * pi;
+    return a;
 }
+
+float layerPlayheadPhase (const KstrProcessor& p, int layer) noexcept
+{
+    return wrapPhase (p.layerPhases[layer].load());
+}
+
+/** The pixels a mark can touch: its outline grown by half its stroke and
+    the soft edge. */
+juce::Rectangle<int> boxOf (juce::Rectangle<float> outline, float thickness = 0.0f)
+{
+    return outline.expanded (thickness * 0.5f + 2.0f).getSmallestIntegerContainer();
+}
+
+juce::Rectangle<int> circleBox (juce::Point<float> centre, float diameter, float thickness = 0.0f)
+{
+    return boxOf (juce::Rectangle<float> (diameter, diameter).withCentre (centre), thickness);
+}
+
+juce::Rectangle<int> lineBox (juce::Line<float> line, float thickness)
+{
+    return boxOf ({ line.getStart(), line.getEnd() }, thickness);
+}
+
+constexpr float longestTick = 4.0f + 18.0f;
+constexpr float tickThickness = 1.5f;
+} // namespace
 
 void PolygonCanvas::refresh()
 {
@@ -98,17 +98,16 @@ void PolygonCanvas::paint (juce::Graphics& g)
 //==============================================================================
 namespace
 {
-    template <typename Entry, typename Same>
-    bool sameLists (const Entry* a, int numA, const Entry* b, int numB, Same same) noexcept
-    {
-        if (numA != numB)
+template <typename Entry, typename Same> bool sameLists (const Entry* a, int numA, const Entry* b, int numB, Same same) noexcept
+{
+    if (numA != numB)
+        return false;
+    for (int n = 0; n < numA; ++n)
+        if (! same (a[n], b[n]))
             return false;
-        for (int n = 0; n < numA; ++n)
-            if (! same (a[n], b[n]))
-                return false;
-        return true;
-    }
+    return true;
 }
+} // namespace
 
 void PolygonCanvas::takeFrame (bool repaintChanges)
 {
@@ -132,14 +131,11 @@ void PolygonCanvas::takeFrame (bool repaintChanges)
     juce::uint8 alphas[numLayers][3];
     const bool ticks = tickAlphasAt (next, now, alphas);
     const auto& shown = overlays;
-    const bool sameTicks = sameLists (shown.ticks, shown.numTicks, next.ticks, next.numTicks,
-                                      [] (const ScatterTick& a, const ScatterTick& b)
-                                      {
-                                          return a.at == b.at && a.angle == b.angle && a.layer == b.layer
-                                              && std::memcmp (a.value, b.value, sizeof (a.value)) == 0;
-                                      });
-    const bool ticksChanged = ticks != ticksShown
-                           || (ticks && (std::memcmp (alphas, tickAlphas, sizeof (alphas)) != 0 || ! sameTicks));
+    const bool sameTicks =
+        sameLists (shown.ticks, shown.numTicks, next.ticks, next.numTicks,
+                   [] (const ScatterTick& a, const ScatterTick& b)
+                   { return a.at == b.at && a.angle == b.angle && a.layer == b.layer && std::memcmp (a.value, b.value, sizeof (a.value)) == 0; });
+    const bool ticksChanged = ticks != ticksShown || (ticks && (std::memcmp (alphas, tickAlphas, sizeof (alphas)) != 0 || ! sameTicks));
     const auto& pictureImage = cachedImage.getImage();
     const bool frameImageFits = frameImage.isValid() && frameImage.getBounds() == pictureImage.getBounds();
     if (ticks && (ticksChanged || ! frameImageFits))
@@ -156,23 +152,21 @@ void PolygonCanvas::takeFrame (bool repaintChanges)
         if (ticksChanged)
             for (const Overlays* o : { &shown, static_cast<const Overlays*> (&next) })
                 for (int n = 0; n < o->numTicks; ++n)
-                    rows.mark (boxOf (juce::Rectangle<float> (2.0f * longestTick, 2.0f * longestTick).withCentre (o->ticks[n].at),
-                                      tickThickness));
+                    rows.mark (boxOf (juce::Rectangle<float> (2.0f * longestTick, 2.0f * longestTick).withCentre (o->ticks[n].at), tickThickness));
 
-        const bool litChanged = ! sameLists (shown.lit, shown.numLit, next.lit, next.numLit,
-                                             [] (const LitStep& a, const LitStep& b)
-                                             { return a.at == b.at && a.intensity == b.intensity && a.colour == b.colour; });
+        const bool litChanged =
+            ! sameLists (shown.lit, shown.numLit, next.lit, next.numLit,
+                         [] (const LitStep& a, const LitStep& b) { return a.at == b.at && a.intensity == b.intensity && a.colour == b.colour; });
         const bool sameGeometry = shown.geo.centre == next.geo.centre && shown.geo.zoom == next.geo.zoom;
         const bool playheadsChanged = ! sameGeometry || shown.playing != next.playing || shown.polymeter != next.polymeter
-                                   || shown.playheadAngle != next.playheadAngle
-                                   || std::memcmp (shown.layerAngles, next.layerAngles, sizeof (next.layerAngles)) != 0
-                                   || ! std::equal (std::begin (shown.colours), std::end (shown.colours), std::begin (next.colours));
-        const bool markersChanged = ! sameGeometry || shown.playheadAngle != next.playheadAngle
-                                 || shown.hasCurveMarker != next.hasCurveMarker || shown.curveMarkerRadius != next.curveMarkerRadius
-                                 || shown.curveMarkerColour != next.curveMarkerColour
-                                 || shown.hasHoveredPoint != next.hasHoveredPoint || shown.hoveredAt != next.hoveredAt
-                                 || shown.hoveredTension != next.hoveredTension
-                                 || shown.hasSelectedVertex != next.hasSelectedVertex || shown.selectedVertexAt != next.selectedVertexAt;
+                                      || shown.playheadAngle != next.playheadAngle
+                                      || std::memcmp (shown.layerAngles, next.layerAngles, sizeof (next.layerAngles)) != 0
+                                      || ! std::equal (std::begin (shown.colours), std::end (shown.colours), std::begin (next.colours));
+        const bool markersChanged = ! sameGeometry || shown.playheadAngle != next.playheadAngle || shown.hasCurveMarker != next.hasCurveMarker
+                                    || shown.curveMarkerRadius != next.curveMarkerRadius || shown.curveMarkerColour != next.curveMarkerColour
+                                    || shown.hasHoveredPoint != next.hasHoveredPoint || shown.hoveredAt != next.hoveredAt
+                                    || shown.hoveredTension != next.hoveredTension || shown.hasSelectedVertex != next.hasSelectedVertex
+                                    || shown.selectedVertexAt != next.selectedVertexAt;
 
         markOverlays (shown, rows, litChanged, playheadsChanged, markersChanged);
         markOverlays (next, rows, litChanged, playheadsChanged, markersChanged);
@@ -205,8 +199,7 @@ void PolygonCanvas::markOverlays (const Overlays& o, DirtyRows& rows, bool lit, 
             for (int i = 0; i < numLayers; ++i)
             {
                 const float radius = geo.ringRadius (i), halfLength = 0.38f * 28.0f * geo.zoom;
-                rows.mark (lineBox ({ geo.atAngle (o.layerAngles[i], radius - halfLength),
-                                      geo.atAngle (o.layerAngles[i], radius + halfLength) }, 8.0f));
+                rows.mark (lineBox ({ geo.atAngle (o.layerAngles[i], radius - halfLength), geo.atAngle (o.layerAngles[i], radius + halfLength) }, 8.0f));
             }
     }
 
@@ -345,8 +338,7 @@ bool PolygonCanvas::tickAlphasAt (const Overlays& o, int64_t now, juce::uint8 (&
     return any && o.numTicks > 0 && cachedImage.getImage().isValid();
 }
 
-void PolygonCanvas::composeScatterTicks (const Overlays& o, const juce::uint8 (&alphas)[numLayers][3],
-                                        const juce::RectangleList<int>* within)
+void PolygonCanvas::composeScatterTicks (const Overlays& o, const juce::uint8 (&alphas)[numLayers][3], const juce::RectangleList<int>* within)
 {
     // The ticks are many short strokes: blended straight into a copy of the
     // picture, which costs a fraction of filling a path for each. Where only
@@ -365,8 +357,7 @@ void PolygonCanvas::composeScatterTicks (const Overlays& o, const juce::uint8 (&
     for (const auto& part : within != nullptr ? *within : whole)
     {
         for (int y = part.getY(); y < part.getBottom(); ++y)
-            std::memcpy (frame.getPixelPointer (part.getX(), y), picture.getPixelPointer (part.getX(), y),
-                         (size_t) (part.getWidth() * frame.pixelStride));
+            std::memcpy (frame.getPixelPointer (part.getX(), y), picture.getPixelPointer (part.getX(), y), (size_t) (part.getWidth() * frame.pixelStride));
 
         // A vertex's three ticks share its place and direction: one bundle, velocity first.
         const auto reach = part.toFloat().expanded (longestTick + 2.0f);
@@ -408,13 +399,14 @@ void PolygonCanvas::drawOverlays (juce::Graphics& g) const
     for (int n = 0; n < o.numLit; ++n)
     {
         const auto& lit = o.lit[n];
-        withinBox (circleBox (lit.at, 22.0f), [&]
-        {
-            g.setColour (lit.colour.withAlpha (0.5f * lit.intensity));
-            fillCircle (g, lit.at, 22.0f);
-            g.setColour (white.withAlpha (0.95f * lit.intensity));
-            fillCircle (g, lit.at, 11.0f);
-        });
+        withinBox (circleBox (lit.at, 22.0f),
+                   [&]
+                   {
+                       g.setColour (lit.colour.withAlpha (0.5f * lit.intensity));
+                       fillCircle (g, lit.at, 22.0f);
+                       g.setColour (white.withAlpha (0.95f * lit.intensity));
+                       fillCircle (g, lit.at, 11.0f);
+                   });
     }
 
     if (o.polymeter)
@@ -426,66 +418,69 @@ void PolygonCanvas::drawOverlays (juce::Graphics& g) const
             for (int i = 0; i < numLayers; ++i)
             {
                 const float radius = geo.ringRadius (i);
-                const juce::Line<float> segment (geo.atAngle (o.layerAngles[i], radius - halfLength),
-                                                 geo.atAngle (o.layerAngles[i], radius + halfLength));
-                withinBox (lineBox (segment, 8.0f), [&]
-                {
-                    g.setColour (o.colours[i].withAlpha ((juce::uint8) 0x2e));
-                    g.drawLine (segment, 8.0f);
-                    g.setColour (o.colours[i].withAlpha ((juce::uint8) 0xf2));
-                    g.drawLine (segment, 2.2f);
-                });
+                const juce::Line<float> segment (geo.atAngle (o.layerAngles[i], radius - halfLength), geo.atAngle (o.layerAngles[i], radius + halfLength));
+                withinBox (lineBox (segment, 8.0f),
+                           [&]
+                           {
+                               g.setColour (o.colours[i].withAlpha ((juce::uint8) 0x2e));
+                               g.drawLine (segment, 8.0f);
+                               g.setColour (o.colours[i].withAlpha ((juce::uint8) 0xf2));
+                               g.drawLine (segment, 2.2f);
+                           });
             }
         }
     }
     else
     {
         const juce::Line<float> hand (geo.centre, geo.atAngle (o.playheadAngle, geo.outerRadius() + 22.0f));
-        withinBox (lineBox (hand, 20.0f), [&]
-        {
-            g.setColour (white.withAlpha ((juce::uint8) 0x12));
-            g.drawLine (hand, 20.0f);
-            g.setColour (white.withAlpha ((juce::uint8) 0x33));
-            g.drawLine (hand, 7.0f);
-            g.setColour (white.withAlpha ((juce::uint8) 0xff));
-            g.drawLine (hand, 2.8f);
-        });
+        withinBox (lineBox (hand, 20.0f),
+                   [&]
+                   {
+                       g.setColour (white.withAlpha ((juce::uint8) 0x12));
+                       g.drawLine (hand, 20.0f);
+                       g.setColour (white.withAlpha ((juce::uint8) 0x33));
+                       g.drawLine (hand, 7.0f);
+                       g.setColour (white.withAlpha ((juce::uint8) 0xff));
+                       g.drawLine (hand, 2.8f);
+                   });
     }
 
     if (o.hasCurveMarker)
     {
         const auto at = geo.atAngle (o.playheadAngle, o.curveMarkerRadius);
-        withinBox (circleBox (at, 9.0f, 1.2f), [&]
-        {
-            g.setColour (o.curveMarkerColour);
-            fillCircle (g, at, 9.0f);
-            g.setColour (white.withAlpha ((juce::uint8) 0xcc));
-            drawCircle (g, at, 9.0f, 1.2f);
-        });
+        withinBox (circleBox (at, 9.0f, 1.2f),
+                   [&]
+                   {
+                       g.setColour (o.curveMarkerColour);
+                       fillCircle (g, at, 9.0f);
+                       g.setColour (white.withAlpha ((juce::uint8) 0xcc));
+                       drawCircle (g, at, 9.0f, 1.2f);
+                   });
     }
 
     if (o.hasHoveredPoint)
     {
         const float radius = 10.0f + 4.0f * std::abs (o.hoveredTension);
-        withinBox (circleBox (o.hoveredAt, 2.0f * radius, 1.5f), [&]
-        {
-            g.setColour (white.withAlpha ((juce::uint8) 0x8c));
-            drawCircle (g, o.hoveredAt, 2.0f * radius, 1.5f);
-        });
+        withinBox (circleBox (o.hoveredAt, 2.0f * radius, 1.5f),
+                   [&]
+                   {
+                       g.setColour (white.withAlpha ((juce::uint8) 0x8c));
+                       drawCircle (g, o.hoveredAt, 2.0f * radius, 1.5f);
+                   });
         g.setColour (white.withAlpha ((juce::uint8) 0xb2));
         g.setFont (juce::Font (9.0f, juce::Font::plain));
-        g.drawText (juce::String (o.hoveredTension, 1),
-                    juce::Rectangle<int> ((int) o.hoveredAt.x - 20, (int) o.hoveredAt.y + (int) radius + 2, 40, 12),
+        g.drawText (juce::String (o.hoveredTension, 1), juce::Rectangle<int> ((int) o.hoveredAt.x - 20, (int) o.hoveredAt.y + (int) radius + 2, 40, 12),
                     juce::Justification::centred);
     }
 
     if (o.hasSelectedVertex)
     {
-        withinBox (circleBox (o.selectedVertexAt, 14.3f, 2.0f), [&]
-        {
-            g.setColour (white.withAlpha ((juce::uint8) 0xe6));
-            drawCircle (g, o.selectedVertexAt, 14.3f, 2.0f);
-        });
+        withinBox (circleBox (o.selectedVertexAt, 14.3f, 2.0f),
+                   [&]
+                   {
+                       g.setColour (white.withAlpha ((juce::uint8) 0xe6));
+                       drawCircle (g, o.selectedVertexAt, 14.3f, 2.0f);
+                   });
     }
 }
 

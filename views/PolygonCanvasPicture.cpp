@@ -12,12 +12,12 @@ namespace Kstr
 
 namespace
 {
-    const juce::Colour background (Palette::canvasGround);
-    const juce::Colour centreDot (Palette::edgeGrey);
-    const juce::Colour white = juce::Colour (Palette::white);
+const juce::Colour background (Palette::canvasGround);
+const juce::Colour centreDot (Palette::edgeGrey);
+const juce::Colour white = juce::Colour (Palette::white);
 
-    constexpr int curveSamples = 256;
-}
+constexpr int curveSamples = 256;
+} // namespace
 
 bool PolygonCanvas::needsRender (int revision) const noexcept
 {

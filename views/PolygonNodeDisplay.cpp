@@ -11,23 +11,17 @@ namespace Kstr
 
 namespace
 {
-    using namespace StripControls;
+using namespace StripControls;
 
-    // The cycle buttons' captions and tips, by choice.
-    const char* const cycleLabels[CycleChoices::count] = { "1/2", "1x", "2x", "M" };
+// The cycle buttons' captions and tips, by choice.
+const char* const cycleLabels[CycleChoices::count] = { "1/2", "1x", "2x", "M" };
 
-    const char* const cycleTips[CycleChoices::count] = {
-        "½ — Cycle = half a bar (rotating line turns twice per bar)",
-        "1× — Cycle = 1 bar (default)",
-        "2× — Cycle = 2 bars (rotating line turns once every 2 bars)",
-        "M — Custom cycle ratio (click to enter, e.g. 3:4 or 1.5)"
-    };
-}
+const char* const cycleTips[CycleChoices::count] = { "½ — Cycle = half a bar (rotating line turns twice per bar)", "1× — Cycle = 1 bar (default)",
+                                                     "2× — Cycle = 2 bars (rotating line turns once every 2 bars)",
+                                                     "M — Custom cycle ratio (click to enter, e.g. 3:4 or 1.5)" };
+} // namespace
 
-PolygonNodeDisplay::PolygonNodeDisplay (KstrProcessor& p, int displayVariant)
-    : processor (p),
-      variant (displayVariant),
-      canvas (p)
+PolygonNodeDisplay::PolygonNodeDisplay (KstrProcessor& p, int displayVariant) : processor (p), variant (displayVariant), canvas (p)
 {
     canvas.setMouseCursor (juce::MouseCursor::NormalCursor);
     addAndMakeVisible (canvas);
@@ -162,21 +156,27 @@ void PolygonNodeDisplay::buildKnobRow()
     // itself, then apply the layer's scatter.
     using SetScatter = void (KstrProcessor::*) (int layer, float amount);
     using LayerAction = void (KstrProcessor::*) (int layer);
-    const struct { ReseedKnob& knob; juce::uint32 fill; SetScatter set; LayerAction reseed, apply; const char* tip; } scatterKnobs[] = {
-        { phaseScatterKnob, Palette::phaseScatterKnob,
-          &KstrProcessor::setPhaseScatter, &KstrProcessor::reseedPhaseScatter, nullptr,
+    const struct
+    {
+        ReseedKnob& knob;
+        juce::uint32 fill;
+        SetScatter set;
+        LayerAction reseed, apply;
+        const char* tip;
+    } scatterKnobs[] = {
+        { phaseScatterKnob, Palette::phaseScatterKnob, &KstrProcessor::setPhaseScatter, &KstrProcessor::reseedPhaseScatter, nullptr,
           "SCATTER — Position scatter: vertices are randomly offset from their "
           "position. Click without dragging = new random sequence." },
-        { velocityScatterKnob, Palette::scatterKindColours[velocityScatter],
-          &KstrProcessor::setVelocityScatter, &KstrProcessor::reseedVelocityScatter, &KstrProcessor::applyVelocityScatter,
+        { velocityScatterKnob, Palette::scatterKindColours[velocityScatter], &KstrProcessor::setVelocityScatter, &KstrProcessor::reseedVelocityScatter,
+          &KstrProcessor::applyVelocityScatter,
           "VEL — Velocity scatter: each note gets a different velocity. "
           "Click without dragging = new random sequence." },
-        { gateScatterKnob, Palette::scatterKindColours[gateScatter],
-          &KstrProcessor::setGateScatter, &KstrProcessor::reseedGateScatter, &KstrProcessor::applyGateScatter,
+        { gateScatterKnob, Palette::scatterKindColours[gateScatter], &KstrProcessor::setGateScatter, &KstrProcessor::reseedGateScatter,
+          &KstrProcessor::applyGateScatter,
           "GATE — Gate scatter: each note gets a different length. "
           "Click without dragging = new random sequence." },
-        { probabilityScatterKnob, Palette::scatterKindColours[probabilityScatter],
-          &KstrProcessor::setProbabilityScatter, &KstrProcessor::reseedProbabilityScatter, &KstrProcessor::applyProbabilityScatter,
+        { probabilityScatterKnob, Palette::scatterKindColours[probabilityScatter], &KstrProcessor::setProbabilityScatter,
+          &KstrProcessor::reseedProbabilityScatter, &KstrProcessor::applyProbabilityScatter,
           "PROB — Probability scatter: each note has a different trigger "
           "probability. Click without dragging = reseed." },
     };
@@ -258,8 +258,7 @@ void PolygonNodeDisplay::layoutHeaderControls (juce::Rectangle<int> area)
 
 void PolygonNodeDisplay::layoutContent (juce::Rectangle<int> area)
 {
-    canvas.setBounds (area.getX(), area.getY(), area.getWidth(),
-                      juce::jmax (0, area.getHeight() - getControlStripHeight()));
+    canvas.setBounds (area.getX(), area.getY(), area.getWidth(), juce::jmax (0, area.getHeight() - getControlStripHeight()));
 
     if (variant != 0)
         return;

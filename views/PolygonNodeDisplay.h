@@ -18,7 +18,7 @@
 
 namespace juce
 {
-    class AudioParameterChoice;
+class AudioParameterChoice;
 }
 
 namespace Kstr
@@ -38,9 +38,7 @@ class KstrProcessor;
     the engine's operations. All displays share the engine's selected layer.
 
     Variant 0 is the full display; any other variant shows the canvas alone. */
-class PolygonNodeDisplay : public NodeDisplayBase,
-                           public juce::Timer,
-                           public PartialRepaints::Columns
+class PolygonNodeDisplay : public NodeDisplayBase, public juce::Timer, public PartialRepaints::Columns
 {
 public:
     PolygonNodeDisplay (KstrProcessor& processor, int variant);
@@ -107,8 +105,7 @@ public:
     /** Wraps a menu or dialog result handler so that it runs only while this
         display exists: a result that arrives after the display (or the
         editor holding it) has gone does nothing. */
-    template <typename Handler>
-    std::function<void (int)> whileAlive (Handler handler)
+    template <typename Handler> std::function<void (int)> whileAlive (Handler handler)
     {
         return [safe = juce::Component::SafePointer<PolygonNodeDisplay> (this), handler] (int result) mutable
         {
@@ -170,12 +167,12 @@ private:
     int blinkTick = 0;        // 0..9; the curve badges show while below 5
 
 public:
-    juce::TextButton seqModeToggle;   // hidden; on = POLYMETER
+    juce::TextButton seqModeToggle; // hidden; on = POLYMETER
     juce::TextButton polyrhythmButton, polymeterButton;
     juce::Slider swingKnob;
     ReseedKnob phaseScatterKnob, velocityScatterKnob, gateScatterKnob, probabilityScatterKnob;
     juce::TextButton reseedButton;
-    std::array<juce::TextButton, CycleChoices::count> cycleButtons;   // one a choice, by its index
+    std::array<juce::TextButton, CycleChoices::count> cycleButtons; // one a choice, by its index
     juce::TextButton curveButton;
     juce::TextButton seqButton;
     /** The display's one sequencer window, built by the first SEQ click and
@@ -220,12 +217,12 @@ private:
         bool badgesShown = false;
     };
     Painting painting, nextPainting;
-    bool paintingTaken = false;   // `painting` is what the screen shows, or this paint took it
+    bool paintingTaken = false; // `painting` is what the screen shows, or this paint took it
     /** The strip's art and its picture. */
     StripPainter stripPainter;
 
-    friend struct PolygonNodeDisplayAccess;   // test access to the display's state
-    friend class LayerDialogs;                // the display's own menus and dialogs
+    friend struct PolygonNodeDisplayAccess; // test access to the display's state
+    friend class LayerDialogs;              // the display's own menus and dialogs
 
     void buildHeaderControls();
     void buildKnobRow();

@@ -21,28 +21,25 @@ namespace
 {
 
 
-    /** The art of CTRL and SEQ: a fill, a hairline outline just inside the box
-        and a bold caption. */
-    void paintHeaderSwitch (juce::Graphics& g, juce::Rectangle<int> box, const char* text,
-                            juce::Colour fill, juce::Colour outline, juce::Colour textColour)
+/** The art of CTRL and SEQ: a fill, a hairline outline just inside the box
+    and a bold caption. */
+void paintHeaderSwitch (juce::Graphics& g, juce::Rectangle<int> box, const char* text, juce::Colour fill, juce::Colour outline, juce::Colour textColour)
+{
+    const auto b = box.toFloat();
+    if (! fill.isTransparent())
     {
-        const auto b = box.toFloat();
-        if (! fill.isTransparent())
-        {
-            g.setColour (fill);
-            g.fillRoundedRectangle (b, 3.0f);
-        }
-
-        g.setColour (outline);
-        g.drawRoundedRectangle (b.getX() + 0.5f, b.getY() + 0.5f,
-                                juce::jmax (0.0f, b.getWidth() - 1.0f), juce::jmax (0.0f, b.getHeight() - 1.0f),
-                                3.0f, 0.7f);
-
-        g.setColour (textColour);
-        g.setFont (juce::Font (7.0f, juce::Font::bold));
-        g.drawText (text, box, juce::Justification::centred, false);
+        g.setColour (fill);
+        g.fillRoundedRectangle (b, 3.0f);
     }
+
+    g.setColour (outline);
+    g.drawRoundedRectangle (b.getX() + 0.5f, b.getY() + 0.5f, juce::jmax (0.0f, b.getWidth() - 1.0f), juce::jmax (0.0f, b.getHeight() - 1.0f), 3.0f, 0.7f);
+
+    g.setColour (textColour);
+    g.setFont (juce::Font (7.0f, juce::Font::bold));
+    g.drawText (text, box, juce::Justification::centred, false);
 }
+} // namespace
 
 //==============================================================================
 void PolygonNodeDisplay::takePainting (Painting& into, const LayersCopy* layers)
@@ -123,9 +120,8 @@ void PolygonNodeDisplay::refreshPainting()
 
         // A column's frame and its art: the tab pill, the readouts, the padlock.
         const bool column = (shown.currentLayer == i) != (next.currentLayer == i) || shown.locked[i] != next.locked[i]
-                         || before.polygon.mute != after.polygon.mute || before.label.colour != after.label.colour
-                         || before.label.name != after.label.name || before.polygon.count != after.polygon.count
-                         || before.polygon.pulses != after.polygon.pulses;
+                            || before.polygon.mute != after.polygon.mute || before.label.colour != after.label.colour || before.label.name != after.label.name
+                            || before.polygon.count != after.polygon.count || before.polygon.pulses != after.polygon.pulses;
         if (column)
             areas.add ({ d * i, top + knobRowHeight - 2, d, layerColumnsHeight + 2 });
 
@@ -227,9 +223,8 @@ StripArtKey PolygonNodeDisplay::stripArtKey (float scale)
     key.stripTop = getHeight() - getControlStripHeight();
     key.columnsTop = getHeight() - getControlStripHeight() + knobRowHeight;
     key.polymeter = shown.polymeter;
-    key.controls = { swingKnob.getBoundsInParent(), phaseScatterKnob.getBoundsInParent(),
-                     velocityScatterKnob.getBoundsInParent(), gateScatterKnob.getBoundsInParent(),
-                     probabilityScatterKnob.getBoundsInParent(), polyrhythmButton.getBoundsInParent(),
+    key.controls = { swingKnob.getBoundsInParent(),       phaseScatterKnob.getBoundsInParent(),       velocityScatterKnob.getBoundsInParent(),
+                     gateScatterKnob.getBoundsInParent(), probabilityScatterKnob.getBoundsInParent(), polyrhythmButton.getBoundsInParent(),
                      polymeterButton.getBoundsInParent() };
     for (int i = 0; i < numLayers; ++i)
     {
@@ -286,17 +281,18 @@ void PolygonNodeDisplay::paintHeaderControls (juce::Graphics& g, juce::Rectangle
     }
 
     if (curveButton.getToggleState())
-        paintHeaderSwitch (g, curveButton.getBoundsInParent(), "CTRL",
-                           juce::Colour (Palette::amber).withAlpha ((juce::uint8) 0x2e), juce::Colour (Palette::amber), juce::Colour (Palette::amberText));
+        paintHeaderSwitch (g, curveButton.getBoundsInParent(), "CTRL", juce::Colour (Palette::amber).withAlpha ((juce::uint8) 0x2e),
+                           juce::Colour (Palette::amber), juce::Colour (Palette::amberText));
     else
-        paintHeaderSwitch (g, curveButton.getBoundsInParent(), "CTRL",
-                           juce::Colours::transparentBlack, juce::Colour (Palette::idleOutline), juce::Colour (Palette::labelSlate));
+        paintHeaderSwitch (g, curveButton.getBoundsInParent(), "CTRL", juce::Colours::transparentBlack, juce::Colour (Palette::idleOutline),
+                           juce::Colour (Palette::labelSlate));
 
     if (paintingForPaint().sequencerShown)
-        paintHeaderSwitch (g, seqButton.getBoundsInParent(), "SEQ", juce::Colour (Palette::litBlueButton), juce::Colour (Palette::skyBlue), juce::Colour (Palette::paleBlue));
+        paintHeaderSwitch (g, seqButton.getBoundsInParent(), "SEQ", juce::Colour (Palette::litBlueButton), juce::Colour (Palette::skyBlue),
+                           juce::Colour (Palette::paleBlue));
     else
-        paintHeaderSwitch (g, seqButton.getBoundsInParent(), "SEQ",
-                           juce::Colours::transparentBlack, juce::Colour (Palette::idleOutline), juce::Colour (Palette::labelSlate));
+        paintHeaderSwitch (g, seqButton.getBoundsInParent(), "SEQ", juce::Colours::transparentBlack, juce::Colour (Palette::idleOutline),
+                           juce::Colour (Palette::labelSlate));
 }
 
 } // namespace Kstr

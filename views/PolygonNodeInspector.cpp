@@ -5,9 +5,7 @@
 namespace Kstr
 {
 
-PolygonNodeInspector::PolygonNodeInspector (KstrProcessor& p, juce::Component* canvas)
-    : processor (p),
-      editor (p, canvas)
+PolygonNodeInspector::PolygonNodeInspector (KstrProcessor& p, juce::Component* canvas) : processor (p), editor (p, canvas)
 {
     addAndMakeVisible (editor);
     startTimer (refreshPeriodMs);

@@ -11,8 +11,7 @@ class KstrProcessor;
 /** The polygon node's inspector: the layer, vertex and curve editor of the
     selection made in a polygon display, refreshed every 33 ms whatever the
     transport does. */
-class PolygonNodeInspector : public NodeInspectorBase,
-                             public juce::Timer
+class PolygonNodeInspector : public NodeInspectorBase, public juce::Timer
 {
 public:
     /** `canvas` is the ring canvas the editor repaints after its resets; it may be null. */

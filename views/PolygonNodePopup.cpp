@@ -6,9 +6,7 @@
 namespace Kstr
 {
 
-PolygonNodePopup::PolygonNodePopup (KstrProcessor& processor, const juce::String& caption)
-    : display (processor, 0),
-      inspector (processor, &display.canvas)
+PolygonNodePopup::PolygonNodePopup (KstrProcessor& processor, const juce::String& caption) : display (processor, 0), inspector (processor, &display.canvas)
 {
     display.setCaption (caption);
     addAndMakeVisible (display);

@@ -30,15 +30,12 @@ struct RingGeometry
     float zoom = 1.0f;
 
     /** The geometry of a component of the given size at the given zoom. */
-    static RingGeometry of (int width, int height, float zoom) noexcept
-    {
-        return { { (float) width / 2.0f, (float) height / 2.0f }, zoom };
-    }
+    static RingGeometry of (int width, int height, float zoom) noexcept { return { { (float) width / 2.0f, (float) height / 2.0f }, zoom }; }
 
     static float ringRadiusAtZoom1 (int layer) noexcept { return 55.0f + 28.0f * (float) layer; }
-    float ringRadius (int layer) const noexcept   { return zoom * ringRadiusAtZoom1 (layer); }
+    float ringRadius (int layer) const noexcept { return zoom * ringRadiusAtZoom1 (layer); }
     /** The outer radius R: that of the last layer's ring. */
-    float outerRadius() const noexcept            { return ringRadius (numLayers - 1); }
+    float outerRadius() const noexcept { return ringRadius (numLayers - 1); }
 
     /** The zoom at which the outer ring, with all that is drawn about it, fits
         the smaller side of a component of the given size; never above 1, and
@@ -49,17 +46,14 @@ struct RingGeometry
         return std::clamp (room / ringRadiusAtZoom1 (numLayers - 1), minZoom, 1.0f);
     }
 
-    static float angleOf (float phase) noexcept   { return phase * twoPi - halfPi; }
+    static float angleOf (float phase) noexcept { return phase * twoPi - halfPi; }
 
     juce::Point<float> atAngle (float angle, float radius) const noexcept
     {
         return { centre.x + radius * std::cos (angle), centre.y + radius * std::sin (angle) };
     }
 
-    juce::Point<float> atPhase (float phase, float radius) const noexcept
-    {
-        return atAngle (angleOf (phase), radius);
-    }
+    juce::Point<float> atPhase (float phase, float radius) const noexcept { return atAngle (angleOf (phase), radius); }
 
     /** Vertex k of a layer, on the layer's ring at its effective position. */
     juce::Point<float> vertexAt (const LayerPolygon& polygon, int layer, int k) const noexcept
@@ -68,12 +62,9 @@ struct RingGeometry
     }
 
     /** The phase of a direction from the centre, 0..1. */
-    static float phaseOf (float dx, float dy) noexcept
-    {
-        return wrapPhase ((std::atan2 (dy, dx) + halfPi) / twoPi);
-    }
+    static float phaseOf (float dx, float dy) noexcept { return wrapPhase ((std::atan2 (dy, dx) + halfPi) / twoPi); }
 
-    float phaseAt (juce::Point<float> p) const noexcept       { return phaseOf (p.x - centre.x, p.y - centre.y); }
+    float phaseAt (juce::Point<float> p) const noexcept { return phaseOf (p.x - centre.x, p.y - centre.y); }
     float distanceFromCentre (juce::Point<float> p) const noexcept { return p.getDistanceFrom (centre); }
 };
 

@@ -8,17 +8,16 @@ namespace Kstr
 
 namespace
 {
-    /** Pixels beyond a shape's outline its box takes in: the soft edge and
-        the joints of strokes, and a column on either side that the shape
-        leaves untouched, so that a clip to the box cuts none of its runs. */
-    constexpr int boxMargin = 2;
-}
+/** Pixels beyond a shape's outline its box takes in: the soft edge and
+    the joints of strokes, and a column on either side that the shape
+    leaves untouched, so that a clip to the box cuts none of its runs. */
+constexpr int boxMargin = 2;
+} // namespace
 
 bool RingShapes::Shape::sameAs (const Shape& o) const noexcept
 {
     // A stroke's path is not compared: lists with strokes are drawn whole.
-    return kind == o.kind && kind != Kind::stroke && a == o.a && b == o.b && size == o.size
-        && thickness == o.thickness && colour == o.colour && box == o.box;
+    return kind == o.kind && kind != Kind::stroke && a == o.a && b == o.b && size == o.size && thickness == o.thickness && colour == o.colour && box == o.box;
 }
 
 void RingShapes::clear()
@@ -57,10 +56,9 @@ void RingShapes::add (Shape shape, juce::Rectangle<float> extent)
         for (int i = 0; i < arcs; ++i)
         {
             const juce::Point<float> from (shape.a.x + radius * std::cos ((float) i * step), shape.a.y + radius * std::sin ((float) i * step));
-            const juce::Point<float> to (shape.a.x + radius * std::cos ((float) (i + 1) * step),
-                                         shape.a.y + radius * std::sin ((float) (i + 1) * step));
-            parts.push_back (juce::Rectangle<float> (from, to).expanded (sagitta + shape.thickness * 0.5f + 1.0f)
-                                 .getSmallestIntegerContainer().expanded (boxMargin));
+            const juce::Point<float> to (shape.a.x + radius * std::cos ((float) (i + 1) * step), shape.a.y + radius * std::sin ((float) (i + 1) * step));
+            parts.push_back (
+                juce::Rectangle<float> (from, to).expanded (sagitta + shape.thickness * 0.5f + 1.0f).getSmallestIntegerContainer().expanded (boxMargin));
         }
     }
     else
@@ -121,9 +119,9 @@ void RingShapes::draw (juce::Graphics& g, const Shape& s) const
     switch (s.kind)
     {
         case Shape::Kind::outline: g.drawEllipse (juce::Rectangle<float> (s.size, s.size).withCentre (s.a), s.thickness); break;
-        case Shape::Kind::disc:    g.fillEllipse (juce::Rectangle<float> (s.size, s.size).withCentre (s.a)); break;
-        case Shape::Kind::line:    g.drawLine ({ s.a, s.b }, s.thickness); break;
-        case Shape::Kind::stroke:  g.strokePath (paths[(size_t) s.path], juce::PathStrokeType (s.thickness)); break;
+        case Shape::Kind::disc: g.fillEllipse (juce::Rectangle<float> (s.size, s.size).withCentre (s.a)); break;
+        case Shape::Kind::line: g.drawLine ({ s.a, s.b }, s.thickness); break;
+        case Shape::Kind::stroke: g.strokePath (paths[(size_t) s.path], juce::PathStrokeType (s.thickness)); break;
     }
 }
 
@@ -148,8 +146,7 @@ juce::RectangleList<int> RingPicture::update (int width, int height, juce::Colou
     if (resized)
         image = juce::Image (juce::Image::RGB, width, height, false, juce::SoftwareImageType());
 
-    const bool whole = resized || ! valid || newGround != ground || next.hasStrokes() || shown.hasStrokes()
-                    || next.numGroups() != shown.numGroups();
+    const bool whole = resized || ! valid || newGround != ground || next.hasStrokes() || shown.hasStrokes() || next.numGroups() != shown.numGroups();
 
     if (whole)
     {

@@ -18,16 +18,22 @@ class RingShapes
 public:
     struct Shape
     {
-        enum class Kind : uint8_t { outline, disc, line, stroke };
+        enum class Kind : uint8_t
+        {
+            outline,
+            disc,
+            line,
+            stroke
+        };
 
         Kind kind = Kind::disc;
-        juce::Point<float> a, b;   // the centre (outline, disc) or the ends (line)
-        float size = 0.0f;         // diameter (outline, disc)
-        float thickness = 0.0f;    // outline, line, stroke
+        juce::Point<float> a, b; // the centre (outline, disc) or the ends (line)
+        float size = 0.0f;       // diameter (outline, disc)
+        float thickness = 0.0f;  // outline, line, stroke
         juce::Colour colour;
-        int path = -1;             // stroke: index into the list's paths
-        juce::Rectangle<int> box;  // every pixel the shape can touch
-        int firstPart = 0, numParts = 0;   // the boxes along its outline, in `parts`
+        int path = -1;                   // stroke: index into the list's paths
+        juce::Rectangle<int> box;        // every pixel the shape can touch
+        int firstPart = 0, numParts = 0; // the boxes along its outline, in `parts`
 
         bool sameAs (const Shape& o) const noexcept;
     };
@@ -103,7 +109,7 @@ private:
     void redraw (const juce::RectangleList<int>& area);
 
     juce::Image image;
-    juce::Image scratch;   // where an area is drawn anew before it is copied in
+    juce::Image scratch; // where an area is drawn anew before it is copied in
     juce::Colour ground;
     RingShapes shown;
     bool valid = false;

@@ -6,10 +6,7 @@
 namespace Kstr
 {
 
-SeqDocWindow::SeqDocWindow()
-    : juce::DocumentWindow ("Sequencer", juce::Colour (Palette::deepSlate), juce::DocumentWindow::closeButton, true)
-{
-}
+SeqDocWindow::SeqDocWindow() : juce::DocumentWindow ("Sequencer", juce::Colour (Palette::deepSlate), juce::DocumentWindow::closeButton, true) {}
 
 void SeqDocWindow::closeButtonPressed()
 {

@@ -9,13 +9,13 @@ namespace Kstr
 
 namespace
 {
-    constexpr int timerIntervalMs = 33;
-    constexpr float polyrhythmCycleWidth = 320.0f;   // pixels per cycle at zoom 1
-    constexpr float polymeterStepWidth = 20.0f;      // pixels per step at zoom 1
-    constexpr float smallestGrid = 1e-6f;
-    constexpr float stepHitPixels = 10.0f;
-    constexpr float pointHitPixels = 12.0f;
-}
+constexpr int timerIntervalMs = 33;
+constexpr float polyrhythmCycleWidth = 320.0f; // pixels per cycle at zoom 1
+constexpr float polymeterStepWidth = 20.0f;    // pixels per step at zoom 1
+constexpr float smallestGrid = 1e-6f;
+constexpr float stepHitPixels = 10.0f;
+constexpr float pointHitPixels = 12.0f;
+} // namespace
 
 SequencerGrid::SequencerGrid (KstrProcessor& p) : processor (p)
 {
@@ -131,7 +131,7 @@ int SequencerGrid::hitCurvePoint (int row, float x, float y) const
     processor.copyLayer (row, gestureCopy);
     const auto& curve = gestureCopy.curve;
     if (curve.enabled == 0)
-        return -1;   // a curve that is off is not drawn, so nothing of it is hit
+        return -1; // a curve that is off is not drawn, so nothing of it is hit
     const float top = valueAreaTop (row);
     const float width = rowWidthFor (gestureCopy.polygon.count);
 

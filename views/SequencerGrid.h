@@ -12,23 +12,23 @@ class KstrProcessor;
 /** The value a row of the grid shows and edits. */
 enum SeqLane
 {
-    lanePosition = 0,   // POS: where each step sits on the cycle
-    laneVelocity,       // VEL
-    laneGate,           // GATE
-    laneProbability,    // PROB
-    laneJitter,         // JITTER
-    laneNudge,          // NUDGE: the step offset
-    laneCurve,          // CTRL: the layer's breakpoint curve
+    lanePosition = 0, // POS: where each step sits on the cycle
+    laneVelocity,     // VEL
+    laneGate,         // GATE
+    laneProbability,  // PROB
+    laneJitter,       // JITTER
+    laneNudge,        // NUDGE: the step offset
+    laneCurve,        // CTRL: the layer's breakpoint curve
     numLanes
 };
 
 /** One row's snapping settings; they live in the grid only and are not saved. */
 struct RowSnap
 {
-    int snapSource = 0;     // 0 DAW grid, 1 POLY grid
-    int dawIndex = 3;       // into dawGridTable, 0..7
-    int polyDivision = 1;   // 1..8 divisions of each active step
-    bool snapOn = false;    // the row's SN toggle
+    int snapSource = 0;   // 0 DAW grid, 1 POLY grid
+    int dawIndex = 3;     // into dawGridTable, 0..7
+    int polyDivision = 1; // 1..8 divisions of each active step
+    bool snapOn = false;  // the row's SN toggle
 };
 
 /** A DAW grid setting: its size in cycles (0 = automatic) and its label. */
@@ -39,14 +39,8 @@ struct DawGrid
 };
 
 inline constexpr DawGrid dawGridTable[8] = {
-    { 0.0f, "Auto" },
-    { 1.0f / 4.0f, "1/4" },
-    { 1.0f / 8.0f, "1/8" },
-    { 1.0f / 16.0f, "1/16" },
-    { 1.0f / 32.0f, "1/32" },
-    { 1.0f / 6.0f, "1/4T" },
-    { 1.0f / 12.0f, "1/8T" },
-    { 1.0f / 24.0f, "1/16T" },
+    { 0.0f, "Auto" },         { 1.0f / 4.0f, "1/4" },  { 1.0f / 8.0f, "1/8" },   { 1.0f / 16.0f, "1/16" },
+    { 1.0f / 32.0f, "1/32" }, { 1.0f / 6.0f, "1/4T" }, { 1.0f / 12.0f, "1/8T" }, { 1.0f / 24.0f, "1/16T" },
 };
 
 /** A linear view of the eight layers for step editing: one row per layer with
@@ -55,20 +49,18 @@ inline constexpr DawGrid dawGridTable[8] = {
     and drags in the rows edit steps and curve points through the engine's
     operations; the wheel zooms about the pointer. The grid holds no model data
     between paints: each paint and gesture copies what it needs from the engine. */
-class SequencerGrid : public juce::Component,
-                      private juce::Timer,
-                      private juce::ScrollBar::Listener
+class SequencerGrid : public juce::Component, private juce::Timer, private juce::ScrollBar::Listener
 {
 public:
     // Geometry, in pixels.
     static constexpr int headerHeight = 26;
     static constexpr int labelWidth = 152;
     static constexpr int rowHeight = 72;
-    static constexpr int valueTop = 28;        // the value area's top below the row's top
+    static constexpr int valueTop = 28; // the value area's top below the row's top
     static constexpr int valueHeight = 44;
     static constexpr int scrollBarHeight = 14;
     static constexpr int defaultWidth = 900;
-    static constexpr int defaultHeight = headerHeight + 8 * rowHeight + scrollBarHeight;   // 616
+    static constexpr int defaultHeight = headerHeight + 8 * rowHeight + scrollBarHeight; // 616
 
     explicit SequencerGrid (KstrProcessor& processor);
     ~SequencerGrid() override;
@@ -120,19 +112,23 @@ private:
     int dragRow = -1;
     int dragStep = -1;
     int dragPoint = -1;
-    int dragVertex = -1;                  // the dragged point's vertex when it is linked, else -1
-    juce::Point<float> dragStartValue;    // (position or phase, lane value or level) at the press
+    int dragVertex = -1;               // the dragged point's vertex when it is linked, else -1
+    juce::Point<float> dragStartValue; // (position or phase, lane value or level) at the press
     juce::Point<float> dragStartPos;
     juce::ScrollBar scrollBar { false };
-    float scrollBarMax = -1.0f;           // getMaxScroll when the bar was last set up
+    float scrollBarMax = -1.0f; // getMaxScroll when the bar was last set up
 
-    LayersCopy paintCopy;                 // refilled in one lock hold at each paint
-    mutable juce::Path curveLine;         // reused by each curve lane's paint
-    struct PointMarker { juce::Image image; juce::Colour colour; };
-    mutable PointMarker pointMarkers[8];  // a curve point's picture in each row's layer colour
-    mutable LayerCopy gestureCopy;        // refilled by each hit test and gesture
+    LayersCopy paintCopy;         // refilled in one lock hold at each paint
+    mutable juce::Path curveLine; // reused by each curve lane's paint
+    struct PointMarker
+    {
+        juce::Image image;
+        juce::Colour colour;
+    };
+    mutable PointMarker pointMarkers[8]; // a curve point's picture in each row's layer colour
+    mutable LayerCopy gestureCopy;       // refilled by each hit test and gesture
 
-    friend struct SequencerGridAccess;    // test access to the drag state
+    friend struct SequencerGridAccess; // test access to the drag state
 
     void timerCallback() override;
     void scrollBarMoved (juce::ScrollBar*, double newRangeStart) override;

@@ -10,34 +10,37 @@ namespace Kstr
 
 namespace
 {
-    // The label buttons, by their left edges in the row's label (x) and the
-    // height of the strip that reacts (from the row's top).
-    constexpr int buttonStripHeight = 28;
-    constexpr int firstButtonX = 9;
-    constexpr int snapSourceX = 29;      // DAW 29..61, POLY from 62
-    constexpr int polySourceX = 62;
-    constexpr int gridSettingX = 92;
-    constexpr int polyValueX = 110;      // the "÷n" value: no action
-    constexpr int polyPlusX = 115;
-    constexpr int quantizeX = 132;
-    constexpr int maxPolyDivision = 8;
+// The label buttons, by their left edges in the row's label (x) and the
+// height of the strip that reacts (from the row's top).
+constexpr int buttonStripHeight = 28;
+constexpr int firstButtonX = 9;
+constexpr int snapSourceX = 29; // DAW 29..61, POLY from 62
+constexpr int polySourceX = 62;
+constexpr int gridSettingX = 92;
+constexpr int polyValueX = 110; // the "÷n" value: no action
+constexpr int polyPlusX = 115;
+constexpr int quantizeX = 132;
+constexpr int maxPolyDivision = 8;
 
-    float clamp01 (float v) noexcept { return juce::jlimit (0.0f, 1.0f, v); }
+float clamp01 (float v) noexcept
+{
+    return juce::jlimit (0.0f, 1.0f, v);
+}
 
-    /** The value a lane shows and drags for a step, 0..1 (NUDGE: the offset, -0.5..0.5). */
-    float laneValue (int lane, const LayerPolygon& layer, const PolygonStep& step) noexcept
+/** The value a lane shows and drags for a step, 0..1 (NUDGE: the offset, -0.5..0.5). */
+float laneValue (int lane, const LayerPolygon& layer, const PolygonStep& step) noexcept
+{
+    switch (lane)
     {
-        switch (lane)
-        {
-            case laneVelocity:    return (float) (step.velocityOverride != 0 ? step.velocityOverride : layer.velocity) / 127.0f;
-            case laneGate:        return (step.gateOverride > 0.0f ? step.gateOverride : layer.gate) / 2.0f;
-            case laneProbability: return step.prob;
-            case laneJitter:      return step.jitter * 2.0f;
-            case laneNudge:       return step.offset;
-            default:              return 0.0f;
-        }
+        case laneVelocity: return (float) (step.velocityOverride != 0 ? step.velocityOverride : layer.velocity) / 127.0f;
+        case laneGate: return (step.gateOverride > 0.0f ? step.gateOverride : layer.gate) / 2.0f;
+        case laneProbability: return step.prob;
+        case laneJitter: return step.jitter * 2.0f;
+        case laneNudge: return step.offset;
+        default: return 0.0f;
     }
 }
+} // namespace
 
 //==============================================================================
 void SequencerGrid::mouseDown (const juce::MouseEvent& e)
@@ -168,7 +171,7 @@ void SequencerGrid::dragCurvePoint (float dx, float dy)
     // A free point moves in both directions, its phase wrapping round the cycle.
     processor.copyLayer (dragRow, gestureCopy);
     if (dragPoint >= gestureCopy.curve.count || gestureCopy.curve.points[dragPoint].linked != 0)
-        return;   // the curve changed under the drag
+        return; // the curve changed under the drag
     const float phase = wrapPhase (dx / getRowWidth (dragRow) + dragStartValue.x);
     processor.setCurvePoint (dragRow, dragPoint, phase, level);
     processor.sortCurvePoints (dragRow);
@@ -184,8 +187,7 @@ void SequencerGrid::dragCurvePoint (float dx, float dy)
         if (curve.points[i].linked != 0)
             continue;
         const float distance = std::abs (curve.points[i].x - phase) + std::abs (curve.points[i].y - level);
-        if (found < 0 || distance < bestDistance
-            || (distance == bestDistance && std::abs (i - dragPoint) < std::abs (found - dragPoint)))
+        if (found < 0 || distance < bestDistance || (distance == bestDistance && std::abs (i - dragPoint) < std::abs (found - dragPoint)))
         {
             found = i;
             bestDistance = distance;
@@ -211,11 +213,11 @@ void SequencerGrid::dragStepValue (float dx, float dy)
                 processor.setStepPosition (dragRow, dragStep, wrapPhase (position - layer.steps[dragStep].offset - layer.rotation));
             break;
         }
-        case laneVelocity:    processor.setStepVelocity (dragRow, dragStep, (int) (v * 127.0f)); break;
-        case laneGate:        processor.setStepGate (dragRow, dragStep, 2.0f * v); break;
+        case laneVelocity: processor.setStepVelocity (dragRow, dragStep, (int) (v * 127.0f)); break;
+        case laneGate: processor.setStepGate (dragRow, dragStep, 2.0f * v); break;
         case laneProbability: processor.setStepProbability (dragRow, dragStep, v); break;
-        case laneJitter:      processor.setStepJitter (dragRow, dragStep, v / 2.0f); break;
-        case laneNudge:       processor.setStepOffset (dragRow, dragStep, juce::jlimit (-0.5f, 0.5f, dragStartValue.y - dy)); break;
+        case laneJitter: processor.setStepJitter (dragRow, dragStep, v / 2.0f); break;
+        case laneNudge: processor.setStepOffset (dragRow, dragStep, juce::jlimit (-0.5f, 0.5f, dragStartValue.y - dy)); break;
         default: break;
     }
 }
@@ -243,10 +245,9 @@ void SequencerGrid::mouseDoubleClick (const juce::MouseEvent& e)
             return;
         const int point = hitCurvePoint (row, at.x, at.y);
         if (point >= 0)
-            processor.removeCurvePoint (row, point);   // linked points stay
+            processor.removeCurvePoint (row, point); // linked points stay
         else
-            processor.addCurvePoint (row, clamp01 (xToPhase (at.x, row)),
-                                     clamp01 (1.0f - (at.y - valueAreaTop (row)) / (float) valueHeight));
+            processor.addCurvePoint (row, clamp01 (xToPhase (at.x, row)), clamp01 (1.0f - (at.y - valueAreaTop (row)) / (float) valueHeight));
         return;
     }
 
@@ -255,11 +256,11 @@ void SequencerGrid::mouseDoubleClick (const juce::MouseEvent& e)
         return;
     switch (lane)
     {
-        case laneVelocity:    processor.setStepVelocity (row, step, 0); break;   // back to the layer velocity
-        case laneGate:        processor.setStepGate (row, step, 0.0f); break;    // back to the layer gate
+        case laneVelocity: processor.setStepVelocity (row, step, 0); break; // back to the layer velocity
+        case laneGate: processor.setStepGate (row, step, 0.0f); break;      // back to the layer gate
         case laneProbability: processor.setStepProbability (row, step, 1.0f); break;
-        case laneJitter:      processor.setStepJitter (row, step, 0.0f); break;
-        case laneNudge:       processor.setStepOffset (row, step, 0.0f); break;
+        case laneJitter: processor.setStepJitter (row, step, 0.0f); break;
+        case laneNudge: processor.setStepOffset (row, step, 0.0f); break;
         default: break;
     }
 }

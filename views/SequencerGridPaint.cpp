@@ -13,72 +13,77 @@ namespace Kstr
 
 namespace
 {
-    using namespace Palette;
+using namespace Palette;
 
 
-    constexpr float pi = juce::MathConstants<float>::pi;
-    constexpr float smoothLoopStart = 0.85f;
-    constexpr int curveSamples = 256;
-    constexpr int markerSize = 9;
-    constexpr float markerCentre = 4.5f;
+constexpr float pi = juce::MathConstants<float>::pi;
+constexpr float smoothLoopStart = 0.85f;
+constexpr int curveSamples = 256;
+constexpr int markerSize = 9;
+constexpr float markerCentre = 4.5f;
 
-    const char* const laneNames[numLanes] = { "POS", "VEL", "GATE", "PROB", "JITTER", "NUDGE", "CTRL" };
+const char* const laneNames[numLanes] = { "POS", "VEL", "GATE", "PROB", "JITTER", "NUDGE", "CTRL" };
 
-    juce::Colour colour (juce::uint32 argb) { return juce::Colour (argb); }
-
-    /** A label button: a rounded box 22 pixels high at the strip's top, its text centred. */
-    void drawLabelButton (juce::Graphics& g, int top, float x, float width, const juce::String& text,
-                          juce::Colour fill, juce::Colour textColour, float fontHeight)
-    {
-        const juce::Rectangle<float> box (x, (float) top + 4.0f, width, 22.0f);
-        g.setColour (fill);
-        g.fillRoundedRectangle (box, 3.0f);
-        g.setColour (textColour);
-        g.setFont (juce::Font (fontHeight, juce::Font::bold));
-        g.drawText (text, box, juce::Justification::centred, false);
-    }
-
-    /** The polygon snap's "÷n" box. The sign is drawn as a bar between two
-        dots: the font's small glyph reads as a plus at this size. */
-    void drawDivisionButton (juce::Graphics& g, int top, float x, float width, int division)
-    {
-        const auto number = juce::String (division);
-        const juce::Font font (11.0f, juce::Font::bold);
-        constexpr float signWidth = 6.0f, gap = 1.5f;
-        drawLabelButton (g, top, x, width, {}, colour (Palette::gridButtonOff), colour (Palette::gridValueText), 11.0f);
-
-        const float left = x + 0.5f * (width - (signWidth + gap + font.getStringWidthFloat (number)));
-        const float cy = (float) top + 4.0f + 11.0f;
-        g.setColour (colour (Palette::gridValueText));
-        g.fillRect (juce::Rectangle<float> (left, cy - 0.75f, signWidth, 1.5f));
-        for (const float dy : { -3.75f, 1.75f })
-            g.fillEllipse (left + 0.5f * signWidth - 1.0f, cy + dy, 2.0f, 2.0f);
-        g.setFont (font);
-        g.drawText (number, juce::Rectangle<float> (left + signWidth + gap, (float) top + 4.0f, x + width - (left + signWidth + gap), 22.0f),
-                    juce::Justification::centredLeft, false);
-    }
-
-    void drawToggle (juce::Graphics& g, int top, float x, float width, const juce::String& text, bool on, float fontHeight)
-    {
-        drawLabelButton (g, top, x, width, text, colour (on ? Palette::gridButtonOn : Palette::gridButtonOff),
-                         colour (on ? Palette::gridButtonTextOn : labelSlate), fontHeight);
-    }
-
-    float nameFontHeight (int length) noexcept
-    {
-        return length < 4 ? 14.0f : length == 4 ? 12.0f : 10.0f;
-    }
-
-    /** How strongly a step is drawn: faint when inactive, dimmed on a muted layer. */
-    float stepWeight (const LayerPolygon& layer, const PolygonStep& step) noexcept
-    {
-        if (step.active == 0)
-            return 0.22f;
-        return layer.mute != 0 ? 0.35f : 1.0f;
-    }
-
-    float raisedCosine (float t) noexcept { return 0.5f - 0.5f * std::cos (pi * t); }
+juce::Colour colour (juce::uint32 argb)
+{
+    return juce::Colour (argb);
 }
+
+/** A label button: a rounded box 22 pixels high at the strip's top, its text centred. */
+void drawLabelButton (juce::Graphics& g, int top, float x, float width, const juce::String& text, juce::Colour fill, juce::Colour textColour, float fontHeight)
+{
+    const juce::Rectangle<float> box (x, (float) top + 4.0f, width, 22.0f);
+    g.setColour (fill);
+    g.fillRoundedRectangle (box, 3.0f);
+    g.setColour (textColour);
+    g.setFont (juce::Font (fontHeight, juce::Font::bold));
+    g.drawText (text, box, juce::Justification::centred, false);
+}
+
+/** The polygon snap's "÷n" box. The sign is drawn as a bar between two
+    dots: the font's small glyph reads as a plus at this size. */
+void drawDivisionButton (juce::Graphics& g, int top, float x, float width, int division)
+{
+    const auto number = juce::String (division);
+    const juce::Font font (11.0f, juce::Font::bold);
+    constexpr float signWidth = 6.0f, gap = 1.5f;
+    drawLabelButton (g, top, x, width, {}, colour (Palette::gridButtonOff), colour (Palette::gridValueText), 11.0f);
+
+    const float left = x + 0.5f * (width - (signWidth + gap + font.getStringWidthFloat (number)));
+    const float cy = (float) top + 4.0f + 11.0f;
+    g.setColour (colour (Palette::gridValueText));
+    g.fillRect (juce::Rectangle<float> (left, cy - 0.75f, signWidth, 1.5f));
+    for (const float dy : { -3.75f, 1.75f })
+        g.fillEllipse (left + 0.5f * signWidth - 1.0f, cy + dy, 2.0f, 2.0f);
+    g.setFont (font);
+    g.drawText (number, juce::Rectangle<float> (left + signWidth + gap, (float) top + 4.0f, x + width - (left + signWidth + gap), 22.0f),
+                juce::Justification::centredLeft, false);
+}
+
+void drawToggle (juce::Graphics& g, int top, float x, float width, const juce::String& text, bool on, float fontHeight)
+{
+    drawLabelButton (g, top, x, width, text, colour (on ? Palette::gridButtonOn : Palette::gridButtonOff), colour (on ? Palette::gridButtonTextOn : labelSlate),
+                     fontHeight);
+}
+
+float nameFontHeight (int length) noexcept
+{
+    return length < 4 ? 14.0f : length == 4 ? 12.0f : 10.0f;
+}
+
+/** How strongly a step is drawn: faint when inactive, dimmed on a muted layer. */
+float stepWeight (const LayerPolygon& layer, const PolygonStep& step) noexcept
+{
+    if (step.active == 0)
+        return 0.22f;
+    return layer.mute != 0 ? 0.35f : 1.0f;
+}
+
+float raisedCosine (float t) noexcept
+{
+    return 0.5f - 0.5f * std::cos (pi * t);
+}
+} // namespace
 
 //==============================================================================
 float SequencerGrid::curvePreviewValue (const LayerCurve& curve, float p) noexcept
@@ -104,8 +109,7 @@ float SequencerGrid::curvePreviewValue (const LayerCurve& curve, float p) noexce
     // curve's own style, so the preview ends where the output starts again.
     float u = segmentValue (p);
     if (curve.smoothLoop != 0 && p > smoothLoopStart)
-        u += (LayerCurve::valueAt (curve.points, count, curve.style, 0.0f) - u)
-             * raisedCosine ((p - smoothLoopStart) / (1.0f - smoothLoopStart));
+        u += (LayerCurve::valueAt (curve.points, count, curve.style, 0.0f) - u) * raisedCosine ((p - smoothLoopStart) / (1.0f - smoothLoopStart));
     return u;
 }
 
@@ -211,8 +215,8 @@ void SequencerGrid::drawRowLabel (juce::Graphics& g, int row, const LayerCopy& l
     }
     else
     {
-        drawLabelButton (g, top, 93.0f, 38.0f, dawGridTable[juce::jlimit (0, 7, rs.dawIndex)].label,
-                         colour (Palette::gridButtonOn), colour (Palette::gridValueText), 11.0f);
+        drawLabelButton (g, top, 93.0f, 38.0f, dawGridTable[juce::jlimit (0, 7, rs.dawIndex)].label, colour (Palette::gridButtonOn),
+                         colour (Palette::gridValueText), 11.0f);
         drawLabelButton (g, top, 133.0f, 14.0f, "Q", colour (Palette::gridButtonOff), colour (Palette::steelBlue), 10.0f);
     }
 
@@ -335,8 +339,7 @@ void SequencerGrid::drawCurveLane (juce::Graphics& g, int row, float top, const 
     {
         g.setColour (colour (Palette::mutedText));
         g.setFont (juce::Font (8.0f));
-        g.drawText ("CTRL disabled", juce::Rectangle<float> (left + 4.0f, top, 120.0f, (float) valueHeight),
-                    juce::Justification::centredLeft, false);
+        g.drawText ("CTRL disabled", juce::Rectangle<float> (left + 4.0f, top, 120.0f, (float) valueHeight), juce::Justification::centredLeft, false);
         return;
     }
 
@@ -399,8 +402,7 @@ void SequencerGrid::drawPlayhead (juce::Graphics& g, int row, const LayerPolygon
     if (! processor.transport.playing.load())
         return;
 
-    const float phase = processor.seqMode.load() == 1 ? processor.layerPhases[row].load()
-                                                      : processor.transport.warpedPhase.load();
+    const float phase = processor.seqMode.load() == 1 ? processor.layerPhases[row].load() : processor.transport.warpedPhase.load();
     const float x = xAt (phase, rowWidthFor (polygon.count));
     if (x < (float) labelWidth || x > (float) getWidth())
         return;

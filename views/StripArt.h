@@ -19,7 +19,7 @@ struct StripArtKey
 {
     struct Column
     {
-        juce::uint32 colour = 0;   // the display colour
+        juce::uint32 colour = 0; // the display colour
         juce::String name;
         bool muted = false;
         bool locked = false;
@@ -28,25 +28,23 @@ struct StripArtKey
 
         bool operator== (const Column& o) const noexcept
         {
-            return colour == o.colour && muted == o.muted && locked == o.locked && count == o.count
-                && pulses == o.pulses && name == o.name;
+            return colour == o.colour && muted == o.muted && locked == o.locked && count == o.count && pulses == o.pulses && name == o.name;
         }
     };
 
     int width = 0;
     int height = 0;
     float scale = 0.0f;
-    int stripTop = 0;     // the strip's top edge
-    int columnsTop = 0;   // the layer columns' top edge, under the knob row
+    int stripTop = 0;   // the strip's top edge
+    int columnsTop = 0; // the layer columns' top edge, under the knob row
     bool polymeter = false;
-    std::array<juce::Rectangle<int>, 7> controls;   // SWING, SCAT, VEL, GATE, PROB, POLYRHYTHM, POLYMETER
+    std::array<juce::Rectangle<int>, 7> controls; // SWING, SCAT, VEL, GATE, PROB, POLYRHYTHM, POLYMETER
     std::array<Column, numLayers> columns;
 
     bool operator== (const StripArtKey& o) const noexcept
     {
-        return width == o.width && height == o.height && scale == o.scale && stripTop == o.stripTop
-            && columnsTop == o.columnsTop && polymeter == o.polymeter
-            && controls == o.controls && columns == o.columns;
+        return width == o.width && height == o.height && scale == o.scale && stripTop == o.stripTop && columnsTop == o.columnsTop && polymeter == o.polymeter
+               && controls == o.controls && columns == o.columns;
     }
 };
 
@@ -69,8 +67,7 @@ public:
         coordinates; `area` is the part of the component the picture covers,
         and `artBands` the parts of that in which paintArt paints. */
     template <typename PaintArt>
-    void repaint (const StripArtKey& k, juce::Rectangle<int> pictureArea, const juce::RectangleList<int>& artBands,
-                  PaintArt&& paintArt)
+    void repaint (const StripArtKey& k, juce::Rectangle<int> pictureArea, const juce::RectangleList<int>& artBands, PaintArt&& paintArt)
     {
         key = k;
         area = pictureArea;
@@ -89,8 +86,7 @@ public:
 
         {
             juce::Graphics art (picture);
-            art.addTransform (juce::AffineTransform::translation ((float) -area.getX(), (float) -area.getY())
-                                  .scaled (k.scale));
+            art.addTransform (juce::AffineTransform::translation ((float) -area.getX(), (float) -area.getY()).scaled (k.scale));
             paintArt (art);
         }
 
@@ -98,8 +94,7 @@ public:
         {
             band = band.getIntersection (area);
             if (! band.isEmpty())
-                bands.emplace_back (picture.getClippedImage (((band - area.getPosition()).toFloat() * k.scale).toNearestInt()),
-                                    band.getPosition());
+                bands.emplace_back (picture.getClippedImage (((band - area.getPosition()).toFloat() * k.scale).toNearestInt()), band.getPosition());
         }
         valid = true;
     }

@@ -11,54 +11,58 @@ namespace Kstr
 
 namespace
 {
-    constexpr float pi = juce::MathConstants<float>::pi;
+constexpr float pi = juce::MathConstants<float>::pi;
 
-    const juce::Colour pillText      = juce::Colour (Palette::white).withAlpha ((juce::uint8) 235);
+const juce::Colour pillText = juce::Colour (Palette::white).withAlpha ((juce::uint8) 235);
 
 
-    /** The POLYRHYTHM icon: a pentagon with a dot at its centre. */
-    void paintPentagon (juce::Graphics& g, juce::Point<float> c, float r, bool active)
+/** The POLYRHYTHM icon: a pentagon with a dot at its centre. */
+void paintPentagon (juce::Graphics& g, juce::Point<float> c, float r, bool active)
+{
+    juce::Path pentagon;
+    for (int k = 0; k < 5; ++k)
     {
-        juce::Path pentagon;
-        for (int k = 0; k < 5; ++k)
-        {
-            const float a = (float) k * 2.0f * pi / 5.0f - pi / 2.0f;
-            const juce::Point<float> p (c.x + r * std::cos (a), c.y + r * std::sin (a));
-            if (k == 0)
-                pentagon.startNewSubPath (p);
-            else
-                pentagon.lineTo (p);
-        }
-        pentagon.closeSubPath();
-
-        g.strokePath (pentagon, juce::PathStrokeType (active ? 1.3f : 0.9f, juce::PathStrokeType::curved,
-                                                      juce::PathStrokeType::rounded));
-        g.fillEllipse (c.x - 1.5f, c.y - 1.5f, 3.0f, 3.0f);
+        const float a = (float) k * 2.0f * pi / 5.0f - pi / 2.0f;
+        const juce::Point<float> p (c.x + r * std::cos (a), c.y + r * std::sin (a));
+        if (k == 0)
+            pentagon.startNewSubPath (p);
+        else
+            pentagon.lineTo (p);
     }
+    pentagon.closeSubPath();
 
-    /** The POLYMETER icon: three dots over four, the lower row fainter. */
-    void paintDotRows (juce::Graphics& g, juce::Colour accent, juce::Point<float> c, float r, float e)
+    g.strokePath (pentagon, juce::PathStrokeType (active ? 1.3f : 0.9f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+    g.fillEllipse (c.x - 1.5f, c.y - 1.5f, 3.0f, 3.0f);
+}
+
+/** The POLYMETER icon: three dots over four, the lower row fainter. */
+void paintDotRows (juce::Graphics& g, juce::Colour accent, juce::Point<float> c, float r, float e)
+{
+    const struct
     {
-        const struct { int dots; float y; float alpha; } rows[] = {
-            { 3, c.y - 0.52f * r, e },
-            { 4, c.y + 0.52f * r, 0.65f * e },
-        };
+        int dots;
+        float y;
+        float alpha;
+    } rows[] = {
+        { 3, c.y - 0.52f * r, e },
+        { 4, c.y + 0.52f * r, 0.65f * e },
+    };
 
-        for (const auto& row : rows)
-        {
-            g.setColour (accent.withAlpha (row.alpha));
-            const float spacing = 1.4f * r / (float) (row.dots - 1);
-            for (int k = 0; k < row.dots; ++k)
-                g.fillEllipse (c.x - 0.7f * r + (float) k * spacing - 2.0f, row.y - 2.0f, 4.0f, 4.0f);
-        }
-    }
-
-    /** The bold font of a layer's name, smaller for longer names. */
-    float nameFontHeight (int characters) noexcept
+    for (const auto& row : rows)
     {
-        return characters <= 3 ? 10.0f : characters == 4 ? 8.5f : 7.5f;
+        g.setColour (accent.withAlpha (row.alpha));
+        const float spacing = 1.4f * r / (float) (row.dots - 1);
+        for (int k = 0; k < row.dots; ++k)
+            g.fillEllipse (c.x - 0.7f * r + (float) k * spacing - 2.0f, row.y - 2.0f, 4.0f, 4.0f);
     }
 }
+
+/** The bold font of a layer's name, smaller for longer names. */
+float nameFontHeight (int characters) noexcept
+{
+    return characters <= 3 ? 10.0f : characters == 4 ? 8.5f : 7.5f;
+}
+} // namespace
 
 //==============================================================================
 void StripPainter::paint (juce::Graphics& g, const StripArtKey& key)
@@ -82,16 +86,16 @@ void StripPainter::paint (juce::Graphics& g, const StripArtKey& key)
         for (size_t k = 0; k < 5; ++k)
         {
             const auto b = key.controls[k];
-            bands.add ({ b.getX() - 1, b.getBottom() + 1, b.getWidth() + 2, 10 });   // the caption
+            bands.add ({ b.getX() - 1, b.getBottom() + 1, b.getWidth() + 2, 10 }); // the caption
         }
         for (size_t k = 5; k < 7; ++k)
         {
             const auto b = key.controls[k];
-            bands.add ({ b.getX() - 7, b.getY() - 1, b.getWidth() + 14, b.getHeight() + 17 });   // the art and its label
+            bands.add ({ b.getX() - 7, b.getY() - 1, b.getWidth() + 14, b.getHeight() + 17 }); // the art and its label
         }
-        bands.add ({ 0, m - 1, w, 29 });     // the columns' top line, the pills and the padlocks
-        bands.add ({ 0, m + 48, w, 33 });    // the N and K readouts
-        bands.add ({ 0, m + 123, w, 11 });   // "REP"
+        bands.add ({ 0, m - 1, w, 29 });   // the columns' top line, the pills and the padlocks
+        bands.add ({ 0, m + 48, w, 33 });  // the N and K readouts
+        bands.add ({ 0, m + 123, w, 11 }); // "REP"
 
         stripArt.repaint (key, { 0, key.stripTop, w, key.height - key.stripTop }, bands,
                           [&key] (juce::Graphics& art)
@@ -107,15 +111,19 @@ void StripPainter::paint (juce::Graphics& g, const StripArtKey& key)
 void StripPainter::paintKnobRow (juce::Graphics& g, const StripArtKey& key)
 {
     // The places of the captioned knobs and of the switch's halves, by name.
-    const auto& [swingKnob, phaseScatterKnob, velocityScatterKnob, gateScatterKnob, probabilityScatterKnob,
-                 polyrhythmButton, polymeterButton] = key.controls;
+    const auto& [swingKnob, phaseScatterKnob, velocityScatterKnob, gateScatterKnob, probabilityScatterKnob, polyrhythmButton, polymeterButton] = key.controls;
 
-    const struct { juce::Rectangle<int> knob; const char* caption; juce::uint32 colour; } captions[] = {
-        { swingKnob,              "SWING", Palette::swingCaption },
-        { phaseScatterKnob,       "SCAT",  Palette::scatterCaption },
-        { velocityScatterKnob,    "VEL",   Palette::velocityCaption },
-        { gateScatterKnob,        "GATE",  Palette::gateCaption },
-        { probabilityScatterKnob, "PROB",  Palette::probabilityCaption },
+    const struct
+    {
+        juce::Rectangle<int> knob;
+        const char* caption;
+        juce::uint32 colour;
+    } captions[] = {
+        { swingKnob, "SWING", Palette::swingCaption },
+        { phaseScatterKnob, "SCAT", Palette::scatterCaption },
+        { velocityScatterKnob, "VEL", Palette::velocityCaption },
+        { gateScatterKnob, "GATE", Palette::gateCaption },
+        { probabilityScatterKnob, "PROB", Palette::probabilityCaption },
     };
 
     g.setFont (juce::Font (8.0f, juce::Font::bold));
@@ -127,9 +135,16 @@ void StripPainter::paintKnobRow (juce::Graphics& g, const StripArtKey& key)
     }
 
     const bool polymeter = key.polymeter;
-    const struct { juce::Rectangle<int> button; juce::Colour accent; const char* label; bool pentagon; bool active; } modes[] = {
-        { polyrhythmButton, juce::Colour (Palette::softGreen), "POLYRHYTHM", true,  ! polymeter },
-        { polymeterButton,  juce::Colour (Palette::pulseAccent),      "POLYMETER",  false, polymeter },
+    const struct
+    {
+        juce::Rectangle<int> button;
+        juce::Colour accent;
+        const char* label;
+        bool pentagon;
+        bool active;
+    } modes[] = {
+        { polyrhythmButton, juce::Colour (Palette::softGreen), "POLYRHYTHM", true, ! polymeter },
+        { polymeterButton, juce::Colour (Palette::pulseAccent), "POLYMETER", false, polymeter },
     };
 
     for (const auto& m : modes)
@@ -141,9 +156,8 @@ void StripPainter::paintKnobRow (juce::Graphics& g, const StripArtKey& key)
         g.fillRoundedRectangle (b, 4.0f);
 
         g.setColour (m.accent.withAlpha (m.active ? 0.75f : 0.28f));
-        g.drawRoundedRectangle (b.getX() + 0.5f, b.getY() + 0.5f,
-                                juce::jmax (0.0f, b.getWidth() - 1.0f), juce::jmax (0.0f, b.getHeight() - 1.0f),
-                                4.0f, m.active ? 1.2f : 0.8f);
+        g.drawRoundedRectangle (b.getX() + 0.5f, b.getY() + 0.5f, juce::jmax (0.0f, b.getWidth() - 1.0f), juce::jmax (0.0f, b.getHeight() - 1.0f), 4.0f,
+                                m.active ? 1.2f : 0.8f);
 
         g.setColour (m.accent.withAlpha (e));
         const auto centre = b.getCentre();
@@ -155,8 +169,7 @@ void StripPainter::paintKnobRow (juce::Graphics& g, const StripArtKey& key)
 
         g.setColour (m.accent.withAlpha (e));
         g.setFont (juce::Font (8.0f, m.active ? juce::Font::bold : juce::Font::plain));
-        g.drawText (m.label, (int) (b.getX() - 6.0f), (int) (b.getBottom() + 3.0f), (int) (b.getWidth() + 12.0f), 12,
-                    juce::Justification::centred, false);
+        g.drawText (m.label, (int) (b.getX() - 6.0f), (int) (b.getBottom() + 3.0f), (int) (b.getWidth() + 12.0f), 12, juce::Justification::centred, false);
     }
 }
 
@@ -224,8 +237,7 @@ void StripPainter::paintLayerColumns (juce::Graphics& g, const StripArtKey& key)
             juce::Path shackle;
             shackle.addCentredArc (b, a + 0.75f, 2.5f, 2.75f, 0.0f, pi, 2.0f * pi, true);
             g.setColour (juce::Colour (Palette::lockedLayer).withAlpha ((juce::uint8) 217));
-            g.strokePath (shackle, juce::PathStrokeType (1.2f, juce::PathStrokeType::mitered,
-                                                         juce::PathStrokeType::butt));
+            g.strokePath (shackle, juce::PathStrokeType (1.2f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
         }
 
         g.setFont (juce::Font (7.5f, juce::Font::bold));

@@ -22,9 +22,9 @@ struct StrokePart
     the stroke). Meant for many short strokes, where it is several times
     cheaper than filling a path for each; pixels outside the image, and
     outside `within` when one is given, are left alone. */
-void blendStrokes (juce::Image::BitmapData& pixels, juce::Point<float> start, juce::Point<float> direction,
-                   float thickness, const StrokePart* parts, int numParts,
-                   juce::Rectangle<int> within = { std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2,
-                                                   std::numeric_limits<int>::max(), std::numeric_limits<int>::max() }) noexcept;
+void blendStrokes (juce::Image::BitmapData& pixels, juce::Point<float> start, juce::Point<float> direction, float thickness, const StrokePart* parts,
+                   int numParts,
+                   juce::Rectangle<int> within = { std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max(),
+                                                   std::numeric_limits<int>::max() }) noexcept;
 
 } // namespace Kstr

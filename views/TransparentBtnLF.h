@@ -8,7 +8,6 @@ namespace Kstr
 /** The look of the polygon display's header buttons and the two halves of its
     timing-mode switch: the display paints their art itself. */
 class TransparentBtnLF : public InvisibleButtonLF
-{
-};
+{};
 
 } // namespace Kstr

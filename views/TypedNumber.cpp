@@ -25,10 +25,7 @@ void keepValueUnlessTypedANumber (juce::Slider& slider)
 {
     // The slider asks this only for typed text; the value it returns is
     // snapped and clamped, and the box is then rewritten from the value.
-    slider.valueFromTextFunction = [&slider] (const juce::String& text)
-    {
-        return readTypedNumber (text).value_or (slider.getValue());
-    };
+    slider.valueFromTextFunction = [&slider] (const juce::String& text) { return readTypedNumber (text).value_or (slider.getValue()); };
 }
 
 } // namespace Kstr

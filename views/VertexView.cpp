@@ -17,22 +17,12 @@ namespace Kstr
 using namespace PolyEditorStyles;
 
 VertexView::VertexView (PolyEditor& e)
-    : PolyEditorView (e, { &e.vertexHeading, &e.offsetLabel, &e.offsetSlider, &e.offsetResetButton,
-                           &e.probLabel, &e.probSlider, &e.probResetButton, &e.vertexJitterLabel,
-                           &e.vertexJitterSlider, &e.vertexJitterResetButton, &e.resetVertexButton }),
-      vertexHeading (e.vertexHeading),
-      offsetLabel (e.offsetLabel),
-      offsetSlider (e.offsetSlider),
-      offsetResetButton (e.offsetResetButton),
-      probLabel (e.probLabel),
-      probSlider (e.probSlider),
-      probResetButton (e.probResetButton),
-      vertexJitterLabel (e.vertexJitterLabel),
-      vertexJitterSlider (e.vertexJitterSlider),
-      vertexJitterResetButton (e.vertexJitterResetButton),
-      resetVertexButton (e.resetVertexButton)
-{
-}
+    : PolyEditorView (e, { &e.vertexHeading, &e.offsetLabel, &e.offsetSlider, &e.offsetResetButton, &e.probLabel, &e.probSlider, &e.probResetButton,
+                           &e.vertexJitterLabel, &e.vertexJitterSlider, &e.vertexJitterResetButton, &e.resetVertexButton }),
+      vertexHeading (e.vertexHeading), offsetLabel (e.offsetLabel), offsetSlider (e.offsetSlider), offsetResetButton (e.offsetResetButton),
+      probLabel (e.probLabel), probSlider (e.probSlider), probResetButton (e.probResetButton), vertexJitterLabel (e.vertexJitterLabel),
+      vertexJitterSlider (e.vertexJitterSlider), vertexJitterResetButton (e.vertexJitterResetButton), resetVertexButton (e.resetVertexButton)
+{}
 
 void VertexView::build()
 {
@@ -83,8 +73,8 @@ void VertexView::build()
     editor.addAndMakeVisible (resetVertexButton);
 }
 
-void VertexView::editsVertex (juce::Slider& slider, juce::TextButton& resetButton,
-                              void (KstrProcessor::*set) (int layer, int step, float value), float standard)
+void VertexView::editsVertex (juce::Slider& slider, juce::TextButton& resetButton, void (KstrProcessor::*set) (int layer, int step, float value),
+                              float standard)
 {
     slider.onValueChange = [this, &slider, set]
     {
@@ -120,8 +110,7 @@ void VertexView::layOut (int w)
 //==============================================================================
 void VertexView::refresh (const LayerPolygon& polygon)
 {
-    vertexHeading.setText ("Vertex " + juce::String (vertexIndex + 1) + " / " + juce::String (polygon.count),
-                           juce::dontSendNotification);
+    vertexHeading.setText ("Vertex " + juce::String (vertexIndex + 1) + " / " + juce::String (polygon.count), juce::dontSendNotification);
 
     if (vertexIndex < std::min (polygon.count, maxSteps))
     {

@@ -27,8 +27,7 @@ public:
 private:
     /** A value's slider edits it on the selected vertex through `set`; its
         reset button sets it back to `standard`. */
-    void editsVertex (juce::Slider& slider, juce::TextButton& resetButton,
-                      void (KstrProcessor::*set) (int layer, int step, float value), float standard);
+    void editsVertex (juce::Slider& slider, juce::TextButton& resetButton, void (KstrProcessor::*set) (int layer, int step, float value), float standard);
 
     // The editor's controls.
     juce::Label& vertexHeading;

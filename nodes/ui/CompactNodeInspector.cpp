@@ -11,20 +11,17 @@ namespace Kstr
 
 namespace
 {
-    const NodeLook::ButtonColours toggleColours { Palette::groundGrey, Palette::toggleOnGround, Palette::offGrey,
-                                                  Palette::paleGreen };
-    const NodeLook::ButtonColours choiceColours { Palette::slateButton, Palette::litBlueButton, Palette::offGrey,
-                                                  Palette::textLitBlue };
+const NodeLook::ButtonColours toggleColours { Palette::groundGrey, Palette::toggleOnGround, Palette::offGrey, Palette::paleGreen };
+const NodeLook::ButtonColours choiceColours { Palette::slateButton, Palette::litBlueButton, Palette::offGrey, Palette::textLitBlue };
 
-    void showToggle (juce::TextButton& toggle, bool on)
-    {
-        toggle.setToggleState (on, juce::dontSendNotification);
-        toggle.setButtonText (on ? "ON" : "OFF");
-    }
+void showToggle (juce::TextButton& toggle, bool on)
+{
+    toggle.setToggleState (on, juce::dontSendNotification);
+    toggle.setButtonText (on ? "ON" : "OFF");
 }
+} // namespace
 
-CompactNodeInspector::CompactNodeInspector (NodeUIContext& c, const CompactNodeBase* node)
-    : context (c), nodeId (node != nullptr ? node->id : -1)
+CompactNodeInspector::CompactNodeInspector (NodeUIContext& c, const CompactNodeBase* node) : context (c), nodeId (node != nullptr ? node->id : -1)
 {
     setLookAndFeel (look);
     NodeLook::styleLabel (titleLabel, 11.0f, true, Palette::brightGrey);

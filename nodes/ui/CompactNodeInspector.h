@@ -35,14 +35,14 @@ public:
     struct ParamRow
     {
         std::unique_ptr<juce::Label> label;
-        std::unique_ptr<juce::Slider> slider;                        // continuous and integer
-        std::unique_ptr<juce::TextButton> toggle;                    // toggle
-        std::vector<std::unique_ptr<juce::TextButton>> choiceButtons;   // choice, one per entry
+        std::unique_ptr<juce::Slider> slider;                         // continuous and integer
+        std::unique_ptr<juce::TextButton> toggle;                     // toggle
+        std::vector<std::unique_ptr<juce::TextButton>> choiceButtons; // choice, one per entry
         int paramIndex = -1;
     };
 
 private:
-    friend struct CompactNodeInspectorAccess;   // test access to the rows
+    friend struct CompactNodeInspectorAccess; // test access to the rows
 
     void buildRow (const CompactNodeBase& node, int index);
     CompactNodeBase* findNode() const;
@@ -53,7 +53,7 @@ private:
 
     NodeUIContext& context;
     int nodeId = -1;
-    juce::SharedResourcePointer<InspectorButtonLF> look;   // before the controls, so it outlives them
+    juce::SharedResourcePointer<InspectorButtonLF> look; // before the controls, so it outlives them
     juce::Label titleLabel;
     std::vector<std::unique_ptr<ParamRow>> rows;
 

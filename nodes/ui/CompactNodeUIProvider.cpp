@@ -13,8 +13,7 @@ std::unique_ptr<NodeDisplayBase> CompactNodeUIProvider::createDisplay (NodeUICon
     return {};
 }
 
-std::unique_ptr<NodeInspectorBase> CompactNodeUIProvider::createInspector (NodeUIContext& context, int nodeId,
-                                                                           NodeDisplayBase*)
+std::unique_ptr<NodeInspectorBase> CompactNodeUIProvider::createInspector (NodeUIContext& context, int nodeId, NodeDisplayBase*)
 {
     return std::make_unique<CompactNodeInspector> (context, findNode (context, nodeId));
 }

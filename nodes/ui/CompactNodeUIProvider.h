@@ -16,11 +16,9 @@ public:
 
     /** An inspector for the node; made even when no compact node has the id
         (it then shows "---" and no rows). The display is not used. */
-    std::unique_ptr<NodeInspectorBase> createInspector (NodeUIContext& context, int nodeId,
-                                                        NodeDisplayBase* display) override;
+    std::unique_ptr<NodeInspectorBase> createInspector (NodeUIContext& context, int nodeId, NodeDisplayBase* display) override;
 
-    std::unique_ptr<juce::Component> createPopup (NodeUIContext& context, int nodeId,
-                                                  const juce::String& caption) override;
+    std::unique_ptr<juce::Component> createPopup (NodeUIContext& context, int nodeId, const juce::String& caption) override;
 
     /** The compact node with the id in the context's patch, or null when
         there is no patch, no such node, or the node is not compact. */

@@ -19,8 +19,7 @@ namespace Kstr
     at the loss, the component focused before the click: the button clicked
     last keeps the focus, and the field the click opened loses the keys. The
     peer is the framework's own, so this mends it from the window's side. */
-class FocusFollowsClick : private juce::MouseListener,
-                          private juce::FocusChangeListener
+class FocusFollowsClick : private juce::MouseListener, private juce::FocusChangeListener
 {
 public:
     /** Watches every press on the window and its children, also those added later. */

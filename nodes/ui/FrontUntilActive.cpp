@@ -5,9 +5,9 @@ namespace Kstr
 
 namespace
 {
-    // The window that asked for the front last; an earlier one stops asking.
-    const FrontUntilActive* latestRequest = nullptr;
-}
+// The window that asked for the front last; an earlier one stops asking.
+const FrontUntilActive* latestRequest = nullptr;
+} // namespace
 
 FrontUntilActive::FrontUntilActive (juce::TopLevelWindow& w) : window (w) {}
 

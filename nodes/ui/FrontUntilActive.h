@@ -27,7 +27,7 @@ public:
     void request();
 
     static constexpr int retryMs = 50;
-    static constexpr int retries = 40;   // two seconds at most
+    static constexpr int retries = 40; // two seconds at most
 
 private:
     void timerCallback() override;

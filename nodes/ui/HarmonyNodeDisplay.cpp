@@ -15,10 +15,8 @@ HarmonyNodeDisplay::HarmonyNodeDisplay (NodeUIContext& c, int id, int variant) :
 
     if (variant == 0)
     {
-        NodeLook::setButtonColours (polygonButton, { Palette::harmonyPolygonButton, Palette::litBlueButton, Palette::offGrey,
-                                                     Palette::textLitBlue });
-        NodeLook::setButtonColours (coltraneButton, { Palette::harmonyColtraneButton, Palette::buttonLitCyan, Palette::offGrey,
-                                                      Palette::harmonyCyan });
+        NodeLook::setButtonColours (polygonButton, { Palette::harmonyPolygonButton, Palette::litBlueButton, Palette::offGrey, Palette::textLitBlue });
+        NodeLook::setButtonColours (coltraneButton, { Palette::harmonyColtraneButton, Palette::buttonLitCyan, Palette::offGrey, Palette::harmonyCyan });
         polygonButton.onClick = [this] { setModel (0); };
         coltraneButton.onClick = [this] { setModel (1); };
         addAndMakeVisible (polygonButton);
@@ -50,7 +48,7 @@ void HarmonyNodeDisplay::refreshFromModel()
 {
     if (const auto* node = findNode())
     {
-        toneCircle.setParams (node->params);   // repaints when the settings changed
+        toneCircle.setParams (node->params); // repaints when the settings changed
         showModel (node->params.model);
     }
 }
@@ -105,9 +103,8 @@ void HarmonyNodeDisplay::paintHeaderControls (juce::Graphics& g, juce::Rectangle
 
         auto& look = button->getLookAndFeel();
         const bool over = button->isOver(), down = button->isDown();
-        look.drawButtonBackground (g, *button, button->findColour (button->getToggleState() ? juce::TextButton::buttonOnColourId
-                                                                                          : juce::TextButton::buttonColourId),
-                                   over, down);
+        look.drawButtonBackground (
+            g, *button, button->findColour (button->getToggleState() ? juce::TextButton::buttonOnColourId : juce::TextButton::buttonColourId), over, down);
         look.drawButtonText (g, *button, over, down);
     }
 }

@@ -15,8 +15,7 @@ class NodeUIContext;
     settings into the circle and sets the model buttons from the node. It
     keeps the node's id and finds the node at each use; once the node is gone
     it keeps showing what it last copied and changes nothing. */
-class HarmonyNodeDisplay : public NodeDisplayBase,
-                           private juce::Timer
+class HarmonyNodeDisplay : public NodeDisplayBase, private juce::Timer
 {
 public:
     static constexpr int tickMs = 66;
@@ -32,7 +31,7 @@ public:
     void layoutContent (juce::Rectangle<int> area) override;
 
 private:
-    friend struct HarmonyNodeDisplayAccess;   // test access to the parts
+    friend struct HarmonyNodeDisplayAccess; // test access to the parts
 
     void timerCallback() override;
     HarmonyNode* findNode() const;

@@ -12,22 +12,22 @@ namespace Kstr
 
 namespace
 {
-    const NodeLook::ButtonColours polygonColours { Palette::groundGrey, Palette::litBlueButton, Palette::faintGrey, Palette::textLitBlue };
-    const NodeLook::ButtonColours coltraneColours { Palette::groundGrey, Palette::buttonLitCyan, Palette::faintGrey, Palette::harmonyCyan };
-    const NodeLook::ButtonColours voiceColours { Palette::groundGrey, Palette::voiceButtonOn, Palette::faintGrey, Palette::voiceTextOn };
-    const NodeLook::ButtonColours transitionColours { Palette::groundGrey, Palette::transitionButtonOn, Palette::faintGrey, Palette::harmonyCyan };
+const NodeLook::ButtonColours polygonColours { Palette::groundGrey, Palette::litBlueButton, Palette::faintGrey, Palette::textLitBlue };
+const NodeLook::ButtonColours coltraneColours { Palette::groundGrey, Palette::buttonLitCyan, Palette::faintGrey, Palette::harmonyCyan };
+const NodeLook::ButtonColours voiceColours { Palette::groundGrey, Palette::voiceButtonOn, Palette::faintGrey, Palette::voiceTextOn };
+const NodeLook::ButtonColours transitionColours { Palette::groundGrey, Palette::transitionButtonOn, Palette::faintGrey, Palette::harmonyCyan };
 
-    const char* const voiceModeTexts[3] = { "ROOT", "ARP", "CHORD" };
-    const char* const transitionTexts[3] = { "JUMP", "SMOOTH", "V7" };
-    const char* const cornerTexts[3] = { "CORNER I", "CORNER II", "CORNER III" };
+const char* const voiceModeTexts[3] = { "ROOT", "ARP", "CHORD" };
+const char* const transitionTexts[3] = { "JUMP", "SMOOTH", "V7" };
+const char* const cornerTexts[3] = { "CORNER I", "CORNER II", "CORNER III" };
 
-    /** A slider value to show without disturbing a drag in progress. */
-    void showValue (juce::Slider& slider, double value)
-    {
-        if (! slider.isMouseButtonDown (true))
-            slider.setValue (value, juce::dontSendNotification);
-    }
+/** A slider value to show without disturbing a drag in progress. */
+void showValue (juce::Slider& slider, double value)
+{
+    if (! slider.isMouseButtonDown (true))
+        slider.setValue (value, juce::dontSendNotification);
 }
+} // namespace
 
 HarmonyNodeInspector::HarmonyNodeInspector (NodeUIContext& c, int id) : context (c), nodeId (id)
 {
@@ -36,11 +36,14 @@ HarmonyNodeInspector::HarmonyNodeInspector (NodeUIContext& c, int id) : context 
     headingLabel.setText ("HARMONY", juce::dontSendNotification);
     addAndMakeVisible (headingLabel);
 
-    const std::pair<juce::Label*, const char*> captions[] = {
-        { &modelLabel, "MODEL" }, { &voiceModeLabel, "VOICE MODE" }, { &rootLabel, "ROOT" }, { &octaveLabel, "OCTAVE" },
-        { &transitionLabel, "TRANSITION" }, { &cornerLabels[0], cornerTexts[0] }, { &cornerLabels[1], cornerTexts[1] },
-        { &cornerLabels[2], cornerTexts[2] }
-    };
+    const std::pair<juce::Label*, const char*> captions[] = { { &modelLabel, "MODEL" },
+                                                              { &voiceModeLabel, "VOICE MODE" },
+                                                              { &rootLabel, "ROOT" },
+                                                              { &octaveLabel, "OCTAVE" },
+                                                              { &transitionLabel, "TRANSITION" },
+                                                              { &cornerLabels[0], cornerTexts[0] },
+                                                              { &cornerLabels[1], cornerTexts[1] },
+                                                              { &cornerLabels[2], cornerTexts[2] } };
     for (const auto& [label, text] : captions)
     {
         NodeLook::styleLabel (*label, 9.0f, false, Palette::labelGrey);
@@ -102,16 +105,20 @@ HarmonyNodeInspector::HarmonyNodeInspector (NodeUIContext& c, int id) : context 
     addAndMakeVisible (modelPolygonButton);
     addAndMakeVisible (modelColtraneButton);
     addAndMakeVisible (modelLabel);
-    for (auto& b : voiceModeButtons) addAndMakeVisible (b);
+    for (auto& b : voiceModeButtons)
+        addAndMakeVisible (b);
     addAndMakeVisible (voiceModeLabel);
     addAndMakeVisible (rootLabel);
     addAndMakeVisible (rootCombo);
     addAndMakeVisible (octaveLabel);
     addAndMakeVisible (octaveSlider);
     addAndMakeVisible (transitionLabel);
-    for (auto& b : transitionButtons) addAndMakeVisible (b);
-    for (auto& l : cornerLabels) addAndMakeVisible (l);
-    for (auto& s : cornerSliders) addAndMakeVisible (s);
+    for (auto& b : transitionButtons)
+        addAndMakeVisible (b);
+    for (auto& l : cornerLabels)
+        addAndMakeVisible (l);
+    for (auto& s : cornerSliders)
+        addAndMakeVisible (s);
 
     if (const auto* params = getHarmonyParams())
         showNode (*params);
@@ -242,9 +249,12 @@ void HarmonyNodeInspector::resized()
     const bool coltrane = params != nullptr && params->model == 1;
 
     transitionLabel.setVisible (coltrane);
-    for (auto& button : transitionButtons) button.setVisible (coltrane);
-    for (auto& label : cornerLabels) label.setVisible (coltrane);
-    for (auto& slider : cornerSliders) slider.setVisible (coltrane);
+    for (auto& button : transitionButtons)
+        button.setVisible (coltrane);
+    for (auto& label : cornerLabels)
+        label.setVisible (coltrane);
+    for (auto& slider : cornerSliders)
+        slider.setVisible (coltrane);
 
     if (! coltrane)
         return;

@@ -39,7 +39,7 @@ public:
     void resized() override;
 
 private:
-    friend struct HarmonyNodeInspectorAccess;   // test access to the controls
+    friend struct HarmonyNodeInspectorAccess; // test access to the controls
 
     void showNode (const HarmonyParams& p);
     void setModel (int model);
@@ -50,7 +50,7 @@ private:
 
     NodeUIContext& context;
     const int nodeId;
-    juce::SharedResourcePointer<InspectorButtonLF> look;   // before the controls, so it outlives them
+    juce::SharedResourcePointer<InspectorButtonLF> look; // before the controls, so it outlives them
 
     juce::Label headingLabel;
     juce::TextButton modelPolygonButton { "POLYGON MAPPING" };

@@ -5,8 +5,7 @@
 namespace Kstr
 {
 
-HarmonyNodePopup::HarmonyNodePopup (NodeUIContext& context, int nodeId)
-    : display (context, nodeId, 0), inspector (context, nodeId)
+HarmonyNodePopup::HarmonyNodePopup (NodeUIContext& context, int nodeId) : display (context, nodeId, 0), inspector (context, nodeId)
 {
     addAndMakeVisible (display);
     addAndMakeVisible (inspector);

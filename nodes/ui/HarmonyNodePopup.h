@@ -10,8 +10,7 @@ namespace Kstr
     and its inspector on the right, 640 x 400 to begin with. The inspector
     follows the node at the display's pace, as the editor's own does at its
     tick. */
-class HarmonyNodePopup : public juce::Component,
-                         private juce::Timer
+class HarmonyNodePopup : public juce::Component, private juce::Timer
 {
 public:
     HarmonyNodePopup (NodeUIContext& context, int nodeId);
@@ -21,7 +20,7 @@ public:
     void resized() override;
 
 private:
-    friend struct HarmonyNodePopupAccess;   // test access to the parts
+    friend struct HarmonyNodePopupAccess; // test access to the parts
 
     void timerCallback() override;
 

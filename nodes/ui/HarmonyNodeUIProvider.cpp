@@ -19,14 +19,12 @@ std::unique_ptr<NodeDisplayBase> HarmonyNodeUIProvider::createDisplay (NodeUICon
     return std::make_unique<HarmonyNodeDisplay> (context, nodeId, variant);
 }
 
-std::unique_ptr<NodeInspectorBase> HarmonyNodeUIProvider::createInspector (NodeUIContext& context, int nodeId,
-                                                                           NodeDisplayBase*)
+std::unique_ptr<NodeInspectorBase> HarmonyNodeUIProvider::createInspector (NodeUIContext& context, int nodeId, NodeDisplayBase*)
 {
     return std::make_unique<HarmonyNodeInspector> (context, nodeId);
 }
 
-std::unique_ptr<juce::Component> HarmonyNodeUIProvider::createPopup (NodeUIContext& context, int nodeId,
-                                                                     const juce::String&)
+std::unique_ptr<juce::Component> HarmonyNodeUIProvider::createPopup (NodeUIContext& context, int nodeId, const juce::String&)
 {
     return std::make_unique<HarmonyNodePopup> (context, nodeId);
 }

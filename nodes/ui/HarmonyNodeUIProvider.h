@@ -19,11 +19,9 @@ class HarmonyNodeUIProvider : public NodeUIProvider
 public:
     std::unique_ptr<NodeDisplayBase> createDisplay (NodeUIContext& context, int nodeId, int variant) override;
     /** The display is not used. */
-    std::unique_ptr<NodeInspectorBase> createInspector (NodeUIContext& context, int nodeId,
-                                                        NodeDisplayBase* display) override;
+    std::unique_ptr<NodeInspectorBase> createInspector (NodeUIContext& context, int nodeId, NodeDisplayBase* display) override;
     /** The caption is not used. */
-    std::unique_ptr<juce::Component> createPopup (NodeUIContext& context, int nodeId,
-                                                  const juce::String& caption) override;
+    std::unique_ptr<juce::Component> createPopup (NodeUIContext& context, int nodeId, const juce::String& caption) override;
 };
 
 } // namespace Kstr

@@ -14,21 +14,20 @@ const char* const MathNodeInspector::invalidFormulaText = "NOT A VALID FORMULA: 
 namespace
 {
 
-    const NodeLook::ButtonColours operationColours { Palette::slateButton, Palette::litBlueButton, Palette::mathButtonText,
-                                                     Palette::textLitBlue };
-    const NodeLook::ButtonColours formulaColours { Palette::slateButton, Palette::formulaButtonOn, Palette::mathButtonText, Palette::amberText };
-    const NodeLook::ButtonColours countColours { Palette::slateButton, Palette::slateButton, Palette::mathButtonText, Palette::mathButtonText };
+const NodeLook::ButtonColours operationColours { Palette::slateButton, Palette::litBlueButton, Palette::mathButtonText, Palette::textLitBlue };
+const NodeLook::ButtonColours formulaColours { Palette::slateButton, Palette::formulaButtonOn, Palette::mathButtonText, Palette::amberText };
+const NodeLook::ButtonColours countColours { Palette::slateButton, Palette::slateButton, Palette::mathButtonText, Palette::mathButtonText };
 
-    const char* const operationTexts[9] = {
-        "ADD +", "SUB \xe2\x88\x92", "MUL \xc3\x97", "DIV \xc3\xb7", "MIN <", "MAX >", "CLAMP", "ABS |x|", "FORMEL"
-    };
+const char* const operationTexts[9] = { "ADD +", "SUB \xe2\x88\x92", "MUL \xc3\x97", "DIV \xc3\xb7", "MIN <", "MAX >", "CLAMP", "ABS |x|", "FORMEL" };
 
-    const char* const invalidFormulaTooltip =
-        "This formula does not parse, so the node computes 0. Inputs are the letters a to p (e is Euler's number); "
-        "check the names of the functions and the brackets.";
+const char* const invalidFormulaTooltip = "This formula does not parse, so the node computes 0. Inputs are the letters a to p (e is Euler's number); "
+                                          "check the names of the functions and the brackets.";
 
-    juce::String threeDecimals (float v) { return juce::String (v, 3); }
+juce::String threeDecimals (float v)
+{
+    return juce::String (v, 3);
 }
+} // namespace
 
 MathNodeInspector::MathNodeInspector (NodeUIContext& c, int id) : context (c), nodeId (id)
 {
@@ -49,16 +48,23 @@ MathNodeInspector::MathNodeInspector (NodeUIContext& c, int id) : context (c), n
         NodeLook::setButtonColours (*button, countColours);
         addAndMakeVisible (*button);
     }
-    minusButton.onClick = [this] { if (const auto* n = getMathNode()) setInputCount (n->inputCount - 1); };
-    plusButton.onClick = [this] { if (const auto* n = getMathNode()) setInputCount (n->inputCount + 1); };
+    minusButton.onClick = [this]
+    {
+        if (const auto* n = getMathNode())
+            setInputCount (n->inputCount - 1);
+    };
+    plusButton.onClick = [this]
+    {
+        if (const auto* n = getMathNode())
+            setInputCount (n->inputCount + 1);
+    };
 
     NodeLook::styleLabel (inputCountLabel, 11.0f, true, Palette::white);
     inputCountLabel.setJustificationType (juce::Justification::centred);
     addAndMakeVisible (inputCountLabel);
 
     const std::pair<juce::Label*, const char*> captions[] = {
-        { &clampMinLabel, "CLAMP MIN" }, { &clampMaxLabel, "CLAMP MAX" }, { &formulaLabel, "FORMEL" },
-        { &valuesLabel, "WERTE" }
+        { &clampMinLabel, "CLAMP MIN" }, { &clampMaxLabel, "CLAMP MAX" }, { &formulaLabel, "FORMEL" }, { &valuesLabel, "WERTE" }
     };
     for (const auto& [label, text] : captions)
     {
@@ -78,8 +84,16 @@ MathNodeInspector::MathNodeInspector (NodeUIContext& c, int id) : context (c), n
         clampMinSlider.setValue (node->clampMin, juce::dontSendNotification);
         clampMaxSlider.setValue (node->clampMax, juce::dontSendNotification);
     }
-    clampMinSlider.onValueChange = [this] { if (auto* n = getMathNode()) n->clampMin = (float) clampMinSlider.getValue(); };
-    clampMaxSlider.onValueChange = [this] { if (auto* n = getMathNode()) n->clampMax = (float) clampMaxSlider.getValue(); };
+    clampMinSlider.onValueChange = [this]
+    {
+        if (auto* n = getMathNode())
+            n->clampMin = (float) clampMinSlider.getValue();
+    };
+    clampMaxSlider.onValueChange = [this]
+    {
+        if (auto* n = getMathNode())
+            n->clampMax = (float) clampMaxSlider.getValue();
+    };
 
     formulaEditor.setMultiLine (false);
     formulaEditor.setReturnKeyStartsNewLine (false);
@@ -191,8 +205,7 @@ void MathNodeInspector::updateOperationButtons()
         return;
 
     for (int i = 0; i < formulaButton; ++i)
-        operationButtons[(size_t) i].setToggleState (! node->formulaMode && node->operation == (int) buttonOperations[i],
-                                                     juce::dontSendNotification);
+        operationButtons[(size_t) i].setToggleState (! node->formulaMode && node->operation == (int) buttonOperations[i], juce::dontSendNotification);
 
     operationButtons[formulaButton].setToggleState (node->formulaMode, juce::dontSendNotification);
 }
@@ -229,8 +242,7 @@ void MathNodeInspector::refreshFromNode()
     {
         auto& label = inputValueLabels[(size_t) i];
         if (i < count)
-            label.setText ("IN " + juce::String::charToString ((juce::juce_wchar) ('A' + i)) + ":   "
-                               + threeDecimals (node->inputValues[i]),
+            label.setText ("IN " + juce::String::charToString ((juce::juce_wchar) ('A' + i)) + ":   " + threeDecimals (node->inputValues[i]),
                            juce::dontSendNotification);
         label.setVisible (i < count);
     }
@@ -268,7 +280,7 @@ void MathNodeInspector::resized()
         operationButtons[(size_t) j].setBounds (8 + j * (bw + 3), 32, bw, 22);
         operationButtons[(size_t) j + 4].setBounds (8 + j * (bw + 3), 57, bw, 22);
     }
-    operationButtons[formulaButton].setBounds (8, 82, w - 16, 22);   // 3 below the operations, like their rows
+    operationButtons[formulaButton].setBounds (8, 82, w - 16, 22); // 3 below the operations, like their rows
 
     minusButton.setBounds (8, 114, 24, 20);
     inputCountLabel.setBounds (34, 114, w - 68, 20);

@@ -45,17 +45,15 @@ public:
     /** The operation that each of the eight operation buttons selects, in
         button order: "ADD +", "SUB −", "MUL ×", "DIV ÷", "MIN <", "MAX >",
         "CLAMP", "ABS |x|". */
-    static constexpr MathOperation buttonOperations[8] = {
-        MathOperation::Add, MathOperation::Subtract, MathOperation::Multiply, MathOperation::Divide,
-        MathOperation::Min, MathOperation::Max, MathOperation::Clamp, MathOperation::Abs
-    };
+    static constexpr MathOperation buttonOperations[8] = { MathOperation::Add, MathOperation::Subtract, MathOperation::Multiply, MathOperation::Divide,
+                                                           MathOperation::Min, MathOperation::Max,      MathOperation::Clamp,    MathOperation::Abs };
     static constexpr int formulaButton = 8;
 
     /** The formula status line's text for a formula that does not parse. */
     static const char* const invalidFormulaText;
 
 private:
-    friend struct MathNodeInspectorAccess;   // test access to the controls
+    friend struct MathNodeInspectorAccess; // test access to the controls
 
     void operationClicked (int button);
     /** Marks the formula editor as holding a formula that does not parse, or not. */
@@ -65,7 +63,7 @@ private:
 
     NodeUIContext& context;
     const int nodeId;
-    juce::SharedResourcePointer<InspectorButtonLF> look;   // before the controls, so it outlives them
+    juce::SharedResourcePointer<InspectorButtonLF> look; // before the controls, so it outlives them
 
     std::array<juce::TextButton, 9> operationButtons;
     juce::TextButton minusButton { "-" };
@@ -82,7 +80,7 @@ private:
     std::array<juce::Label, MathNode::maxInputs> inputValueLabels;
     juce::Label outputLabel;
 
-    juce::String formulaShown;   // the text the editor held when it last matched the node
+    juce::String formulaShown; // the text the editor held when it last matched the node
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MathNodeInspector)
 };

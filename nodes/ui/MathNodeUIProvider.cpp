@@ -12,8 +12,7 @@ std::unique_ptr<NodeDisplayBase> MathNodeUIProvider::createDisplay (NodeUIContex
     return {};
 }
 
-std::unique_ptr<NodeInspectorBase> MathNodeUIProvider::createInspector (NodeUIContext& context, int nodeId,
-                                                                        NodeDisplayBase*)
+std::unique_ptr<NodeInspectorBase> MathNodeUIProvider::createInspector (NodeUIContext& context, int nodeId, NodeDisplayBase*)
 {
     if (context.getPatchGraph() == nullptr)
         return {};

@@ -13,11 +13,9 @@ public:
 
     /** A math inspector for the id, or null while the context holds no patch.
         The display is not used. */
-    std::unique_ptr<NodeInspectorBase> createInspector (NodeUIContext& context, int nodeId,
-                                                        NodeDisplayBase* display) override;
+    std::unique_ptr<NodeInspectorBase> createInspector (NodeUIContext& context, int nodeId, NodeDisplayBase* display) override;
 
-    std::unique_ptr<juce::Component> createPopup (NodeUIContext& context, int nodeId,
-                                                  const juce::String& caption) override;
+    std::unique_ptr<juce::Component> createPopup (NodeUIContext& context, int nodeId, const juce::String& caption) override;
 };
 
 } // namespace Kstr

@@ -7,7 +7,6 @@ namespace Kstr
 
 /** The look of the node display's header buttons. */
 class NdbTransparentLF : public InvisibleButtonLF
-{
-};
+{};
 
 } // namespace Kstr

@@ -8,26 +8,26 @@ namespace Kstr
 namespace
 {
 
-    /** One node branching to two. */
-    void paintBranchIcon (juce::Graphics& g, juce::Point<float> c)
-    {
-        g.setColour (juce::Colour (Palette::branchIcon));
-        g.fillEllipse (c.x - 1.5f, c.y - 7.0f, 3.0f, 3.0f);
-        g.drawLine (c.x, c.y - 5.5f, c.x, c.y - 0.5f, 1.1f);
-        g.drawLine (c.x, c.y - 0.5f, c.x - 3.5f, c.y + 5.0f, 1.1f);
-        g.drawLine (c.x, c.y - 0.5f, c.x + 3.5f, c.y + 5.0f, 1.1f);
-        g.fillEllipse (c.x - 5.0f, c.y + 3.2f, 3.0f, 3.0f);
-        g.fillEllipse (c.x + 2.0f, c.y + 3.2f, 3.0f, 3.0f);
-    }
-
-    /** Two overlapping windows. */
-    void paintWindowsIcon (juce::Graphics& g, juce::Point<float> c)
-    {
-        g.setColour (juce::Colour (Palette::windowsIcon));
-        g.drawRoundedRectangle (c.x - 5.5f, c.y - 6.5f, 7.5f, 5.5f, 2.5f, 1.1f);
-        g.drawRoundedRectangle (c.x - 2.0f, c.y + 1.0f, 7.5f, 5.5f, 2.5f, 1.1f);
-    }
+/** One node branching to two. */
+void paintBranchIcon (juce::Graphics& g, juce::Point<float> c)
+{
+    g.setColour (juce::Colour (Palette::branchIcon));
+    g.fillEllipse (c.x - 1.5f, c.y - 7.0f, 3.0f, 3.0f);
+    g.drawLine (c.x, c.y - 5.5f, c.x, c.y - 0.5f, 1.1f);
+    g.drawLine (c.x, c.y - 0.5f, c.x - 3.5f, c.y + 5.0f, 1.1f);
+    g.drawLine (c.x, c.y - 0.5f, c.x + 3.5f, c.y + 5.0f, 1.1f);
+    g.fillEllipse (c.x - 5.0f, c.y + 3.2f, 3.0f, 3.0f);
+    g.fillEllipse (c.x + 2.0f, c.y + 3.2f, 3.0f, 3.0f);
 }
+
+/** Two overlapping windows. */
+void paintWindowsIcon (juce::Graphics& g, juce::Point<float> c)
+{
+    g.setColour (juce::Colour (Palette::windowsIcon));
+    g.drawRoundedRectangle (c.x - 5.5f, c.y - 6.5f, 7.5f, 5.5f, 2.5f, 1.1f);
+    g.drawRoundedRectangle (c.x - 2.0f, c.y + 1.0f, 7.5f, 5.5f, 2.5f, 1.1f);
+}
+} // namespace
 
 NodeDisplayBase::NodeDisplayBase()
 {
@@ -43,8 +43,8 @@ NodeDisplayBase::~NodeDisplayBase()
 
 void NodeDisplayBase::setUpHeaderButton (juce::TextButton& button, std::function<void()>& onClicked)
 {
-    for (auto id : { juce::TextButton::buttonColourId, juce::TextButton::buttonOnColourId,
-                     juce::TextButton::textColourOffId, juce::TextButton::textColourOnId })
+    for (auto id :
+         { juce::TextButton::buttonColourId, juce::TextButton::buttonOnColourId, juce::TextButton::textColourOffId, juce::TextButton::textColourOnId })
         button.setColour (id, juce::Colours::transparentBlack);
 
     button.setClickingTogglesState (false);
@@ -69,14 +69,20 @@ void NodeDisplayBase::setActive (bool isActive)
     repaint();
 }
 
-int NodeDisplayBase::getSelectedIndex() const                          { return 0; }
-int NodeDisplayBase::getControlStripHeight() const                     { return 0; }
-void NodeDisplayBase::setCurveMode (bool)                              {}
-void NodeDisplayBase::refreshFromModel()                               {}
-void NodeDisplayBase::layoutHeaderControls (juce::Rectangle<int>)      {}
+int NodeDisplayBase::getSelectedIndex() const
+{
+    return 0;
+}
+int NodeDisplayBase::getControlStripHeight() const
+{
+    return 0;
+}
+void NodeDisplayBase::setCurveMode (bool) {}
+void NodeDisplayBase::refreshFromModel() {}
+void NodeDisplayBase::layoutHeaderControls (juce::Rectangle<int>) {}
 void NodeDisplayBase::paintHeaderControls (juce::Graphics&, juce::Rectangle<int>) {}
-void NodeDisplayBase::layoutContent (juce::Rectangle<int>)             {}
-void NodeDisplayBase::paintOverContent (juce::Graphics&)               {}
+void NodeDisplayBase::layoutContent (juce::Rectangle<int>) {}
+void NodeDisplayBase::paintOverContent (juce::Graphics&) {}
 
 juce::Rectangle<int> NodeDisplayBase::headerControlsArea() const
 {
@@ -101,8 +107,7 @@ void NodeDisplayBase::resized()
 bool NodeDisplayBase::coversAControl (const juce::Component& icon) const
 {
     for (const auto* child : getChildren())
-        if (child != &headerButton1 && child != &headerButton2 && child->isVisible()
-            && child->getBounds().intersects (icon.getBounds()))
+        if (child != &headerButton1 && child != &headerButton2 && child->isVisible() && child->getBounds().intersects (icon.getBounds()))
             return true;
     return false;
 }
@@ -121,8 +126,7 @@ void NodeDisplayBase::paintOverChildren (juce::Graphics& g)
     g.setColour (juce::Colour (Palette::headerLine));
     g.fillRect (0, headerHeight, w, 1);
 
-    const auto dot = juce::Colour (active ? Palette::amber
-                                          : caption.isNotEmpty() ? Palette::steelBlue : Palette::dimSlate);
+    const auto dot = juce::Colour (active ? Palette::amber : caption.isNotEmpty() ? Palette::steelBlue : Palette::dimSlate);
     g.setColour (dot.withAlpha ((juce::uint8) 0xe6));
     g.fillEllipse (10.0f, 10.0f, 8.0f, 8.0f);
 
@@ -131,8 +135,7 @@ void NodeDisplayBase::paintOverChildren (juce::Graphics& g)
     {
         g.setColour (active ? juce::Colour (Palette::amberText) : juce::Colour (Palette::idleCaption));
         g.setFont (juce::Font (9.0f, juce::Font::bold));
-        g.drawText (caption.isNotEmpty() ? caption : juce::String ("DISPLAY"),
-                    captionArea, juce::Justification::centredLeft, true);
+        g.drawText (caption.isNotEmpty() ? caption : juce::String ("DISPLAY"), captionArea, juce::Justification::centredLeft, true);
     }
 
     if (headerButton1.isVisible())

@@ -35,8 +35,8 @@ private:
 public:
     juce::TextButton headerButton1;
     juce::TextButton headerButton2;
-    juce::String caption;   // header text; "DISPLAY" is shown while empty
-    bool active = false;    // true while the display shows the editor's selected node
+    juce::String caption; // header text; "DISPLAY" is shown while empty
+    bool active = false;  // true while the display shows the editor's selected node
 
     /** Stores the caption and repaints. */
     void setCaption (const juce::String& text);

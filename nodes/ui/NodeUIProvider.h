@@ -27,12 +27,10 @@ public:
 
     /** The node's inspector. `display` is the display made for the same
         node, or null when the inspector is rebuilt on its own. */
-    virtual std::unique_ptr<NodeInspectorBase> createInspector (NodeUIContext& context, int nodeId,
-                                                                NodeDisplayBase* display) = 0;
+    virtual std::unique_ptr<NodeInspectorBase> createInspector (NodeUIContext& context, int nodeId, NodeDisplayBase* display) = 0;
 
     /** The content of the node's editor window, or null when the type has none. */
-    virtual std::unique_ptr<juce::Component> createPopup (NodeUIContext& context, int nodeId,
-                                                          const juce::String& caption);
+    virtual std::unique_ptr<juce::Component> createPopup (NodeUIContext& context, int nodeId, const juce::String& caption);
 };
 
 } // namespace Kstr

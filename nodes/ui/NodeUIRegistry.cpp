@@ -5,7 +5,7 @@ namespace Kstr
 
 NodeUIRegistry& NodeUIRegistry::getInstance()
 {
-    static NodeUIRegistry registry;   // initialised once, thread-safely; lives until the process ends
+    static NodeUIRegistry registry; // initialised once, thread-safely; lives until the process ends
     return registry;
 }
 

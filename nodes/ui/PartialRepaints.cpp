@@ -70,8 +70,7 @@ bool PartialRepaints::invalidate (const juce::Rectangle<int>& area)
 
         const auto span = spanFor ? spanFor (part) : juce::Range<int> (0, width);
         const auto rows = juce::Rectangle<int>::leftTopRightBottom (juce::jmin (span.getStart(), part.getX()), part.getY(),
-                                                                    juce::jmax (span.getEnd(), part.getRight()),
-                                                                    part.getBottom());
+                                                                    juce::jmax (span.getEnd(), part.getRight()), part.getBottom());
 
         owner.repaint (rows);
     }

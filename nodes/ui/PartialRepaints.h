@@ -86,7 +86,7 @@ private:
     explicit PartialRepaints (juce::Component& owner);
 
     juce::Component& owner;
-    bool widening = false;   // set while the helper asks for the widened area
+    bool widening = false; // set while the helper asks for the widened area
 
     JUCE_DECLARE_NON_COPYABLE (PartialRepaints)
 };

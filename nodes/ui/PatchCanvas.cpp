@@ -34,8 +34,7 @@ bool PatchCanvas::topologyLocked() const
 bool PatchCanvas::isPortConnected (int nodeId, int portIndex, bool isOutput) const
 {
     for (const auto& c : graph.getConnections())
-        if (isOutput ? (c.srcNode == nodeId && c.srcPort == portIndex)
-                     : (c.dstNode == nodeId && c.dstPort == portIndex))
+        if (isOutput ? (c.srcNode == nodeId && c.srcPort == portIndex) : (c.dstNode == nodeId && c.dstPort == portIndex))
             return true;
 
     return false;
@@ -70,8 +69,8 @@ void PatchCanvas::loadDefaultPatch()
     graph.addNode (std::make_unique<MidiOutNode>());
     graph.addNode (std::make_unique<MidiInNode>());
 
-    graph.connect ({ 0, 0, 1, 0 });   // CLOCK IN "clock_out" -> POLYGON "clock_in"
-    graph.connect ({ 1, 2, 2, 0 });   // POLYGON "midi_out" -> MIDI OUT "midi_in"
+    graph.connect ({ 0, 0, 1, 0 }); // CLOCK IN "clock_out" -> POLYGON "clock_in"
+    graph.connect ({ 1, 2, 2, 0 }); // POLYGON "midi_out" -> MIDI OUT "midi_in"
 
     display1NodeId = 1;
     display2NodeId = -1;
@@ -112,8 +111,7 @@ void PatchCanvas::showAllNodes()
 
     constexpr float margin = 8.0f;      // pixels
     constexpr float bannerBand = 24.0f; // the banner's 4 + 16 and 4 below it
-    const juce::Rectangle<float> view (margin, bannerBand, (float) getWidth() - 2.0f * margin,
-                                       (float) getHeight() - bannerBand - margin);
+    const juce::Rectangle<float> view (margin, bannerBand, (float) getWidth() - 2.0f * margin, (float) getHeight() - bannerBand - margin);
 
     zoom = juce::jlimit (minZoom, 1.0f, juce::jmin (view.getWidth() / all.getWidth(), view.getHeight() / all.getHeight()));
 

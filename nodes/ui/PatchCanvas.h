@@ -28,10 +28,10 @@ public:
 
     //==============================================================================
     // Callbacks, each taking a node id; empty ones are not called.
-    std::function<void (int nodeId)> onDisplay1Button;   // header button "1" pressed
-    std::function<void (int nodeId)> onDisplay2Button;   // header button "2" pressed
-    std::function<void (int nodeId)> onWindowButton;     // the window-icon header button pressed
-    std::function<void (int nodeId)> onNodeSelected;     // a press made this node the selected one
+    std::function<void (int nodeId)> onDisplay1Button; // header button "1" pressed
+    std::function<void (int nodeId)> onDisplay2Button; // header button "2" pressed
+    std::function<void (int nodeId)> onWindowButton;   // the window-icon header button pressed
+    std::function<void (int nodeId)> onNodeSelected;   // a press made this node the selected one
 
     //==============================================================================
     // Geometry, in canvas units.
@@ -66,10 +66,8 @@ public:
     void paint (juce::Graphics& g) override;
     void drawNode (juce::Graphics& g, const NodeBase& node);
     void drawConnection (juce::Graphics& g, const NodeConnection& connection, bool highlighted);
-    void drawCableCurve (juce::Graphics& g, juce::Point<float> from, juce::Point<float> to,
-                         juce::Colour colour, float width, float alpha);
-    void drawPortMarker (juce::Graphics& g, juce::Point<float> point, bool isOutput, juce::Colour colour,
-                         bool connected, bool hovered);
+    void drawCableCurve (juce::Graphics& g, juce::Point<float> from, juce::Point<float> to, juce::Colour colour, float width, float alpha);
+    void drawPortMarker (juce::Graphics& g, juce::Point<float> point, bool isOutput, juce::Colour colour, bool connected, bool hovered);
     void drawTopologyLockedBanner (juce::Graphics& g);
 
     //==============================================================================
@@ -106,31 +104,37 @@ public:
     void mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
 
 private:
-    enum DragMode { dragNone = 0, dragMoveNode = 1, dragCable = 2, dragPan = 3 };
+    enum DragMode
+    {
+        dragNone = 0,
+        dragMoveNode = 1,
+        dragCable = 2,
+        dragPan = 3
+    };
 
     int dragMode = dragNone;
     int dragNodeId = -1;
     juce::Point<float> dragNodeStart;
-    juce::Point<float> dragAnchor;        // move: press point (canvas units); pan: last mouse position (pixels)
+    juce::Point<float> dragAnchor; // move: press point (canvas units); pan: last mouse position (pixels)
     int cableSourceNode = -1;
     int cableSourcePort = -1;
-    juce::Point<float> cableEnd;          // canvas units
-    NodeConnection detachedCable;         // the cable the pending one was picked up from; srcNode -1 = none
+    juce::Point<float> cableEnd;  // canvas units
+    NodeConnection detachedCable; // the cable the pending one was picked up from; srcNode -1 = none
     int hoverNodeId = -1;
     int hoverCableIndex = -1;
     int hoverPortNode = -1;
     int hoverPortIndex = -1;
 
 public:
-    bool readOnly = false;      // overview: shows, selects, pans and zooms, but never edits
-    int display1NodeId = -1;    // lights header button "1"; -1 = none
-    int display2NodeId = -1;    // lights header button "2"; -1 = none
+    bool readOnly = false;   // overview: shows, selects, pans and zooms, but never edits
+    int display1NodeId = -1; // lights header button "1"; -1 = none
+    int display2NodeId = -1; // lights header button "2"; -1 = none
 
 private:
     static constexpr float minZoom = 0.2f;
     static constexpr float maxZoom = 4.0f;
-    float zoom = 1.0f;          // kept within minZoom..maxZoom
-    float offsetX = 0.0f;       // pan, pixels
+    float zoom = 1.0f;    // kept within minZoom..maxZoom
+    float offsetX = 0.0f; // pan, pixels
     float offsetY = 0.0f;
     NodeUIContext& context;
 
@@ -138,7 +142,7 @@ public:
     NodeGraph graph;
 
 private:
-    friend struct PatchCanvasAccess;   // test access to the gesture state
+    friend struct PatchCanvasAccess; // test access to the gesture state
 
     /** The background and the grid of dots depend only on zoom, pan and size;
         they are kept as a picture and drawn again only when one changes. */
@@ -152,8 +156,8 @@ private:
         }
     };
     juce::Image gridPicture, gridScratch;
-    GridKey gridPictureKey;          // the view the picture shows
-    bool gridPictureExact = false;   // false while the picture is moved by a drag, or a likeness
+    GridKey gridPictureKey;        // the view the picture shows
+    bool gridPictureExact = false; // false while the picture is moved by a drag, or a likeness
 
     /** Where the dots are too many to draw within a frame, the picture stands
         as a likeness (or moved by a drag) while the view moves, and the exact
@@ -168,10 +172,10 @@ private:
         PatchCanvas& canvas;
     };
     GridSettler gridSettler { *this };
-    bool gridSettling = false;       // the settler draws the exact grid of gridPictureKey
-    int gridSettledRows = 0;         // rows of it drawn so far, into gridScratch
-    juce::uint32 gridMovedAt = 0;    // when the view last moved
-    static constexpr int restMs = 150;          // a view still this long has come to rest
+    bool gridSettling = false;         // the settler draws the exact grid of gridPictureKey
+    int gridSettledRows = 0;           // rows of it drawn so far, into gridScratch
+    juce::uint32 gridMovedAt = 0;      // when the view last moved
+    static constexpr int restMs = 150; // a view still this long has come to rest
     static constexpr int settleTickMs = 10;
     static constexpr double settleSliceMs = 4.0; // the most the settler works at a time
     static constexpr int settleBandRows = 32;

@@ -10,18 +10,18 @@ namespace Kstr
 
 namespace
 {
-    constexpr float portHitRadius = 11.0f;
-    constexpr float cableHitRadius = 7.0f;
-    constexpr int cableSamples = 25;
+constexpr float portHitRadius = 11.0f;
+constexpr float cableHitRadius = 7.0f;
+constexpr int cableSamples = 25;
 
-    int countPorts (const NodeBase& node, uint8_t isOutput)
-    {
-        int count = 0;
-        for (int i = 0; i < node.getNumPorts(); ++i)
-            count += node.getPort (i).isOutput == isOutput ? 1 : 0;
-        return count;
-    }
+int countPorts (const NodeBase& node, uint8_t isOutput)
+{
+    int count = 0;
+    for (int i = 0; i < node.getNumPorts(); ++i)
+        count += node.getPort (i).isOutput == isOutput ? 1 : 0;
+    return count;
 }
+} // namespace
 
 juce::Rectangle<float> PatchCanvas::getNodeBounds (const NodeBase& node)
 {
@@ -57,12 +57,12 @@ juce::Colour PatchCanvas::signalColour (SignalType type)
 {
     switch ((int) type)
     {
-        case 0:  return juce::Colour (Palette::rhythmCable);
-        case 1:  return juce::Colour (Palette::pulseCable);
-        case 2:  return juce::Colour (Palette::midiCable);
-        case 3:  return juce::Colour (Palette::ctrlCable);
-        case 4:  return juce::Colour (Palette::harmonyCable);
-        case 5:  return juce::Colour (Palette::sixthKindCable);
+        case 0: return juce::Colour (Palette::rhythmCable);
+        case 1: return juce::Colour (Palette::pulseCable);
+        case 2: return juce::Colour (Palette::midiCable);
+        case 3: return juce::Colour (Palette::ctrlCable);
+        case 4: return juce::Colour (Palette::harmonyCable);
+        case 5: return juce::Colour (Palette::sixthKindCable);
         default: return juce::Colour (Palette::labelGrey);
     }
 }

@@ -27,8 +27,7 @@ void PatchCanvas::mouseMove (const juce::MouseEvent& e)
     else
     {
         hoverCableIndex = hitTestCable (p);
-        setMouseCursor (hoverCableIndex >= 0 ? juce::MouseCursor::PointingHandCursor
-                                             : juce::MouseCursor::DraggingHandCursor);
+        setMouseCursor (hoverCableIndex >= 0 ? juce::MouseCursor::PointingHandCursor : juce::MouseCursor::DraggingHandCursor);
     }
 
     const int after[] = { hoverNodeId, hoverCableIndex, hoverPortNode, hoverPortIndex };
@@ -103,7 +102,7 @@ void PatchCanvas::pressNode (int nodeId, const juce::MouseEvent& e, juce::Point<
 
     if (readOnly)
     {
-        startPan (e);   // dragging a node in the overview pans the view
+        startPan (e); // dragging a node in the overview pans the view
     }
     else if (const auto* node = graph.findNode (nodeId))
     {
@@ -204,8 +203,7 @@ void PatchCanvas::mouseDrag (const juce::MouseEvent& e)
             repaint();
             break;
 
-        default:
-            break;
+        default: break;
     }
 }
 

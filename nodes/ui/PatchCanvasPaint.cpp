@@ -10,92 +10,95 @@ namespace Kstr
 
 namespace
 {
-    constexpr float gridSpacing = 20.0f;
+constexpr float gridSpacing = 20.0f;
 
 
-    /** The dots on every multiple of 20 canvas units in view, drawn in a
-        context that has the canvas transform applied; only those that reach
-        into the context's clip are drawn. */
-    void paintGrid (juce::Graphics& g, float zoom, float offsetX, float offsetY, int width, int height)
-    {
-        const float s = 1.0f / zoom;
-        const float x0 = std::floor ((-offsetX * s) / gridSpacing) * gridSpacing;
-        const float y0 = std::floor ((-offsetY * s) / gridSpacing) * gridSpacing;
-        const auto clip = g.getClipBounds().toFloat().expanded (1.0f);
+/** The dots on every multiple of 20 canvas units in view, drawn in a
+    context that has the canvas transform applied; only those that reach
+    into the context's clip are drawn. */
+void paintGrid (juce::Graphics& g, float zoom, float offsetX, float offsetY, int width, int height)
+{
+    const float s = 1.0f / zoom;
+    const float x0 = std::floor ((-offsetX * s) / gridSpacing) * gridSpacing;
+    const float y0 = std::floor ((-offsetY * s) / gridSpacing) * gridSpacing;
+    const auto clip = g.getClipBounds().toFloat().expanded (1.0f);
 
-        // Every x and y is a whole multiple of 20, so starting at the clip
-        // gives the same dots at the same places as starting at x0, y0.
-        const float xStart = juce::jmax (x0, std::floor (clip.getX() / gridSpacing) * gridSpacing);
-        const float yStart = juce::jmax (y0, std::floor (clip.getY() / gridSpacing) * gridSpacing);
-        const float xEnd = juce::jmin ((float) width * s + x0 + 40.0f, clip.getRight());
-        const float yEnd = juce::jmin ((float) height * s + y0 + 40.0f, clip.getBottom());
+    // Every x and y is a whole multiple of 20, so starting at the clip
+    // gives the same dots at the same places as starting at x0, y0.
+    const float xStart = juce::jmax (x0, std::floor (clip.getX() / gridSpacing) * gridSpacing);
+    const float yStart = juce::jmax (y0, std::floor (clip.getY() / gridSpacing) * gridSpacing);
+    const float xEnd = juce::jmin ((float) width * s + x0 + 40.0f, clip.getRight());
+    const float yEnd = juce::jmin ((float) height * s + y0 + 40.0f, clip.getBottom());
 
-        // The dots are filled a square block of them at a time: one path of
-        // disjoint dots fills exactly the pixels that filling each dot on its
-        // own would, at a fraction of the cost, and a block keeps the path and
-        // its edge table small however far the view is zoomed out.
-        constexpr float blockSpan = gridSpacing * 16.0f;
-        juce::Path dots;
-        g.setColour (juce::Colour (Palette::wellGrey));
+    // The dots are filled a square block of them at a time: one path of
+    // disjoint dots fills exactly the pixels that filling each dot on its
+    // own would, at a fraction of the cost, and a block keeps the path and
+    // its edge table small however far the view is zoomed out.
+    constexpr float blockSpan = gridSpacing * 16.0f;
+    juce::Path dots;
+    g.setColour (juce::Colour (Palette::wellGrey));
 
-        // Each block is clipped to its own box, with a margin its dots leave
-        // untouched: the renderer then builds the block's edges over the
-        // block's rows alone, not over every row of the view.
-        const float margin = 2.0f / zoom;
-        for (float blockY = yStart; blockY < yEnd; blockY += blockSpan)
-            for (float blockX = xStart; blockX < xEnd; blockX += blockSpan)
-            {
-                dots.clear();
-                const float blockRight = juce::jmin (xEnd, blockX + blockSpan), blockBottom = juce::jmin (yEnd, blockY + blockSpan);
-                for (float y = blockY; y < blockBottom; y += gridSpacing)
-                    for (float x = blockX; x < blockRight; x += gridSpacing)
-                        dots.addEllipse (x - 0.7f, y - 0.7f, 1.4f, 1.4f);
-
-                juce::Graphics::ScopedSaveState saved (g);
-                g.reduceClipRegion (juce::Rectangle<float>::leftTopRightBottom (blockX - 0.7f, blockY - 0.7f, blockRight + 0.7f, blockBottom + 0.7f)
-                                        .expanded (margin).getSmallestIntegerContainer());
-                g.fillPath (dots);
-            }
-    }
-
-    /** Rounds halves up, so that a digit sits at the same place in its button
-        wherever the node stands (juce::roundToInt rounds halves to even). */
-    int roundHalfUp (float v) { return (int) std::floor (v + 0.5f); }
-
-    void paintHeaderButton (juce::Graphics& g, juce::Rectangle<float> r, int m, bool lit)
-    {
-        const float bx = r.getX(), by = r.getY();
-        const juce::Rectangle<float> outline (bx + 0.5f, by + 0.5f, 12.0f, 12.0f);
-
-        if (m == 2)
+    // Each block is clipped to its own box, with a margin its dots leave
+    // untouched: the renderer then builds the block's edges over the
+    // block's rows alone, not over every row of the view.
+    const float margin = 2.0f / zoom;
+    for (float blockY = yStart; blockY < yEnd; blockY += blockSpan)
+        for (float blockX = xStart; blockX < xEnd; blockX += blockSpan)
         {
-            g.setColour (juce::Colour (Palette::groundGrey));
-            g.fillRoundedRectangle (r, 2.0f);
-            g.setColour (juce::Colour (Palette::nodeButtonOffOutline));
-            g.drawRoundedRectangle (outline, 2.0f, 0.8f);
-            g.setColour (juce::Colour (Palette::nodeButtonMark));
-            g.drawRoundedRectangle (bx + 2.5f, by + 2.5f, 8.0f, 8.0f, 1.5f, 0.9f);
-            g.fillRect (bx + 2.5f, by + 2.5f, 8.0f, 2.5f);
-            return;
+            dots.clear();
+            const float blockRight = juce::jmin (xEnd, blockX + blockSpan), blockBottom = juce::jmin (yEnd, blockY + blockSpan);
+            for (float y = blockY; y < blockBottom; y += gridSpacing)
+                for (float x = blockX; x < blockRight; x += gridSpacing)
+                    dots.addEllipse (x - 0.7f, y - 0.7f, 1.4f, 1.4f);
+
+            juce::Graphics::ScopedSaveState saved (g);
+            g.reduceClipRegion (juce::Rectangle<float>::leftTopRightBottom (blockX - 0.7f, blockY - 0.7f, blockRight + 0.7f, blockBottom + 0.7f)
+                                    .expanded (margin)
+                                    .getSmallestIntegerContainer());
+            g.fillPath (dots);
         }
-
-        g.setColour (juce::Colour (lit ? Palette::nodeButtonLit : Palette::nodeButtonGround));
-        g.fillRoundedRectangle (r, 2.0f);
-        g.setColour (juce::Colour (lit ? Palette::nodeButtonLitOutline : Palette::ruleGrey));
-        g.drawRoundedRectangle (outline, 2.0f, 0.8f);
-        g.setColour (juce::Colour (lit ? Palette::nodeButtonLitText : Palette::nodeButtonText));
-        g.setFont (juce::Font (7.5f, juce::Font::bold));
-        g.drawText (m == 0 ? "1" : "2", juce::Rectangle<int> (roundHalfUp (bx), roundHalfUp (by), 13, 13),
-                    juce::Justification::centred, false);
-    }
-
-    juce::Rectangle<float> portLabelBounds (const NodeBase& node, int rank, bool isOutput)
-    {
-        const float top = node.y + 26.0f + PatchCanvas::rowHeight * (float) rank;
-        return isOutput ? juce::Rectangle<float> (node.x + 81.4f, top, 62.6f, PatchCanvas::rowHeight)
-                        : juce::Rectangle<float> (node.x + 4.0f, top, 66.6f, PatchCanvas::rowHeight);
-    }
 }
+
+/** Rounds halves up, so that a digit sits at the same place in its button
+    wherever the node stands (juce::roundToInt rounds halves to even). */
+int roundHalfUp (float v)
+{
+    return (int) std::floor (v + 0.5f);
+}
+
+void paintHeaderButton (juce::Graphics& g, juce::Rectangle<float> r, int m, bool lit)
+{
+    const float bx = r.getX(), by = r.getY();
+    const juce::Rectangle<float> outline (bx + 0.5f, by + 0.5f, 12.0f, 12.0f);
+
+    if (m == 2)
+    {
+        g.setColour (juce::Colour (Palette::groundGrey));
+        g.fillRoundedRectangle (r, 2.0f);
+        g.setColour (juce::Colour (Palette::nodeButtonOffOutline));
+        g.drawRoundedRectangle (outline, 2.0f, 0.8f);
+        g.setColour (juce::Colour (Palette::nodeButtonMark));
+        g.drawRoundedRectangle (bx + 2.5f, by + 2.5f, 8.0f, 8.0f, 1.5f, 0.9f);
+        g.fillRect (bx + 2.5f, by + 2.5f, 8.0f, 2.5f);
+        return;
+    }
+
+    g.setColour (juce::Colour (lit ? Palette::nodeButtonLit : Palette::nodeButtonGround));
+    g.fillRoundedRectangle (r, 2.0f);
+    g.setColour (juce::Colour (lit ? Palette::nodeButtonLitOutline : Palette::ruleGrey));
+    g.drawRoundedRectangle (outline, 2.0f, 0.8f);
+    g.setColour (juce::Colour (lit ? Palette::nodeButtonLitText : Palette::nodeButtonText));
+    g.setFont (juce::Font (7.5f, juce::Font::bold));
+    g.drawText (m == 0 ? "1" : "2", juce::Rectangle<int> (roundHalfUp (bx), roundHalfUp (by), 13, 13), juce::Justification::centred, false);
+}
+
+juce::Rectangle<float> portLabelBounds (const NodeBase& node, int rank, bool isOutput)
+{
+    const float top = node.y + 26.0f + PatchCanvas::rowHeight * (float) rank;
+    return isOutput ? juce::Rectangle<float> (node.x + 81.4f, top, 62.6f, PatchCanvas::rowHeight)
+                    : juce::Rectangle<float> (node.x + 4.0f, top, 66.6f, PatchCanvas::rowHeight);
+}
+} // namespace
 
 void PatchCanvas::paintGridView (juce::Graphics& target, const GridKey& view)
 {
@@ -118,8 +121,7 @@ void PatchCanvas::paintBackground (juce::Graphics& g)
     constexpr float manyDots = 8000.0f;
 
     const GridKey key { zoom, offsetX, offsetY, getWidth(), getHeight() };
-    if (g.getInternalContext().getPhysicalPixelScaleFactor() != 1.0f || getWidth() <= 0 || getHeight() <= 0
-        || dotsAcross * dotsDown < fewDots)
+    if (g.getInternalContext().getPhysicalPixelScaleFactor() != 1.0f || getWidth() <= 0 || getHeight() <= 0 || dotsAcross * dotsDown < fewDots)
     {
         gridPicture = gridScratch = {};
         stopSettling();
@@ -151,8 +153,8 @@ void PatchCanvas::paintBackground (juce::Graphics& g)
     const int w = key.width, h = key.height;
     const int dx = juce::roundToInt (key.offsetX - gridPictureKey.offsetX);
     const int dy = juce::roundToInt (key.offsetY - gridPictureKey.offsetY);
-    const bool canShift = panning && gridPicture.isValid() && key.zoom == gridPictureKey.zoom
-                       && w == gridPictureKey.width && h == gridPictureKey.height && std::abs (dx) < w && std::abs (dy) < h;
+    const bool canShift = panning && gridPicture.isValid() && key.zoom == gridPictureKey.zoom && w == gridPictureKey.width && h == gridPictureKey.height
+                          && std::abs (dx) < w && std::abs (dy) < h;
 
     if (canShift)
     {
@@ -325,8 +327,7 @@ void PatchCanvas::paint (juce::Graphics& g)
 
         if (dragMode == dragCable && cableSourceNode >= 0)
             if (const auto* source = graph.findNode (cableSourceNode))
-                drawCableCurve (g, getPortPosition (*source, cableSourcePort), cableEnd,
-                                signalColour (source->getPort (cableSourcePort).type), 1.5f, 0.6f);
+                drawCableCurve (g, getPortPosition (*source, cableSourcePort), cableEnd, signalColour (source->getPort (cableSourcePort).type), 1.5f, 0.6f);
 
         for (const auto& node : graph.getNodes())
             drawNode (g, *node);
@@ -343,13 +344,11 @@ void PatchCanvas::drawConnection (juce::Graphics& g, const NodeConnection& c, bo
     if (src == nullptr || dst == nullptr)
         return;
 
-    drawCableCurve (g, getPortPosition (*src, c.srcPort), getPortPosition (*dst, c.dstPort),
-                    signalColour (src->getPort (c.srcPort).type),
+    drawCableCurve (g, getPortPosition (*src, c.srcPort), getPortPosition (*dst, c.dstPort), signalColour (src->getPort (c.srcPort).type),
                     highlighted ? 2.2f : 1.5f, highlighted ? 1.0f : 0.75f);
 }
 
-void PatchCanvas::drawCableCurve (juce::Graphics& g, juce::Point<float> from, juce::Point<float> to,
-                                  juce::Colour colour, float width, float alpha)
+void PatchCanvas::drawCableCurve (juce::Graphics& g, juce::Point<float> from, juce::Point<float> to, juce::Colour colour, float width, float alpha)
 {
     const auto path = CableCurve (from, to).toPath();
 
@@ -359,8 +358,7 @@ void PatchCanvas::drawCableCurve (juce::Graphics& g, juce::Point<float> from, ju
     g.strokePath (path, juce::PathStrokeType (width, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
 }
 
-void PatchCanvas::drawPortMarker (juce::Graphics& g, juce::Point<float> p, bool isOutput, juce::Colour colour,
-                                  bool connected, bool hovered)
+void PatchCanvas::drawPortMarker (juce::Graphics& g, juce::Point<float> p, bool isOutput, juce::Colour colour, bool connected, bool hovered)
 {
     // A triangle pointing along the signal (towards +x) with one corner or its base on the box edge.
     const float baseX = isOutput ? p.x - 8.0f : p.x;
@@ -393,8 +391,7 @@ void PatchCanvas::drawNode (juce::Graphics& g, const NodeBase& node)
 
     g.setColour (juce::Colour (Palette::nodeTitle));
     g.setFont (juce::Font (11.0f, juce::Font::bold));
-    g.drawText (node.getDisplayName(), juce::Rectangle<float> (x + 8.0f, y, 90.0f, headerHeight),
-                juce::Justification::centredLeft, true);
+    g.drawText (node.getDisplayName(), juce::Rectangle<float> (x + 8.0f, y, 90.0f, headerHeight), juce::Justification::centredLeft, true);
 
     paintHeaderButton (g, getHeaderButtonBounds (node, 0), 0, node.id == display1NodeId);
     paintHeaderButton (g, getHeaderButtonBounds (node, 1), 1, node.id == display2NodeId);

@@ -13,28 +13,28 @@ const char* const ToneCircleCanvas::noteNames[12] = { "C", "C#", "D", "D#", "E",
 namespace
 {
 
-    int litClassesOf (const HarmonyParams& p, int scaleType)
-    {
-        int lit = 0;
-        for (int note : p.model == 1 ? chordNotes (p) : scaleNotes (p, scaleType))
-            lit |= 1 << pitchClassOf (note);
-        return lit;
-    }
-
-    void fillCircle (juce::Graphics& g, juce::Point<float> centre, float diameter)
-    {
-        g.fillEllipse (centre.x - diameter * 0.5f, centre.y - diameter * 0.5f, diameter, diameter);
-    }
-
-    /** A note name centred on a point, in a box three units wide and two high. */
-    void drawNoteName (juce::Graphics& g, int pitchClass, juce::Point<float> p, float unit, float fontHeight)
-    {
-        g.setFont (juce::Font (juce::jlimit (0.1f, 10000.0f, fontHeight), juce::Font::bold));
-        g.drawText (ToneCircleCanvas::noteNames[pitchClass],
-                    juce::Rectangle<int> ((int) (p.x - 1.5f * unit), (int) (p.y - unit), (int) (3.0f * unit), (int) (2.0f * unit)),
-                    juce::Justification::centred, false);
-    }
+int litClassesOf (const HarmonyParams& p, int scaleType)
+{
+    int lit = 0;
+    for (int note : p.model == 1 ? chordNotes (p) : scaleNotes (p, scaleType))
+        lit |= 1 << pitchClassOf (note);
+    return lit;
 }
+
+void fillCircle (juce::Graphics& g, juce::Point<float> centre, float diameter)
+{
+    g.fillEllipse (centre.x - diameter * 0.5f, centre.y - diameter * 0.5f, diameter, diameter);
+}
+
+/** A note name centred on a point, in a box three units wide and two high. */
+void drawNoteName (juce::Graphics& g, int pitchClass, juce::Point<float> p, float unit, float fontHeight)
+{
+    g.setFont (juce::Font (juce::jlimit (0.1f, 10000.0f, fontHeight), juce::Font::bold));
+    g.drawText (ToneCircleCanvas::noteNames[pitchClass],
+                juce::Rectangle<int> ((int) (p.x - 1.5f * unit), (int) (p.y - unit), (int) (3.0f * unit), (int) (2.0f * unit)), juce::Justification::centred,
+                false);
+}
+} // namespace
 
 ToneCircleCanvas::ToneCircleCanvas()
 {

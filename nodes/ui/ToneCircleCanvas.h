@@ -62,13 +62,13 @@ private:
     float angleOf (juce::Point<int> position) const noexcept;
 
     HarmonyParams params;
-    int scaleType = 4;            // the Dim7 scale
+    int scaleType = 4; // the Dim7 scale
     bool dragging = false;
     float dragStartAngle = 0.0f;
     float dragStartRotation = 0.0f;
 
-    int litClasses = 0;           // from params, found again when they change
-    juce::Path overlayPath;       // kept so a paint reuses its storage
+    int litClasses = 0;     // from params, found again when they change
+    juce::Path overlayPath; // kept so a paint reuses its storage
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ToneCircleCanvas)
 };

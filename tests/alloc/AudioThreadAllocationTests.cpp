@@ -10,44 +10,44 @@ using namespace Kstr;
 
 namespace
 {
-    /** Eight unmuted layers of 64 active steps with jitter, probability below 1,
-        overrides and enabled curves, and swing. */
-    void makeBusyPatch (KstrProcessor& p)
+/** Eight unmuted layers of 64 active steps with jitter, probability below 1,
+    overrides and enabled curves, and swing. */
+void makeBusyPatch (KstrProcessor& p)
+{
+    const juce::ScopedLock lock (KstrProcessorAccess::lock (p));
+    auto* layers = KstrProcessorAccess::layers (p);
+    auto* curves = KstrProcessorAccess::curves (p);
+    for (int L = 0; L < numLayers; ++L)
     {
-        const juce::ScopedLock lock (KstrProcessorAccess::lock (p));
-        auto* layers = KstrProcessorAccess::layers (p);
-        auto* curves = KstrProcessorAccess::curves (p);
-        for (int L = 0; L < numLayers; ++L)
+        auto& layer = layers[L];
+        layer.count = maxSteps;
+        layer.pulses = maxSteps;
+        layer.mute = 0;
+        layer.gate = 0.9f;
+        for (int k = 0; k < maxSteps; ++k)
         {
-            auto& layer = layers[L];
-            layer.count = maxSteps;
-            layer.pulses = maxSteps;
-            layer.mute = 0;
-            layer.gate = 0.9f;
-            for (int k = 0; k < maxSteps; ++k)
-            {
-                auto& step = layer.steps[k];
-                step.phase = (float) k / maxSteps;
-                step.active = 1;
-                step.jitter = 0.2f;
-                step.prob = 0.7f;
-                step.velocityOverride = (uint8_t) (k % 3 == 0 ? 90 : 0);
-                step.gateOverride = k % 5 == 0 ? 1.5f : 0.0f;
-            }
-            auto& curve = curves[L];
-            curve.enabled = 1;
-            curve.smoothLoop = 1;
-            curve.style = (uint8_t) (L % 5);
-            curve.count = 8;
-            for (int i = 0; i < curve.count; ++i)
-            {
-                curve.points[i].x = i / 8.0f;
-                curve.points[i].y = (i % 2) ? 0.2f : 0.9f;
-            }
+            auto& step = layer.steps[k];
+            step.phase = (float) k / maxSteps;
+            step.active = 1;
+            step.jitter = 0.2f;
+            step.prob = 0.7f;
+            step.velocityOverride = (uint8_t) (k % 3 == 0 ? 90 : 0);
+            step.gateOverride = k % 5 == 0 ? 1.5f : 0.0f;
         }
-        p.swing = 0.8f;
+        auto& curve = curves[L];
+        curve.enabled = 1;
+        curve.smoothLoop = 1;
+        curve.style = (uint8_t) (L % 5);
+        curve.count = 8;
+        for (int i = 0; i < curve.count; ++i)
+        {
+            curve.points[i].x = i / 8.0f;
+            curve.points[i].y = (i % 2) ? 0.2f : 0.9f;
+        }
     }
+    p.swing = 0.8f;
 }
+} // namespace
 
 TEST (AudioThread, ProcessBlockAllocatesNothing)
 {
@@ -63,10 +63,10 @@ TEST (AudioThread, ProcessBlockAllocatesNothing)
 
         juce::AudioBuffer<float> audio (2, 2048);
         juce::MidiBuffer midi;
-        midi.ensureSize (64 * 1024);   // a host reserves its event buffer up front
+        midi.ensureSize (64 * 1024); // a host reserves its event buffer up front
 
         juce::Random sizes (mode);
-        double ppq = -0.03125;   // pre-rolled, as a host with playback latency starts
+        double ppq = -0.03125; // pre-rolled, as a host with playback latency starts
         double bpm = 140.0;
         std::size_t allocations = 0;
         int notes = 0, waits = 0;
@@ -74,14 +74,13 @@ TEST (AudioThread, ProcessBlockAllocatesNothing)
         for (int block = 0; block < 3000; ++block)
         {
             const int n = sizes.nextInt ({ 0, 2049 });
-            const bool playing = block % 500 < 450;    // stops and restarts now and then ...
+            const bool playing = block % 500 < 450; // stops and restarts now and then ...
             if (block % 500 == 450)
-                ppq = -1.0;                            // ... pre-rolled
+                ppq = -1.0; // ... pre-rolled
             if (block % 97 == 96)
-                ppq = std::max (0.0, ppq - 3.0);       // a loop or locate back
+                ppq = std::max (0.0, ppq - 3.0); // a loop or locate back
             // Positions rounded to the nearest tick of 1/1920 quarter, as Ardour does.
-            playHead.next = Host::ScriptedPlayHead::makePosition (playing, std::round (ppq * 1920.0) / 1920.0,
-                                                                  bpm, 4, 4);
+            playHead.next = Host::ScriptedPlayHead::makePosition (playing, std::round (ppq * 1920.0) / 1920.0, bpm, 4, 4);
             audio.setSize (2, n, false, false, true);
 
             AllocationCounter::start();
@@ -119,7 +118,7 @@ TEST (AudioThread, CounterSeesBothAllocators)
 {
     AllocationCounter::start();
     auto vector = std::make_unique<std::vector<int>> (10);
-    juce::MemoryBlock block (100);   // the framework allocates through malloc
+    juce::MemoryBlock block (100); // the framework allocates through malloc
     const auto counted = AllocationCounter::stop();
     EXPECT_GE (counted, 3u);
 }

@@ -11,91 +11,86 @@ using Kstr::Host::TransportRunner;
 
 namespace
 {
-    struct Note
+struct Note
+{
+    int64_t sample;
+    int status, note, velocity;
+    bool operator== (const Note& o) const { return sample == o.sample && status == o.status && note == o.note && velocity == o.velocity; }
+    friend std::ostream& operator<< (std::ostream& os, const Note& n)
     {
-        int64_t sample;
-        int status, note, velocity;
-        bool operator== (const Note& o) const
-        {
-            return sample == o.sample && status == o.status && note == o.note && velocity == o.velocity;
-        }
-        friend std::ostream& operator<< (std::ostream& os, const Note& n)
-        {
-            return os << "{" << n.sample << ", 0x" << std::hex << n.status << std::dec << ", " << n.note << ", "
-                      << n.velocity << "}";
-        }
-    };
-
-    std::vector<int64_t> onsetsOf (const TransportRunner& runner)
-    {
-        std::vector<int64_t> out;
-        for (const auto& e : runner.events)
-            if ((e.bytes[0] & 0xf0) == 0x90)
-                out.push_back (e.sample);
-        return out;
+        return os << "{" << n.sample << ", 0x" << std::hex << n.status << std::dec << ", " << n.note << ", " << n.velocity << "}";
     }
+};
 
-    /** The song position reaches a sample by summing block-start positions and offsets in
-        double precision, so a hit can land one sample late: compare with that tolerance. */
-    void expectSamplesNear (const std::vector<int64_t>& actual, const std::vector<int64_t>& expected)
-    {
-        ASSERT_EQ (actual.size(), expected.size());
-        for (size_t i = 0; i < actual.size(); ++i)
-            EXPECT_NEAR ((double) actual[i], (double) expected[i], 1.0) << "event " << i;
-    }
-
-    std::vector<Note> notesOf (const TransportRunner& runner)
-    {
-        std::vector<Note> out;
-        for (const auto& e : runner.events)
-            out.push_back ({ e.sample, e.bytes[0], e.bytes[1], e.bytes[2] });
-        return out;
-    }
-
-    /** Edits layers directly, under the lock, the way the edit operations will. */
-    template <typename Fn>
-    void editLayers (KstrProcessor& p, Fn&& fn)
-    {
-        const juce::ScopedLock lock (KstrProcessorAccess::lock (p));
-        fn (KstrProcessorAccess::layers (p));
-    }
-
-    void setEvenLayer (LayerPolygon& layer, int count)
-    {
-        layer.count = count;
-        layer.pulses = count;
-        for (int k = 0; k < count; ++k)
-        {
-            layer.steps[k] = PolygonStep();
-            layer.steps[k].phase = (float) k / (float) count;
-        }
-    }
-
-    void setCycleChoice (KstrProcessor& p, int index)
-    {
-        auto* param = p.parameterTree.getParameter (CycleChoices::parameterId);
-        param->setValueNotifyingHost (param->convertTo0to1 ((float) index));
-    }
-
-    struct BlockRoutineTest : ::testing::Test
-    {
-        KstrProcessor processor;
-        TransportRunner runner { processor, 44100.0, 4096 };
-        juce::Random random { 1234 };
-
-        void runFor (int64_t samples, int maxBlock = 1024)
-        {
-            runner.run (samples, [this, maxBlock] { return random.nextInt ({ 1, maxBlock + 1 }); });
-        }
-    };
+std::vector<int64_t> onsetsOf (const TransportRunner& runner)
+{
+    std::vector<int64_t> out;
+    for (const auto& e : runner.events)
+        if ((e.bytes[0] & 0xf0) == 0x90)
+            out.push_back (e.sample);
+    return out;
 }
+
+/** The song position reaches a sample by summing block-start positions and offsets in
+    double precision, so a hit can land one sample late: compare with that tolerance. */
+void expectSamplesNear (const std::vector<int64_t>& actual, const std::vector<int64_t>& expected)
+{
+    ASSERT_EQ (actual.size(), expected.size());
+    for (size_t i = 0; i < actual.size(); ++i)
+        EXPECT_NEAR ((double) actual[i], (double) expected[i], 1.0) << "event " << i;
+}
+
+std::vector<Note> notesOf (const TransportRunner& runner)
+{
+    std::vector<Note> out;
+    for (const auto& e : runner.events)
+        out.push_back ({ e.sample, e.bytes[0], e.bytes[1], e.bytes[2] });
+    return out;
+}
+
+/** Edits layers directly, under the lock, the way the edit operations will. */
+template <typename Fn> void editLayers (KstrProcessor& p, Fn&& fn)
+{
+    const juce::ScopedLock lock (KstrProcessorAccess::lock (p));
+    fn (KstrProcessorAccess::layers (p));
+}
+
+void setEvenLayer (LayerPolygon& layer, int count)
+{
+    layer.count = count;
+    layer.pulses = count;
+    for (int k = 0; k < count; ++k)
+    {
+        layer.steps[k] = PolygonStep();
+        layer.steps[k].phase = (float) k / (float) count;
+    }
+}
+
+void setCycleChoice (KstrProcessor& p, int index)
+{
+    auto* param = p.parameterTree.getParameter (CycleChoices::parameterId);
+    param->setValueNotifyingHost (param->convertTo0to1 ((float) index));
+}
+
+struct BlockRoutineTest : ::testing::Test
+{
+    KstrProcessor processor;
+    TransportRunner runner { processor, 44100.0, 4096 };
+    juce::Random random { 1234 };
+
+    void runFor (int64_t samples, int maxBlock = 1024)
+    {
+        runner.run (samples, [this, maxBlock] { return random.nextInt ({ 1, maxBlock + 1 }); });
+    }
+};
+} // namespace
 
 TEST_F (BlockRoutineTest, DefaultLayerPlaysOneHitPerBarWithItsNoteOff)
 {
     runFor (44100 * 5);
     const auto notes = notesOf (runner);
     ASSERT_EQ (notes.size(), 5u);
-    EXPECT_EQ (notes[0], (Note { 0, 0x99, 36, 100 }));   // 0x99 0x24 0x64 at the first sample
+    EXPECT_EQ (notes[0], (Note { 0, 0x99, 36, 100 })); // 0x99 0x24 0x64 at the first sample
     EXPECT_EQ (notes[1], (Note { 44100, 0x89, 36, 0 }));
     expectSamplesNear (onsetsOf (runner), { 0, 88200, 176400 });
     EXPECT_EQ (notes[3].sample - notes[2].sample, 44100);
@@ -108,8 +103,8 @@ TEST_F (BlockRoutineTest, VertexOfFourInTwoBarCycleFiresAtQuarterTwoWithItsGate)
     runFor (22050 * 5);
     const auto notes = notesOf (runner);
     ASSERT_GE (notes.size(), 4u);
-    EXPECT_EQ (notes[2], (Note { 44100, 0x99, 36, 100 }));   // quarter 2.0 = vertex at phase 0.25
-    EXPECT_EQ (notes[3], (Note { 66150, 0x89, 36, 0 }));     // 0.5 x (8 / 4) quarters later
+    EXPECT_EQ (notes[2], (Note { 44100, 0x99, 36, 100 })); // quarter 2.0 = vertex at phase 0.25
+    EXPECT_EQ (notes[3], (Note { 66150, 0x89, 36, 0 }));   // 0.5 x (8 / 4) quarters later
 }
 
 TEST_F (BlockRoutineTest, CustomMultiplierStretchesTheCycle)
@@ -117,13 +112,13 @@ TEST_F (BlockRoutineTest, CustomMultiplierStretchesTheCycle)
     setCycleChoice (processor, CycleChoices::custom);
     processor.customMult = 3.0f;
     runFor (44100 * 13);
-    expectSamplesNear (onsetsOf (runner), { 0, 3 * 88200, 6 * 88200 });   // three bars of two seconds
+    expectSamplesNear (onsetsOf (runner), { 0, 3 * 88200, 6 * 88200 }); // three bars of two seconds
 }
 
 TEST_F (BlockRoutineTest, PolymeterInSevenEightLoopsThreeStepsOfAnEighthAndAHalf)
 {
     processor.seqMode = 1;
-    setCycleChoice (processor, CycleChoices::twoBars);   // ignored in polymeter mode
+    setCycleChoice (processor, CycleChoices::twoBars); // ignored in polymeter mode
     runner.numerator = 7;
     runner.denominator = 8;
     editLayers (processor, [] (LayerPolygon* layers) { setEvenLayer (layers[0], 3); });
@@ -134,10 +129,12 @@ TEST_F (BlockRoutineTest, PolymeterInSevenEightLoopsThreeStepsOfAnEighthAndAHalf
 
 TEST_F (BlockRoutineTest, RefiringLayerSendsNoteOffBeforeNoteOnAtTheSameSample)
 {
-    editLayers (processor, [] (LayerPolygon* layers) {
-        setEvenLayer (layers[0], 4);
-        layers[0].steps[0].gateOverride = 4.0f;   // four steps long
-    });
+    editLayers (processor,
+                [] (LayerPolygon* layers)
+                {
+                    setEvenLayer (layers[0], 4);
+                    layers[0].steps[0].gateOverride = 4.0f; // four steps long
+                });
     runFor (22050 * 2);
     const auto notes = notesOf (runner);
     ASSERT_GE (notes.size(), 3u);
@@ -147,10 +144,12 @@ TEST_F (BlockRoutineTest, RefiringLayerSendsNoteOffBeforeNoteOnAtTheSameSample)
 
 TEST_F (BlockRoutineTest, MuteWinsOverSoloAndSoloSilencesTheRest)
 {
-    editLayers (processor, [] (LayerPolygon* layers) {
-        layers[2].solo = 1;
-        layers[2].mute = 1;
-    });
+    editLayers (processor,
+                [] (LayerPolygon* layers)
+                {
+                    layers[2].solo = 1;
+                    layers[2].mute = 1;
+                });
     runFor (44100 * 3);
     EXPECT_TRUE (runner.events.empty());
 }
@@ -180,7 +179,8 @@ TEST (StepJitter, OffsetIsHeldWithinHalfTheJitterOfThePlayhead)
         float vertex, playhead;
         bool kept;
     };
-    const Case cases[] = {   // jitter 0.25: half of it is 0.125
+    const Case cases[] = {
+        // jitter 0.25: half of it is 0.125
         { "exactly half the jitter after", 0.5f, 0.625f, true },
         { "exactly half the jitter before", 0.5f, 0.375f, true },
         { "just past half the jitter", 0.5f, std::nextafter (0.625f, 1.0f), false },
@@ -193,10 +193,12 @@ TEST (StepJitter, OffsetIsHeldWithinHalfTheJitterOfThePlayhead)
     {
         SCOPED_TRACE (c.name);
         KstrProcessor p;
-        editLayers (p, [&c] (LayerPolygon* layers) {
-            layers[0].steps[0].phase = c.vertex;
-            layers[0].steps[0].jitter = 0.25f;
-        });
+        editLayers (p,
+                    [&c] (LayerPolygon* layers)
+                    {
+                        layers[0].steps[0].phase = c.vertex;
+                        layers[0].steps[0].jitter = 0.25f;
+                    });
         TransportRunner r (p, 44100.0, 64);
         r.runBlock (1);
 
@@ -221,16 +223,16 @@ TEST (StepJitter, OffsetIsHeldWithinHalfTheJitterOfThePlayhead)
 TEST (StepJitter, JumpBackKeepsTheHeldOffsetsAndAStartDropsThem)
 {
     KstrProcessor p;
-    editLayers (p, [] (LayerPolygon* layers) { layers[0].steps[0].jitter = 0.25f; });   // the vertex at 0
+    editLayers (p, [] (LayerPolygon* layers) { layers[0].steps[0].jitter = 0.25f; }); // the vertex at 0
     TransportRunner r (p, 44100.0, 64);
     const auto& holds = KstrProcessorAccess::jitterHolds (p);
 
-    r.ppq = 3.9;   // 0.025 of the cycle before the vertex
+    r.ppq = 3.9; // 0.025 of the cycle before the vertex
     r.runBlock (1);
     const float drawn = holds.offset[0][0];
     const auto state = KstrProcessorAccess::rngState (p);
 
-    r.ppq = 0.0;   // back to the loop's start
+    r.ppq = 0.0; // back to the loop's start
     r.runBlock (1);
     EXPECT_EQ (KstrProcessorAccess::rngState (p), state);
     EXPECT_EQ (holds.offset[0][0], drawn);
@@ -245,7 +247,7 @@ TEST (StepJitter, JumpBackKeepsTheHeldOffsetsAndAStartDropsThem)
 TEST_F (BlockRoutineTest, FullSwingMovesTheOffBeatEighthToThreeEighths)
 {
     processor.swing = 1.0f;
-    editLayers (processor, [] (LayerPolygon* layers) { layers[0].steps[0].phase = 0.125f; });   // b / 2
+    editLayers (processor, [] (LayerPolygon* layers) { layers[0].steps[0].phase = 0.125f; }); // b / 2
     runFor (22050);
     const auto notes = notesOf (runner);
     ASSERT_FALSE (notes.empty());
@@ -266,15 +268,28 @@ TEST_F (BlockRoutineTest, StoppingFlushesTheSoundingNoteAtSampleZero)
 
 TEST_F (BlockRoutineTest, TempoIsClampedAndMissingValuesFallBack)
 {
-    struct Case { const char* name; std::function<void (juce::AudioPlayHead::PositionInfo&)> edit; int64_t noteOff; };
+    struct Case
+    {
+        const char* name;
+        std::function<void (juce::AudioPlayHead::PositionInfo&)> edit;
+        int64_t noteOff;
+    };
     const Case cases[] = {
         { "tempo 500 plays at 300", [] (auto& p) { p.setBpm (500.0); }, 17640 },
         { "tempo 5 plays at 20", [] (auto& p) { p.setBpm (5.0); }, 264600 },
         { "no tempo plays at 120", [] (auto& p) { p.setBpm ({}); }, 44100 },
         { "NaN tempo plays at 120", [] (auto& p) { p.setBpm (std::nan ("")); }, 44100 },
         { "infinite tempo plays at 120", [] (auto& p) { p.setBpm (INFINITY); }, 44100 },
-        { "0/0 metre plays 4/4", [] (auto& p) { p.setTimeSignature (juce::AudioPlayHead::TimeSignature { 0, 0 }); }, 44100 },
-        { "-3/4 metre plays 4/4", [] (auto& p) { p.setTimeSignature (juce::AudioPlayHead::TimeSignature { -3, 4 }); }, 44100 },
+        { "0/0 metre plays 4/4",
+          [] (auto& p) {
+              p.setTimeSignature (juce::AudioPlayHead::TimeSignature { 0, 0 });
+          },
+          44100 },
+        { "-3/4 metre plays 4/4",
+          [] (auto& p) {
+              p.setTimeSignature (juce::AudioPlayHead::TimeSignature { -3, 4 });
+          },
+          44100 },
         { "no metre plays 4/4", [] (auto& p) { p.setTimeSignature ({}); }, 44100 },
         { "no position starts at 0", [] (auto& p) { p.setPpqPosition ({}); }, 44100 },
     };
@@ -323,14 +338,14 @@ TEST_F (BlockRoutineTest, PrepareToPlayReleasesTheSoundingNoteFirstInTheNextBloc
 
     EXPECT_FALSE (processor.transport.playing.load());
     EXPECT_EQ (KstrProcessorAccess::pendingNotes (processor)[0].note, -1);
-    EXPECT_FLOAT_EQ (processor.repulsor[3].load(), 0.7f);   // a restored amount survives
+    EXPECT_FLOAT_EQ (processor.repulsor[3].load(), 0.7f); // a restored amount survives
 
     runner.events.clear();
     runner.ppq = 0.0;
     runner.runBlock (64);
     const auto notes = notesOf (runner);
     ASSERT_EQ (notes.size(), 2u);
-    EXPECT_EQ (notes[0].status, 0x89);   // the old note's release comes first
+    EXPECT_EQ (notes[0].status, 0x89); // the old note's release comes first
     EXPECT_EQ (runner.events[0].offset, 0);
     EXPECT_EQ (notes[1].status, 0x99);
 }
@@ -340,7 +355,7 @@ TEST_F (BlockRoutineTest, NextHitDistancesAndFiredFlags)
     editLayers (processor, [] (LayerPolygon* layers) { setEvenLayer (layers[1], 4); });
     runner.runBlock (100);
     EXPECT_TRUE (processor.layerFired[0].load());
-    EXPECT_FALSE (processor.layerFired[1].load());   // muted
+    EXPECT_FALSE (processor.layerFired[1].load()); // muted
     const float phase = processor.transport.cyclePhase.load();
     EXPECT_NEAR (processor.distanceToNextHit[0].load(), 1.0f - phase, 1e-6);
     EXPECT_NEAR (processor.distanceToNextHit[1].load(), 0.25f - phase, 1e-6);
@@ -368,14 +383,14 @@ TEST (ProcessorFrame, BusLayoutRules)
     using Set = juce::AudioChannelSet;
     KstrProcessor p;
     TestSupport::expectBusLayouts (p, {
-        { Set::stereo(), Set::stereo(), true },
-        { Set::mono(), Set::mono(), true },
-        { Set::stereo(), Set::mono(), false },
-        { Set::mono(), Set::stereo(), false },
-        { Set::disabled(), Set::stereo(), true },
-        { Set::disabled(), Set::mono(), true },
-        { Set::stereo(), Set::disabled(), true },
-    });
+                                          { Set::stereo(), Set::stereo(), true },
+                                          { Set::mono(), Set::mono(), true },
+                                          { Set::stereo(), Set::mono(), false },
+                                          { Set::mono(), Set::stereo(), false },
+                                          { Set::disabled(), Set::stereo(), true },
+                                          { Set::disabled(), Set::mono(), true },
+                                          { Set::stereo(), Set::disabled(), true },
+                                      });
 }
 
 TEST (ProcessorFrame, StartValues)
@@ -407,15 +422,18 @@ TEST (ProcessorFrame, StartValues)
 
 TEST (SwingWarp, Values)
 {
-    struct Case { float x, b, c, expected; };
+    struct Case
+    {
+        float x, b, c, expected;
+    };
     const Case cases[] = {
-        { 0.3f, 0.25f, 0.5f, 0.3f },                 // straight
-        { 0.3f, 0.25f, 0.501f, 0.3f },               // below the threshold
-        { -0.2f, 0.25f, 2.0f / 3.0f, 0.0f },         // negative phases hold at 0
-        { 0.0625f, 0.25f, 2.0f / 3.0f, 0.0833333f }, // first half runs faster
-        { 0.09375f, 0.25f, 2.0f / 3.0f, 0.125f },    // 3/8 of the quarter reaches the off-beat
+        { 0.3f, 0.25f, 0.5f, 0.3f },                                           // straight
+        { 0.3f, 0.25f, 0.501f, 0.3f },                                         // below the threshold
+        { -0.2f, 0.25f, 2.0f / 3.0f, 0.0f },                                   // negative phases hold at 0
+        { 0.0625f, 0.25f, 2.0f / 3.0f, 0.0833333f },                           // first half runs faster
+        { 0.09375f, 0.25f, 2.0f / 3.0f, 0.125f },                              // 3/8 of the quarter reaches the off-beat
         { 0.25f + 0.1875f, 0.25f, 2.0f / 3.0f, 0.25f + 0.1875f + 0.0208333f }, // second half slower
-        { 1.5f, 0.25f, 2.0f / 3.0f, 0.9999333f },    // capped below 1
+        { 1.5f, 0.25f, 2.0f / 3.0f, 0.9999333f },                              // capped below 1
     };
     for (const auto& c : cases)
         EXPECT_NEAR (KstrProcessor::applySwing (c.x, c.b, c.c), c.expected, 1e-5) << c.x << " " << c.c;

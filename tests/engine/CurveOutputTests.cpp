@@ -21,7 +21,7 @@ TEST (CurveOutputs, PublishedForEnabledUnmutedLayersWhilePlaying)
         p.setCurveStyle (L, 1);
     }
     p.setCurveEnabled (0, true);
-    p.setCurveEnabled (1, true);   // muted by default; layer 2 stays disabled
+    p.setCurveEnabled (1, true); // muted by default; layer 2 stays disabled
     p.setLayerMute (2, false);
     p.setCurveRange (0, 0.2f, 0.6f);
     p.curveOutputs[1] = 0.123f;
@@ -29,10 +29,10 @@ TEST (CurveOutputs, PublishedForEnabledUnmutedLayersWhilePlaying)
 
     runner.playing = false;
     runner.runBlock (512);
-    EXPECT_EQ (p.getCurveOutput (0), 0.0f);   // nothing computed while stopped
+    EXPECT_EQ (p.getCurveOutput (0), 0.0f); // nothing computed while stopped
 
     runner.playing = true;
-    runner.ppq = 1.5;   // cycle phase 0.375 of a 1-bar cycle
+    runner.ppq = 1.5; // cycle phase 0.375 of a 1-bar cycle
     runner.runBlock (0);
     const float phase = p.transport.cyclePhase.load();
     EXPECT_NEAR (phase, 0.375f, 1e-4f);

@@ -8,11 +8,11 @@ namespace Kstr
 
 namespace
 {
-    struct WindowOfTheTest : juce::AudioProcessorEditor
-    {
-        explicit WindowOfTheTest (KstrProcessor& p) : juce::AudioProcessorEditor (p) {}
-    };
-}
+struct WindowOfTheTest : juce::AudioProcessorEditor
+{
+    explicit WindowOfTheTest (KstrProcessor& p) : juce::AudioProcessorEditor (p) {}
+};
+} // namespace
 
 // Below the plug-in window, a program gets the framework's generic editor
 // until it sets a factory of its own; the plug-in's entry sets the window's.

@@ -9,37 +9,49 @@ using namespace Kstr;
 
 namespace
 {
-    struct P { float x, y, tension = 0.0f, handleOut = 0.0f, handleIn = 0.0f; };
+struct P
+{
+    float x, y, tension = 0.0f, handleOut = 0.0f, handleIn = 0.0f;
+};
 
-    LayerCurve curveOf (std::initializer_list<P> points, int style)
+LayerCurve curveOf (std::initializer_list<P> points, int style)
+{
+    LayerCurve c;
+    c.enabled = 1;
+    c.style = (uint8_t) style;
+    for (const auto& p : points)
     {
-        LayerCurve c;
-        c.enabled = 1;
-        c.style = (uint8_t) style;
-        for (const auto& p : points)
-        {
-            auto& q = c.points[c.count++];
-            q.x = p.x;
-            q.y = p.y;
-            q.tension = p.tension;
-            q.handleOut = p.handleOut;
-            q.handleIn = p.handleIn;
-        }
-        return c;
+        auto& q = c.points[c.count++];
+        q.x = p.x;
+        q.y = p.y;
+        q.tension = p.tension;
+        q.handleOut = p.handleOut;
+        q.handleIn = p.handleIn;
     }
-
-    float valueOf (const LayerCurve& c, float x) { return LayerCurve::valueAt (c.points, c.count, c.style, x); }
-
-    // Two points at (0.25, 0) and (0.75, 1), with optional tensions and handles.
-    LayerCurve rising (int style, float tension = 0.0f, float handleOut = 0.0f, float handleIn = 0.0f)
-    {
-        return curveOf ({ { 0.25f, 0.0f, tension, handleOut }, { 0.75f, 1.0f, tension, 0.0f, handleIn } }, style);
-    }
+    return c;
 }
+
+float valueOf (const LayerCurve& c, float x)
+{
+    return LayerCurve::valueAt (c.points, c.count, c.style, x);
+}
+
+// Two points at (0.25, 0) and (0.75, 1), with optional tensions and handles.
+LayerCurve rising (int style, float tension = 0.0f, float handleOut = 0.0f, float handleIn = 0.0f)
+{
+    return curveOf ({ { 0.25f, 0.0f, tension, handleOut }, { 0.75f, 1.0f, tension, 0.0f, handleIn } }, style);
+}
+} // namespace
 
 TEST (LayerCurve, ValuesInEveryStyle)
 {
-    struct Case { const char* what; LayerCurve curve; float x; float expected; };
+    struct Case
+    {
+        const char* what;
+        LayerCurve curve;
+        float x;
+        float expected;
+    };
     const Case cases[] = {
         { "hold inside a segment", rising (0), 0.5f, 0.0f },
         { "hold on the wrap segment", rising (0), 0.9f, 1.0f },
@@ -93,7 +105,7 @@ TEST (LayerCurve, OutputRangeInvertAndSmoothLoop)
     c.rangeMin = 0.2f;
     c.rangeMax = 0.6f;
     EXPECT_NEAR (c.getOutput (0.375f), 0.3f, 1e-6f);
-    EXPECT_NEAR (c.getOutput (2.375f), 0.3f, 1e-6f);   // any phase folds into the cycle
+    EXPECT_NEAR (c.getOutput (2.375f), 0.3f, 1e-6f); // any phase folds into the cycle
     EXPECT_NEAR (c.getOutput (-0.625f), 0.3f, 1e-6f);
 
     c.invert = 1;
@@ -106,11 +118,11 @@ TEST (LayerCurve, OutputRangeInvertAndSmoothLoop)
     EXPECT_NEAR (c.getOutput (0.925f), 0.65f, 1e-6f);
     c.smoothLoop = 1;
     EXPECT_NEAR (c.getOutput (0.925f), 0.575f, 1e-6f);
-    EXPECT_NEAR (c.getOutput (0.85f), 0.8f, 1e-6f);   // the fade starts after 0.85
+    EXPECT_NEAR (c.getOutput (0.85f), 0.8f, 1e-6f); // the fade starts after 0.85
 
     auto single = curveOf ({ { 0.5f, 0.9f } }, 1);
     single.smoothLoop = 1;
-    EXPECT_NEAR (single.getOutput (0.95f), 0.9f, 1e-6f);   // one point does not fade
+    EXPECT_NEAR (single.getOutput (0.95f), 0.9f, 1e-6f); // one point does not fade
 
     // Disabled or empty: the middle of the range, never inverted.
     for (auto off : { rising (1), curveOf ({}, 1) })
@@ -146,7 +158,7 @@ TEST (LayerCurve, AddPointFoldsClampsAndReportsItsIndex)
     EXPECT_EQ (empty.addPoint (1.25f, 2.0f), 0);
     EXPECT_EQ (Testing::fieldsOf (empty.points[0]), std::make_tuple (0.25f, 1.0f, (uint8_t) 0, -1, 0.0f, 0.0f, 0.0f));
 
-    LayerCurve c = rising (1);   // (0.25, 0) and (0.75, 1)
+    LayerCurve c = rising (1); // (0.25, 0) and (0.75, 1)
     EXPECT_EQ (c.addPoint (1.5f, 2.0f), 1);
     EXPECT_EQ (c.points[1].y, 1.0f);
     EXPECT_EQ (c.addPoint (-0.1f, -1.0f), 3);
@@ -187,7 +199,7 @@ TEST (LayerCurve, RemoveSortSyncAndKeepLinked)
     LayerPolygon layer;
     layer.rebuildSteps (4, 4);
     layer.rotation = 0.1f;
-    layer.steps[2].offset = 0.3f;   // effective 0.9
+    layer.steps[2].offset = 0.3f; // effective 0.9
     layer.steps[1].level = 0.4f;
 
     LayerCurve c;
@@ -209,11 +221,11 @@ TEST (LayerCurve, RemoveSortSyncAndKeepLinked)
     EXPECT_EQ (c.points[2].y, 0.4f);
     EXPECT_EQ (c.points[0].tension, 2.0f);
 
-    c.removePoint (1);   // linked: stays
+    c.removePoint (1); // linked: stays
     c.removePoint (-1);
     c.removePoint (6);
     EXPECT_EQ (c.count, 6);
-    c.removePoint (3);   // the free point at 0.7
+    c.removePoint (3); // the free point at 0.7
     ASSERT_EQ (c.count, 5);
     EXPECT_NEAR (c.points[3].x, 0.85f, 1e-6f);
 
@@ -253,5 +265,5 @@ TEST (LayerCurve, SyncKeepsTheFirstFreePointsThatFit)
         }
     }
     EXPECT_EQ (linked, 10);
-    EXPECT_FLOAT_EQ (highestFreeLevel, 0.85f);   // free points 0..85 kept, 86..89 dropped
+    EXPECT_FLOAT_EQ (highestFreeLevel, 0.85f); // free points 0..85 kept, 86..89 dropped
 }

@@ -11,32 +11,42 @@ using Kstr::Testing::ModelCopy;
 
 namespace
 {
-    using Edit = std::function<void (KstrProcessor&)>;
-    struct NamedEdit { const char* name; Edit edit; };
+using Edit = std::function<void (KstrProcessor&)>;
+struct NamedEdit
+{
+    const char* name;
+    Edit edit;
+};
 
-    constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
+constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
 
-    /** A processor whose layer 1 has four steps, an enabled curve with a free point,
-        and some offsets, so that edits have something to change. */
-    struct Edits : ::testing::Test
+/** A processor whose layer 1 has four steps, an enabled curve with a free point,
+    and some offsets, so that edits have something to change. */
+struct Edits : ::testing::Test
+{
+    KstrProcessor p;
+    void SetUp() override
     {
-        KstrProcessor p;
-        void SetUp() override
-        {
-            makeEvenLayer (p, 1, 4);
-            p.setCurveEnabled (1, true);
-            p.addCurvePoint (1, 0.6f, 0.4f);
-            p.setStepOffset (1, 2, 0.1f);
-        }
-        LayerPolygon layer (int i = 1) { return p.getLayerPolygon (i); }
-        LayerCurve curve (int i = 1) { return p.getLayerCurve (i); }
-        int revision() { return p.stateRevision.load(); }
-    };
-}
+        makeEvenLayer (p, 1, 4);
+        p.setCurveEnabled (1, true);
+        p.addCurvePoint (1, 0.6f, 0.4f);
+        p.setStepOffset (1, 2, 0.1f);
+    }
+    LayerPolygon layer (int i = 1) { return p.getLayerPolygon (i); }
+    LayerCurve curve (int i = 1) { return p.getLayerCurve (i); }
+    int revision() { return p.stateRevision.load(); }
+};
+} // namespace
 
 TEST_F (Edits, ValuesAreClamped)
 {
-    struct Case { const char* what; Edit edit; std::function<float (Edits&)> read; float expected; };
+    struct Case
+    {
+        const char* what;
+        Edit edit;
+        std::function<float (Edits&)> read;
+        float expected;
+    };
     const Case cases[] = {
         { "channel 0", [] (auto& q) { q.setLayerChannel (1, 0); }, [] (auto& t) { return (float) t.layer().channel; }, 1 },
         { "channel 17", [] (auto& q) { q.setLayerChannel (1, 17); }, [] (auto& t) { return (float) t.layer().channel; }, 16 },
@@ -58,7 +68,8 @@ TEST_F (Edits, ValuesAreClamped)
         { "level 2", [] (auto& q) { q.setStepLevel (1, 0, 2.0f); }, [] (auto& t) { return t.layer().steps[0].level; }, 1.0f },
         { "step gate 5", [] (auto& q) { q.setStepGate (1, 0, 5.0f); }, [] (auto& t) { return t.layer().steps[0].gateOverride; }, 4.0f },
         { "step gate -1", [] (auto& q) { q.setStepGate (1, 0, -1.0f); }, [] (auto& t) { return t.layer().steps[0].gateOverride; }, 0.0f },
-        { "step velocity as a byte", [] (auto& q) { q.setStepVelocity (1, 0, 300); }, [] (auto& t) { return (float) t.layer().steps[0].velocityOverride; }, 44 },
+        { "step velocity as a byte", [] (auto& q) { q.setStepVelocity (1, 0, 300); }, [] (auto& t) { return (float) t.layer().steps[0].velocityOverride; },
+          44 },
         { "step jitter", [] (auto& q) { q.setStepJitter (1, 0, 0.9f); }, [] (auto& t) { return t.layer().steps[0].jitter; }, 0.5f },
         { "step probability 1.5", [] (auto& q) { q.setStepProbability (1, 0, 1.5f); }, [] (auto& t) { return t.layer().steps[0].prob; }, 1.0f },
         { "step probability -1", [] (auto& q) { q.setStepProbability (1, 0, -1.0f); }, [] (auto& t) { return t.layer().steps[0].prob; }, 0.0f },
@@ -69,7 +80,8 @@ TEST_F (Edits, ValuesAreClamped)
         { "multiplier 20", [] (auto& q) { q.setCustomMultiplier (20.0f); }, [] (auto& t) { return t.p.getCustomMultiplier(); }, 16.0f },
         { "curve range minimum", [] (auto& q) { q.setCurveRange (1, -1.0f, 0.2f); }, [] (auto& t) { return t.curve().rangeMin; }, 0.0f },
         { "curve range maximum", [] (auto& q) { q.setCurveRange (1, 0.8f, 2.0f); }, [] (auto& t) { return t.curve().rangeMax; }, 1.0f },
-        { "curve range may be reversed", [] (auto& q) { q.setCurveRange (1, 0.8f, 0.2f); }, [] (auto& t) { return t.curve().rangeMin - t.curve().rangeMax; }, 0.6f },
+        { "curve range may be reversed", [] (auto& q) { q.setCurveRange (1, 0.8f, 0.2f); }, [] (auto& t) { return t.curve().rangeMin - t.curve().rangeMax; },
+          0.6f },
         { "output channel 127", [] (auto& q) { q.setCurveOutputChannel (1, 127); }, [] (auto& t) { return (float) t.curve().outputChannel; }, 127 },
         { "output channel 128", [] (auto& q) { q.setCurveOutputChannel (1, 128); }, [] (auto& t) { return (float) t.curve().outputChannel; }, 255 },
         { "output channel -1", [] (auto& q) { q.setCurveOutputChannel (1, -1); }, [] (auto& t) { return (float) t.curve().outputChannel; }, 255 },
@@ -142,7 +154,7 @@ TEST_F (Edits, QuantizingWithoutAUsableGridChangesNothing)
         p.quantizeStepPhases (1, grid);
         EXPECT_EQ (ModelCopy (p).differencesFrom (before), "") << grid;
     }
-    p.quantizeStepPhases (1, 1e-6f);   // the finest grid there is still applies
+    p.quantizeStepPhases (1, 1e-6f); // the finest grid there is still applies
     EXPECT_NEAR (layer().steps[1].phase, 0.3f, 1e-6f);
     p.quantizeStepPhases (1, 0.5f);
     EXPECT_EQ (layer().steps[1].phase, 0.5f);
@@ -150,7 +162,12 @@ TEST_F (Edits, QuantizingWithoutAUsableGridChangesNothing)
 
 TEST_F (Edits, RevisionRules)
 {
-    struct Case { const char* name; Edit edit; int delta; };
+    struct Case
+    {
+        const char* name;
+        Edit edit;
+        int delta;
+    };
     const Case cases[] = {
         { "setLayerMute", [] (auto& q) { q.setLayerMute (1, true); }, 1 },
         { "setLayerSolo", [] (auto& q) { q.setLayerSolo (1, true); }, 1 },
@@ -191,7 +208,7 @@ TEST_F (Edits, RevisionRules)
         KstrProcessor fresh;
         makeEvenLayer (fresh, 1, 4);
         fresh.addCurvePoint (1, 0.6f, 0.4f);
-        fresh.setCurveEnabled (1, true);   // points: linked 0, .25, .5, free .6, linked .75
+        fresh.setCurveEnabled (1, true); // points: linked 0, .25, .5, free .6, linked .75
         const int before = fresh.stateRevision.load();
         c.edit (fresh);
         EXPECT_EQ (fresh.stateRevision.load() - before, c.delta) << c.name;
@@ -203,24 +220,54 @@ TEST_F (Edits, BadLayerIndicesChangeNothingAndGetDefaults)
     for (int bad : { -1, 8, 1000, std::numeric_limits<int>::min() })
     {
         const ModelCopy before (p);
-        p.setLayerMute (bad, true);        p.setLayerSolo (bad, true);       p.setLayerNote (bad, 1);
-        p.setLayerChannel (bad, 2);        p.setLayerVelocity (bad, 3);      p.setLayerGate (bad, 0.2f);
-        p.setLayerJitter (bad, 0.2f);      p.setLayerName (bad, "x");        p.setLayerColour (bad, 5);
-        p.setLayerRotation (bad, 0.1f);    p.setLayerPulses (bad, 2);        p.setLayerStepCount (bad, 7);
-        p.setRepulsor (bad, 0.5f);         p.shuffleLayerPattern (bad);      p.setLayerLocked (bad, true);
-        p.resetLevels (bad);               p.setStepActive (bad, 0, false);  p.setStepPosition (bad, 0, 0.4f);
-        p.setStepOffset (bad, 0, 0.1f);    p.resetStep (bad, 0);             p.setStepLevel (bad, 0, 0.5f);
-        p.setStepGate (bad, 0, 0.5f);      p.setStepVelocity (bad, 0, 9);    p.setStepJitter (bad, 0, 0.1f);
-        p.setStepProbability (bad, 0, 0.1f); p.quantizeStepPhases (bad, 0.25f);
-        p.setCurveEnabled (bad, true);     p.setCurveSmoothLoop (bad, true); p.setCurveStyle (bad, 1);
-        p.setCurveInvert (bad, true);      p.setCurveRange (bad, 0.1f, 0.2f); p.setCurveOutputChannel (bad, 3);
+        p.setLayerMute (bad, true);
+        p.setLayerSolo (bad, true);
+        p.setLayerNote (bad, 1);
+        p.setLayerChannel (bad, 2);
+        p.setLayerVelocity (bad, 3);
+        p.setLayerGate (bad, 0.2f);
+        p.setLayerJitter (bad, 0.2f);
+        p.setLayerName (bad, "x");
+        p.setLayerColour (bad, 5);
+        p.setLayerRotation (bad, 0.1f);
+        p.setLayerPulses (bad, 2);
+        p.setLayerStepCount (bad, 7);
+        p.setRepulsor (bad, 0.5f);
+        p.shuffleLayerPattern (bad);
+        p.setLayerLocked (bad, true);
+        p.resetLevels (bad);
+        p.setStepActive (bad, 0, false);
+        p.setStepPosition (bad, 0, 0.4f);
+        p.setStepOffset (bad, 0, 0.1f);
+        p.resetStep (bad, 0);
+        p.setStepLevel (bad, 0, 0.5f);
+        p.setStepGate (bad, 0, 0.5f);
+        p.setStepVelocity (bad, 0, 9);
+        p.setStepJitter (bad, 0, 0.1f);
+        p.setStepProbability (bad, 0, 0.1f);
+        p.quantizeStepPhases (bad, 0.25f);
+        p.setCurveEnabled (bad, true);
+        p.setCurveSmoothLoop (bad, true);
+        p.setCurveStyle (bad, 1);
+        p.setCurveInvert (bad, true);
+        p.setCurveRange (bad, 0.1f, 0.2f);
+        p.setCurveOutputChannel (bad, 3);
         EXPECT_EQ (p.addCurvePoint (bad, 0.5f, 0.5f), -1);
-        p.removeCurvePoint (bad, 0);       p.setCurvePoint (bad, 0, 0.1f, 0.1f);
-        p.setCurvePointTension (bad, 0, 1.0f); p.sortCurvePoints (bad);
-        p.setPhaseScatter (bad, 0.5f);     p.reseedPhaseScatter (bad);       p.setVelocityScatter (bad, 0.5f);
-        p.reseedVelocityScatter (bad);     p.setGateScatter (bad, 0.5f);     p.reseedGateScatter (bad);
-        p.setProbabilityScatter (bad, 0.5f); p.reseedProbabilityScatter (bad);
-        p.applyVelocityScatter (bad);      p.applyGateScatter (bad);         p.applyProbabilityScatter (bad);
+        p.removeCurvePoint (bad, 0);
+        p.setCurvePoint (bad, 0, 0.1f, 0.1f);
+        p.setCurvePointTension (bad, 0, 1.0f);
+        p.sortCurvePoints (bad);
+        p.setPhaseScatter (bad, 0.5f);
+        p.reseedPhaseScatter (bad);
+        p.setVelocityScatter (bad, 0.5f);
+        p.reseedVelocityScatter (bad);
+        p.setGateScatter (bad, 0.5f);
+        p.reseedGateScatter (bad);
+        p.setProbabilityScatter (bad, 0.5f);
+        p.reseedProbabilityScatter (bad);
+        p.applyVelocityScatter (bad);
+        p.applyGateScatter (bad);
+        p.applyProbabilityScatter (bad);
         p.applyPhaseScatter (bad);
         EXPECT_EQ (ModelCopy (p).differencesFrom (before), "") << bad;
 
@@ -236,9 +283,9 @@ TEST_F (Edits, BadLayerIndicesChangeNothingAndGetDefaults)
         EXPECT_FALSE (p.getCurveSmoothLoop (bad));
         EXPECT_FALSE (p.hasLayerFired (bad));
         EXPECT_EQ (p.getLayerName (bad), juce::String());
-        for (float value : { (float) p.getLayerColour (bad), p.getLayerRotation (bad), p.getCurveOutput (bad),
-                             p.getLayerPhase (bad), p.getDistanceToNextHit (bad), p.getPhaseScatter (bad),
-                             p.getVelocityScatter (bad), p.getGateScatter (bad), p.getProbabilityScatter (bad) })
+        for (float value :
+             { (float) p.getLayerColour (bad), p.getLayerRotation (bad), p.getCurveOutput (bad), p.getLayerPhase (bad), p.getDistanceToNextHit (bad),
+               p.getPhaseScatter (bad), p.getVelocityScatter (bad), p.getGateScatter (bad), p.getProbabilityScatter (bad) })
             EXPECT_EQ (value, 0.0f) << bad;
     }
 }
@@ -275,7 +322,7 @@ TEST_F (Edits, StepEditsKeepTheCurveLinked)
     // Layer 1's curve: linked points at 0, .25, .6 (step 2, offset .1), .75, and a free point at .6.
     p.setStepOffset (1, 0, 0.3f);
     auto c = curve();
-    EXPECT_EQ (c.points[1].vertexIndex, 0);   // re-sorted after 0.25
+    EXPECT_EQ (c.points[1].vertexIndex, 0); // re-sorted after 0.25
     EXPECT_NEAR (c.points[1].x, 0.3f, 1e-6f);
 
     p.setStepLevel (1, 3, 0.2f);
@@ -292,7 +339,7 @@ TEST_F (Edits, StepEditsKeepTheCurveLinked)
     c = curve();
     EXPECT_NEAR (c.points[c.count - 1].x, 0.85f, 1e-6f);
 
-    p.resetStep (1, 0);   // back to phase 0, offset 0, level 1; re-linked
+    p.resetStep (1, 0); // back to phase 0, offset 0, level 1; re-linked
     c = curve();
     EXPECT_NEAR (c.points[0].x, 0.1f, 1e-6f);
     EXPECT_EQ (c.points[0].vertexIndex, 0);
@@ -309,21 +356,21 @@ TEST_F (Edits, StepEditsKeepTheCurveLinked)
 TEST_F (Edits, ResetStepUsesTheEuclideanFlag)
 {
     p.setLayerStepCount (1, 8);
-    p.setLayerPulses (1, 3);   // onsets 2, 5, 7
+    p.setLayerPulses (1, 3); // onsets 2, 5, 7
     p.setStepActive (1, 2, false);
     p.setStepProbability (1, 2, 0.1f);
     p.setStepVelocity (1, 2, 90);
     p.setStepPosition (1, 2, 0.9f);
     p.setLayerPulses (1, 3);
-    p.setStepActive (1, 2, false);   // pulses now 2: resetStep uses the stored value
+    p.setStepActive (1, 2, false); // pulses now 2: resetStep uses the stored value
     p.resetStep (1, 2);
     const auto s = layer().steps[2];
-    EXPECT_EQ (s.active, 0);   // step 2 of 8 with 2 pulses is off
+    EXPECT_EQ (s.active, 0); // step 2 of 8 with 2 pulses is off
     EXPECT_EQ (s.phase, 0.25f);
     EXPECT_EQ (s.prob, 1.0f);
     EXPECT_EQ (s.velocityOverride, 0);
     p.resetStep (1, 3);
-    EXPECT_EQ (layer().steps[3].active, 1);   // step 3 of 8 with 2 pulses is on
+    EXPECT_EQ (layer().steps[3].active, 1); // step 3 of 8 with 2 pulses is on
 }
 
 TEST_F (Edits, CurvePointEdits)
@@ -344,14 +391,14 @@ TEST_F (Edits, CurvePointEdits)
             freeIndex = i;
     ASSERT_GE (freeIndex, 0);
 
-    p.setCurvePoint (1, freeIndex, 1.05f, 3.0f);   // folded and clamped, not re-sorted
+    p.setCurvePoint (1, freeIndex, 1.05f, 3.0f); // folded and clamped, not re-sorted
     c = curve();
     EXPECT_NEAR (c.points[freeIndex].x, 0.05f, 1e-6f);
     EXPECT_EQ (c.points[freeIndex].y, 1.0f);
     p.sortCurvePoints (1);
     EXPECT_EQ (curve().points[1].linked, 0);
 
-    p.setCurvePoint (1, 0, 0.9f, 0.9f);            // linked: unchanged
+    p.setCurvePoint (1, 0, 0.9f, 0.9f); // linked: unchanged
     EXPECT_EQ (curve().points[0].x, 0.0f);
     p.removeCurvePoint (1, 0);
     EXPECT_EQ (curve().count, 5);
@@ -369,8 +416,7 @@ TEST_F (Edits, CurvePointEdits)
     c = curve();
     EXPECT_EQ (c.count, 4);
     for (int i = 0; i < c.count; ++i)
-        EXPECT_EQ (std::make_tuple (c.points[i].linked, c.points[i].y, c.points[i].tension),
-                   std::make_tuple ((uint8_t) 1, 1.0f, 0.0f));
+        EXPECT_EQ (std::make_tuple (c.points[i].linked, c.points[i].y, c.points[i].tension), std::make_tuple ((uint8_t) 1, 1.0f, 0.0f));
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ (layer().steps[k].level, 1.0f);
 }

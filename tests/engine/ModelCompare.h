@@ -60,9 +60,8 @@ struct ModelCopy
             curves[i] = p.getLayerCurve (i);
             names[i] = p.getLayerName (i);
             colours[i] = p.getLayerColour (i);
-            for (float v : { p.repulsor[i].load(), (float) p.locked[i].load(), p.phSc[i].load(), p.velSc[i].load(),
-                             p.gtSc[i].load(), p.prSc[i].load(), (float) p.phSd[i].load(), (float) p.velSd[i].load(),
-                             (float) p.gtSd[i].load(), (float) p.prSd[i].load() })
+            for (float v : { p.repulsor[i].load(), (float) p.locked[i].load(), p.phSc[i].load(), p.velSc[i].load(), p.gtSc[i].load(), p.prSc[i].load(),
+                             (float) p.phSd[i].load(), (float) p.velSd[i].load(), (float) p.gtSd[i].load(), (float) p.prSd[i].load() })
                 perLayerValues.push_back (v);
         }
         perLayerValues.push_back ((float) p.seqMode.load());
@@ -77,12 +76,17 @@ struct ModelCopy
         std::string out;
         for (int i = 0; i < numLayers; ++i)
         {
-            if (! sameLayer (layers[i], o.layers[i])) out += " layer" + std::to_string (i);
-            if (! sameCurve (curves[i], o.curves[i])) out += " curve" + std::to_string (i);
-            if (names[i] != o.names[i] || colours[i] != o.colours[i]) out += " label" + std::to_string (i);
+            if (! sameLayer (layers[i], o.layers[i]))
+                out += " layer" + std::to_string (i);
+            if (! sameCurve (curves[i], o.curves[i]))
+                out += " curve" + std::to_string (i);
+            if (names[i] != o.names[i] || colours[i] != o.colours[i])
+                out += " label" + std::to_string (i);
         }
-        if (perLayerValues != o.perLayerValues) out += " settings";
-        if (revision != o.revision) out += " revision";
+        if (perLayerValues != o.perLayerValues)
+            out += " settings";
+        if (revision != o.revision)
+            out += " revision";
         return out;
     }
 };

@@ -10,33 +10,33 @@ using Kstr::Testing::makeEvenLayer;
 
 namespace
 {
-    std::vector<int> onsetsOf (const bool* cells, int len)
-    {
-        std::vector<int> out;
-        for (int k = 0; k < len; ++k)
-            if (cells[k])
-                out.push_back (k);
-        return out;
-    }
-
-    std::vector<int> activeStepsOf (const LayerPolygon& layer)
-    {
-        std::vector<int> out;
-        for (int k = 0; k < layer.count; ++k)
-            if (layer.steps[k].active != 0)
-                out.push_back (k);
-        return out;
-    }
-
-    std::vector<int> repelled (int len, int pulses, std::initializer_list<int> gridOn, float amount, bool withGrid = true)
-    {
-        bool grid[maxSteps] {}, out[maxSteps] {};
-        for (int c : gridOn)
-            grid[c] = true;
-        makeRepelledEuclidPattern (out, len, pulses, withGrid ? grid : nullptr, amount);
-        return onsetsOf (out, len);
-    }
+std::vector<int> onsetsOf (const bool* cells, int len)
+{
+    std::vector<int> out;
+    for (int k = 0; k < len; ++k)
+        if (cells[k])
+            out.push_back (k);
+    return out;
 }
+
+std::vector<int> activeStepsOf (const LayerPolygon& layer)
+{
+    std::vector<int> out;
+    for (int k = 0; k < layer.count; ++k)
+        if (layer.steps[k].active != 0)
+            out.push_back (k);
+    return out;
+}
+
+std::vector<int> repelled (int len, int pulses, std::initializer_list<int> gridOn, float amount, bool withGrid = true)
+{
+    bool grid[maxSteps] {}, out[maxSteps] {};
+    for (int c : gridOn)
+        grid[c] = true;
+    makeRepelledEuclidPattern (out, len, pulses, withGrid ? grid : nullptr, amount);
+    return onsetsOf (out, len);
+}
+} // namespace
 
 TEST (RhythmDistribution, EuclideanFlag)
 {
@@ -51,7 +51,11 @@ TEST (RhythmDistribution, EuclideanFlag)
 
 TEST (RhythmDistribution, RepelledPattern)
 {
-    struct Case { const char* what; std::vector<int> actual, expected; };
+    struct Case
+    {
+        const char* what;
+        std::vector<int> actual, expected;
+    };
     const Case cases[] = {
         // One onset over four cells against a grid with cell 0 on: rotations 0, 2 and 3
         // score 1 with distance sums 1, 1 and 2, so rotation 3 is best.
@@ -82,17 +86,17 @@ TEST (RhythmDistribution, OtherLayersOnGridUseStepIndices)
     for (auto& l : layers)
         l.rebuildSteps (1, 0);
     layers[2].rebuildSteps (3, 3);
-    layers[2].rotation = 0.3f;          // ignored: the cell comes from the index
+    layers[2].rotation = 0.3f; // ignored: the cell comes from the index
     layers[2].steps[1].offset = 0.2f;
-    layers[5].rebuildSteps (8, 1);      // onset at step 7
-    layers[6].rebuildSteps (4, 4);      // the own layer does not count
+    layers[5].rebuildSteps (8, 1); // onset at step 7
+    layers[6].rebuildSteps (4, 4); // the own layer does not count
 
     bool grid[8];
     std::fill (std::begin (grid), std::end (grid), true);
     markOtherLayersOnGrid (layers, 6, 8, grid);
     EXPECT_EQ (onsetsOf (grid, 8), (std::vector<int> { 0, 3, 5, 7 }));
 
-    bool small[4];   // step 7 of 8 lands on 7/8 x 4 + 0.5 = 4, which wraps to cell 0
+    bool small[4]; // step 7 of 8 lands on 7/8 x 4 + 0.5 = 4, which wraps to cell 0
     markOtherLayersOnGrid (layers, 6, 4, small);
     EXPECT_EQ (onsetsOf (small, 4), (std::vector<int> { 0, 1, 3 }));
 }
@@ -125,7 +129,7 @@ TEST_F (PatternWork, RepulsorMovesTheOnsetByTheShareOfTheBestRotation)
         EXPECT_EQ (activeStepsOf (layer (1)), (std::vector<int> { onset })) << amount;
         EXPECT_EQ (p.getRepulsor (1), std::min (amount, 1.0f));
     }
-    EXPECT_EQ (activeStepsOf (layer (0)), (std::vector<int> { 0 }));   // the others are not re-repelled
+    EXPECT_EQ (activeStepsOf (layer (0)), (std::vector<int> { 0 })); // the others are not re-repelled
 }
 
 TEST_F (PatternWork, RepulsorRespreadsPhasesAndRelinksTheCurve)
@@ -156,16 +160,16 @@ TEST_F (PatternWork, PulsesRepelTheLayerAndThenTheOthers)
     p.repulsor[3] = 0.0005f;
 
     p.setLayerStepCount (1, 4);
-    p.setRepulsor (1, 1.0f);   // grid of the others on four cells: 0, 1, 3
+    p.setRepulsor (1, 1.0f); // grid of the others on four cells: 0, 1, 3
     EXPECT_EQ (activeStepsOf (layer (1)), (std::vector<int> { 2 }));
 
-    p.setStepActive (0, 1, false);   // grid becomes 0, 3: rotations 2 and 3 tie, 2 wins
+    p.setStepActive (0, 1, false); // grid becomes 0, 3: rotations 2 and 3 tie, 2 wins
     EXPECT_EQ (layer (0).pulses, 2);
     EXPECT_EQ (activeStepsOf (layer (1)), (std::vector<int> { 1 }));
     for (int i : { 2, 3 })
         EXPECT_EQ (activeStepsOf (layer (i)), (std::vector<int> { 0, 7 })) << i;
 
-    p.setLayerPulses (0, 9);   // clamped to the count; layer 1 is repelled from 0, 1, 3 again
+    p.setLayerPulses (0, 9); // clamped to the count; layer 1 is repelled from 0, 1, 3 again
     EXPECT_EQ (layer (0).pulses, 3);
     EXPECT_EQ (activeStepsOf (layer (0)), (std::vector<int> { 0, 1, 2 }));
     EXPECT_EQ (activeStepsOf (layer (1)), (std::vector<int> { 2 }));
@@ -194,7 +198,7 @@ TEST_F (PatternWork, StepCountRebuildsAndClamps)
     EXPECT_EQ (layer (0).pulses, 6);
     EXPECT_EQ (activeStepsOf (layer (0)).size(), 6u);
 
-    p.setLayerStepCount (0, 3);   // pulses follow the smaller count
+    p.setLayerStepCount (0, 3); // pulses follow the smaller count
     EXPECT_EQ (layer (0).pulses, 3);
 
     for (int n : { 0, -7 })
@@ -210,10 +214,10 @@ TEST_F (PatternWork, StepCountRebuildsAndClamps)
 TEST_F (PatternWork, StepCountRelinksTheCurveAndRepelsFullyInPolymeter)
 {
     setUpRepulsorExample();
-    p.setSeqMode (1);                       // one pulse each, repelled fully
-    p.setStepActive (0, 1, false);          // back to layer 0 = step 0 only
+    p.setSeqMode (1);              // one pulse each, repelled fully
+    p.setStepActive (0, 1, false); // back to layer 0 = step 0 only
     p.setStepActive (0, 0, true);
-    p.setLayerStepCount (1, 4);             // repulsor 0, but polymeter repels with 1.0
+    p.setLayerStepCount (1, 4); // repulsor 0, but polymeter repels with 1.0
     EXPECT_EQ (activeStepsOf (layer (1)), (std::vector<int> { 2 }));
 
     const auto curve = p.getLayerCurve (1); // re-linked even though the curve is disabled
@@ -237,7 +241,7 @@ TEST_F (PatternWork, ShuffleKeepsTheNumberOfOnsets)
     EXPECT_TRUE (changed);
 
     p.setCurveEnabled (0, true);
-    p.setStepPosition (0, 1, 0.99f);   // moves the step without re-linking
+    p.setStepPosition (0, 1, 0.99f); // moves the step without re-linking
     p.shuffleLayerPattern (0);
     const auto curve = p.getLayerCurve (0);
     EXPECT_EQ (curve.points[curve.count - 1].x, 0.99f);
@@ -265,7 +269,7 @@ TEST_F (PatternWork, SeqModeRebuildsPatterns)
     EXPECT_EQ (activeStepsOf (layer (1)).size(), 3u);
 
     p.setSeqMode (0);
-    EXPECT_EQ (activeStepsOf (layer (1)).size(), 8u);   // every step on, pulses kept
+    EXPECT_EQ (activeStepsOf (layer (1)).size(), 8u); // every step on, pulses kept
     EXPECT_EQ (layer (1).pulses, 3);
     p.setSeqMode (1);
     EXPECT_EQ (activeStepsOf (layer (1)).size(), 3u);

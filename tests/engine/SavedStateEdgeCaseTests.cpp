@@ -9,42 +9,45 @@ using namespace Kstr::StateTest;
 
 namespace
 {
-    juce::MemoryBlock blobOf (const juce::String& xmlText) { return toBlob (*juce::parseXML (xmlText)); }
-
-    /** The blob form around text that need not parse (the framework's writer only takes elements). */
-    juce::MemoryBlock rawBlob (const juce::String& text)
-    {
-        juce::MemoryOutputStream out;
-        out.writeInt (0x21324356);
-        out.writeInt ((int) text.getNumBytesAsUTF8());
-        out << text;
-        out.writeByte (0);
-        return out.getMemoryBlock();
-    }
-
-    /** A blob around bytes taken as they are, valid UTF-8 or not. */
-    juce::MemoryBlock rawBytesBlob (const std::string& bytes)
-    {
-        juce::MemoryOutputStream out;
-        out.writeInt (0x21324356);
-        out.writeInt ((int) bytes.size());
-        out.write (bytes.data(), bytes.size());
-        out.writeByte (0);
-        return out.getMemoryBlock();
-    }
-
-    juce::String nested (int depth, const juce::String& inner)
-    {
-        return juce::String::repeatedString ("<a>", depth) + inner + juce::String::repeatedString ("</a>", depth);
-    }
-
-    struct EdgeCase
-    {
-        const char* name;
-        std::function<juce::MemoryBlock()> blob;
-        std::function<void (KstrProcessor&)> check;   // empty: the saved state must not change
-    };
+juce::MemoryBlock blobOf (const juce::String& xmlText)
+{
+    return toBlob (*juce::parseXML (xmlText));
 }
+
+/** The blob form around text that need not parse (the framework's writer only takes elements). */
+juce::MemoryBlock rawBlob (const juce::String& text)
+{
+    juce::MemoryOutputStream out;
+    out.writeInt (0x21324356);
+    out.writeInt ((int) text.getNumBytesAsUTF8());
+    out << text;
+    out.writeByte (0);
+    return out.getMemoryBlock();
+}
+
+/** A blob around bytes taken as they are, valid UTF-8 or not. */
+juce::MemoryBlock rawBytesBlob (const std::string& bytes)
+{
+    juce::MemoryOutputStream out;
+    out.writeInt (0x21324356);
+    out.writeInt ((int) bytes.size());
+    out.write (bytes.data(), bytes.size());
+    out.writeByte (0);
+    return out.getMemoryBlock();
+}
+
+juce::String nested (int depth, const juce::String& inner)
+{
+    return juce::String::repeatedString ("<a>", depth) + inner + juce::String::repeatedString ("</a>", depth);
+}
+
+struct EdgeCase
+{
+    const char* name;
+    std::function<juce::MemoryBlock()> blob;
+    std::function<void (KstrProcessor&)> check; // empty: the saved state must not change
+};
+} // namespace
 
 TEST (SavedStateEdgeCases, BlobsAndDocuments)
 {
@@ -52,44 +55,76 @@ TEST (SavedStateEdgeCases, BlobsAndDocuments)
     const auto changesLayer0 = "<KESTRUNE stateVersion=\"4\" customMult=\"3\"><layer i=\"0\" cnt=\"9\"/></KESTRUNE>";
 
     const EdgeCase cases[] = {
-        { "8-byte blob", [&] { juce::MemoryBlock b (rich); b.setSize (8); return b; }, {} },
-        { "other magic", [&] { juce::MemoryBlock b (rich); b[0] = 'W'; return b; }, {} },
-        { "length field 0", [&] { juce::MemoryBlock b (rich); b.copyFrom ("\0\0\0\0", 4, 4); return b; }, {} },
-        { "negative length field", [&] { juce::MemoryBlock b (rich); b.copyFrom ("\0\0\0\x80", 4, 4); return b; }, {} },
+        { "8-byte blob",
+          [&]
+          {
+              juce::MemoryBlock b (rich);
+              b.setSize (8);
+              return b;
+          },
+          {} },
+        { "other magic",
+          [&]
+          {
+              juce::MemoryBlock b (rich);
+              b[0] = 'W';
+              return b;
+          },
+          {} },
+        { "length field 0",
+          [&]
+          {
+              juce::MemoryBlock b (rich);
+              b.copyFrom ("\0\0\0\0", 4, 4);
+              return b;
+          },
+          {} },
+        { "negative length field",
+          [&]
+          {
+              juce::MemoryBlock b (rich);
+              b.copyFrom ("\0\0\0\x80", 4, 4);
+              return b;
+          },
+          {} },
         { "no XML", [] { return rawBlob ("not a document"); }, {} },
         { "nested deeper than a state", [=] { return rawBlob (nested (200, changesLayer0)); }, {} },
-        { "document type with an entity",
-          [] { return rawBlob ("<!DOCTYPE K [<!ENTITY e \"<layer i='0' cnt='9'/>\">]><KESTRUNE>&e;</KESTRUNE>"); }, {} },
+        { "document type with an entity", [] { return rawBlob ("<!DOCTYPE K [<!ENTITY e \"<layer i='0' cnt='9'/>\">]><KESTRUNE>&e;</KESTRUNE>"); }, {} },
         { "markup inside a quoted value", [] { return rawBlob ("<KESTRUNE customMult=\"<a>\"/>"); }, {} },
         { "entity of another form", [] { return rawBlob ("<KESTRUNE>&e;<layer i=\"0\" cnt=\"9\"/></KESTRUNE>"); }, {} },
-        { "malformed UTF-8 in a name",
-          [] { return rawBytesBlob ("<KESTRUNE><layer i=\"0\" cnt=\"9\" name=\"\xc3(\"/></KESTRUNE>"); }, {} },
+        { "malformed UTF-8 in a name", [] { return rawBytesBlob ("<KESTRUNE><layer i=\"0\" cnt=\"9\" name=\"\xc3(\"/></KESTRUNE>"); }, {} },
         { "a lead byte at the very end", [] { return rawBytesBlob ("<KESTRUNE><layer i=\"0\" cnt=\"9\"/></KESTRUNE\xf0"); }, {} },
 
         { "length field larger than the data",
-          [=] { auto b = blobOf (changesLayer0); b.copyFrom ("\xff\xff\x00\x00", 4, 4); return b; },
+          [=]
+          {
+              auto b = blobOf (changesLayer0);
+              b.copyFrom ("\xff\xff\x00\x00", 4, 4);
+              return b;
+          },
           [] (KstrProcessor& p) { EXPECT_EQ (layerOf (p, 0).count, 9); } },
         { "character references and predefined entities",
           [] { return blobOf ("<KESTRUNE><layer i=\"0\" name=\"a&amp;b&#233;&lt;&quot;&apos;\"/></KESTRUNE>"); },
           [] (KstrProcessor& p) { EXPECT_EQ (KstrProcessorAccess::labels (p)[0].name, utf8 ("a&b\xc3\xa9<\"'")); } },
         { "layers 8, -1 and one without an index are skipped",
-          [] { return blobOf ("<KESTRUNE><layer i=\"8\" cnt=\"9\"/><layer i=\"-1\" cnt=\"9\"/><layer cnt=\"9\"/>"
-                              "<layer i=\"4294967296\" cnt=\"9\"/></KESTRUNE>"); },
+          []
+          {
+              return blobOf ("<KESTRUNE><layer i=\"8\" cnt=\"9\"/><layer i=\"-1\" cnt=\"9\"/><layer cnt=\"9\"/>"
+                             "<layer i=\"4294967296\" cnt=\"9\"/></KESTRUNE>");
+          },
           [] (KstrProcessor& p)
           {
               const int richCounts[] = { 5, 8, 13, 16, 3, 64, 7, 12 };
               for (int L = 0; L < numLayers; ++L)
                   EXPECT_EQ (layerOf (p, L).count, richCounts[L]) << L;
           } },
-        { "stateVersion 1 with cnt 16",
-          [] { return blobOf ("<KESTRUNE stateVersion=\"1\"><layer i=\"2\" cnt=\"16\"><v p=\"0.5\"/></layer></KESTRUNE>"); },
+        { "stateVersion 1 with cnt 16", [] { return blobOf ("<KESTRUNE stateVersion=\"1\"><layer i=\"2\" cnt=\"16\"><v p=\"0.5\"/></layer></KESTRUNE>"); },
           [] (KstrProcessor& p)
           {
               EXPECT_EQ (layerOf (p, 2).count, 1);
               EXPECT_EQ (layerOf (p, 2).steps[0].phase, 0.0f);
           } },
-        { "cnt 100 and pulses 0",
-          [] { return blobOf ("<KESTRUNE stateVersion=\"4\"><layer i=\"3\" cnt=\"100\" pulses=\"0\"/></KESTRUNE>"); },
+        { "cnt 100 and pulses 0", [] { return blobOf ("<KESTRUNE stateVersion=\"4\"><layer i=\"3\" cnt=\"100\" pulses=\"0\"/></KESTRUNE>"); },
           [] (KstrProcessor& p)
           {
               EXPECT_EQ (layerOf (p, 3).count, 64);
@@ -102,8 +137,7 @@ TEST (SavedStateEdgeCases, BlobsAndDocuments)
               juce::String points;
               for (int i = 0; i < 120; ++i)
                   points << "<p ph=\"" << juce::String (i / 120.0) << "\"/>";
-              return blobOf ("<KESTRUNE><layer i=\"1\"><curve style=\"9\" outCh=\"300\">" + points
-                             + "</curve></layer></KESTRUNE>");
+              return blobOf ("<KESTRUNE><layer i=\"1\"><curve style=\"9\" outCh=\"300\">" + points + "</curve></layer></KESTRUNE>");
           },
           [] (KstrProcessor& p)
           {
@@ -117,11 +151,14 @@ TEST (SavedStateEdgeCases, BlobsAndDocuments)
           [] { return blobOf ("<KESTRUNE stateVersion=\"4\"><layer i=\"1\" cnt=\"9\"/><layer i=\"1\" cnt=\"11\"/></KESTRUNE>"); },
           [] (KstrProcessor& p) { EXPECT_EQ (layerOf (p, 1).count, 11); } },
         { "another root tag restores the layers but not the host parameter",
-          [] { return blobOf ("<Other customMult=\"3\"><PARAM id=\"cycle_mult\" value=\"0\"/>"
-                              "<layer i=\"2\" cnt=\"9\"/></Other>"); },
+          []
+          {
+              return blobOf ("<Other customMult=\"3\"><PARAM id=\"cycle_mult\" value=\"0\"/>"
+                             "<layer i=\"2\" cnt=\"9\"/></Other>");
+          },
           [] (KstrProcessor& p)
           {
-              EXPECT_EQ (layerOf (p, 2).count, 1);   // no stateVersion on the root: one step
+              EXPECT_EQ (layerOf (p, 2).count, 1); // no stateVersion on the root: one step
               EXPECT_EQ (cycleIndex (p), 3);
               EXPECT_FLOAT_EQ (p.customMult.load(), 3.0f);
               EXPECT_EQ (p.swing.load(), 0.0f);
@@ -145,48 +182,56 @@ TEST (SavedStateEdgeCases, BlobsAndDocuments)
 
 namespace
 {
-    enum class Place { none, root, param, layer, step, curve, point };
+enum class Place
+{
+    none,
+    root,
+    param,
+    layer,
+    step,
+    curve,
+    point
+};
 
-    struct ClampCase
+struct ClampCase
+{
+    Place place;
+    const char* attribute;
+    std::string text;
+    std::function<double (KstrProcessor&)> field;
+    double expected;
+};
+
+/** A document with one attribute set in its place: on the root, the cycle-length
+    parameter, layer 0, its first step, its curve or the curve's first point. */
+juce::MemoryBlock documentWith (Place place, const char* attribute, const char* text)
+{
+    auto element = [&] (Place where, const char* tag, juce::StringPairArray attributes)
     {
-        Place place;
-        const char* attribute;
-        std::string text;
-        std::function<double (KstrProcessor&)> field;
-        double expected;
+        if (place == where)
+            attributes.set (attribute, text);
+        juce::String e ("<" + juce::String (tag));
+        for (auto& key : attributes.getAllKeys())
+            e << " " << key << "=\"" << attributes[key] << "\"";
+        return e;
+    };
+    auto pairs = [] (std::initializer_list<std::pair<const char*, const char*>> list)
+    {
+        juce::StringPairArray a;
+        for (auto& [key, value] : list)
+            a.set (key, value);
+        return a;
     };
 
-    /** A document with one attribute set in its place: on the root, the cycle-length
-        parameter, layer 0, its first step, its curve or the curve's first point. */
-    juce::MemoryBlock documentWith (Place place, const char* attribute, const char* text)
-    {
-        auto element = [&] (Place where, const char* tag, juce::StringPairArray attributes)
-        {
-            if (place == where)
-                attributes.set (attribute, text);
-            juce::String e ("<" + juce::String (tag));
-            for (auto& key : attributes.getAllKeys())
-                e << " " << key << "=\"" << attributes[key] << "\"";
-            return e;
-        };
-        auto pairs = [] (std::initializer_list<std::pair<const char*, const char*>> list)
-        {
-            juce::StringPairArray a;
-            for (auto& [key, value] : list)
-                a.set (key, value);
-            return a;
-        };
-
-        using namespace StateId;
-        return rawBlob (element (Place::root, root, pairs ({ { Root::stateVersion, "4" } })) + ">"
-                        + element (Place::param, param, pairs ({ { Param::id, CycleChoices::parameterId } })) + "/>"
-                        + element (Place::layer, layer, pairs ({ { Layer::index, "0" }, { Layer::count, "2" } })) + ">"
-                        + element (Place::step, step, pairs ({ { Step::phase, "0" } })) + "/>"
-                        + element (Place::none, step, pairs ({ { Step::phase, "0.5" } })) + "/>"
-                        + element (Place::curve, curve, {}) + ">" + element (Place::point, point, {}) + "/>"
-                        + "</" + curve + "></" + layer + "></" + root + ">");
-    }
+    using namespace StateId;
+    return rawBlob (element (Place::root, root, pairs ({ { Root::stateVersion, "4" } })) + ">"
+                    + element (Place::param, param, pairs ({ { Param::id, CycleChoices::parameterId } })) + "/>"
+                    + element (Place::layer, layer, pairs ({ { Layer::index, "0" }, { Layer::count, "2" } })) + ">"
+                    + element (Place::step, step, pairs ({ { Step::phase, "0" } })) + "/>" + element (Place::none, step, pairs ({ { Step::phase, "0.5" } }))
+                    + "/>" + element (Place::curve, curve, {}) + ">" + element (Place::point, point, {}) + "/>" + "</" + curve + "></" + layer + "></" + root
+                    + ">");
 }
+} // namespace
 
 TEST (SavedStateEdgeCases, EveryValueReadIsLimitedToItsRange)
 {
@@ -233,13 +278,13 @@ TEST (SavedStateEdgeCases, EveryValueReadIsLimitedToItsRange)
         { Place::layer, StateId::Layer::gate, "1e30", layer (&LP::gate), 1 },
         { Place::layer, StateId::Layer::gate, "0", layer (&LP::gate), 0.01f },
         { Place::layer, StateId::Layer::gate, "inf", layer (&LP::gate), 0.5 },
-        { Place::layer, StateId::Layer::gate, "1e99999999999", layer (&LP::gate), 0.5 },   // too large: not finite
+        { Place::layer, StateId::Layer::gate, "1e99999999999", layer (&LP::gate), 0.5 }, // too large: not finite
         { Place::layer, StateId::Layer::gate, "-1e99999999999", layer (&LP::gate), 0.5 },
         { Place::layer, StateId::Layer::gate, "1e-99999999999", layer (&LP::gate), 0.01f }, // too small: 0
         { Place::layer, StateId::Layer::gate, " +0.25xyz", layer (&LP::gate), 0.25 },
-        { Place::layer, StateId::Layer::gate, "0." + std::string (400, '0') + "1", layer (&LP::gate), 0.01f },  // too small: 0
-        { Place::layer, StateId::Layer::gate, "1" + std::string (400, '0') + "e-50", layer (&LP::gate), 0.5 },  // too large
-        { Place::step, StateId::Step::phase, "+-0.25", step (&S::phase), 0 },                                        // one sign only
+        { Place::layer, StateId::Layer::gate, "0." + std::string (400, '0') + "1", layer (&LP::gate), 0.01f }, // too small: 0
+        { Place::layer, StateId::Layer::gate, "1" + std::string (400, '0') + "e-50", layer (&LP::gate), 0.5 }, // too large
+        { Place::step, StateId::Step::phase, "+-0.25", step (&S::phase), 0 },                                  // one sign only
         { Place::step, StateId::Step::phase, "-+0.25", step (&S::phase), 0 },
         { Place::layer, StateId::Layer::count, "99999999999999999999", layer (&LP::count), 64 },
         { Place::layer, StateId::Layer::count, "-5", layer (&LP::count), 1 },
@@ -294,9 +339,36 @@ TEST (SavedStateEdgeCases, RealsReadAsTheFrameworkReadsThem)
 {
     const std::string zeros (400, '0');
     const std::string texts[] = {
-        "0.25", " -0.25", "+0.25", "+-0.25", "-+0.25", "--1", "++1", "- 1", ".5", "5.", "-.5e1", "1e", "1e+", "2e-3x",
-        "1e308", "1e309", "-1e309", "1e-400", "-1e-400", "inf", "-inf", "nan", "abc", "", "  ",
-        "0." + zeros + "1", "-0." + zeros + "1", "1" + zeros + "e-50", "-1" + zeros + "e-50", "1" + zeros + "e-500",
+        "0.25",
+        " -0.25",
+        "+0.25",
+        "+-0.25",
+        "-+0.25",
+        "--1",
+        "++1",
+        "- 1",
+        ".5",
+        "5.",
+        "-.5e1",
+        "1e",
+        "1e+",
+        "2e-3x",
+        "1e308",
+        "1e309",
+        "-1e309",
+        "1e-400",
+        "-1e-400",
+        "inf",
+        "-inf",
+        "nan",
+        "abc",
+        "",
+        "  ",
+        "0." + zeros + "1",
+        "-0." + zeros + "1",
+        "1" + zeros + "e-50",
+        "-1" + zeros + "e-50",
+        "1" + zeros + "e-500",
         zeros + "1e-300",
     };
 
@@ -344,8 +416,7 @@ TEST (SavedStateEdgeCases, WrittenStateReadsBackToTheSameBytes)
         load (p, save (p));
         const auto rewritten = savedText (p);
         // The parameter part, before the eight layers, says where they differ.
-        EXPECT_EQ (rewritten.upToFirstOccurrenceOf ("<layer", false, false),
-                   written.upToFirstOccurrenceOf ("<layer", false, false));
+        EXPECT_EQ (rewritten.upToFirstOccurrenceOf ("<layer", false, false), written.upToFirstOccurrenceOf ("<layer", false, false));
         EXPECT_TRUE (rewritten == written);
     }
 }

@@ -29,15 +29,24 @@ inline void load (KstrProcessor& p, const juce::MemoryBlock& blob)
     p.setStateInformation (blob.getData(), (int) blob.getSize());
 }
 
-inline void load (KstrProcessor& p, const juce::XmlElement& document) { load (p, toBlob (document)); }
+inline void load (KstrProcessor& p, const juce::XmlElement& document)
+{
+    load (p, toBlob (document));
+}
 
 inline int cycleIndex (KstrProcessor& p)
 {
     return dynamic_cast<juce::AudioParameterChoice&> (*p.parameterTree.getParameter (CycleChoices::parameterId)).getIndex();
 }
 
-inline LayerPolygon& layerOf (KstrProcessor& p, int L) { return KstrProcessorAccess::layers (p)[L]; }
-inline LayerCurve& curveOf (KstrProcessor& p, int L) { return KstrProcessorAccess::curves (p)[L]; }
+inline LayerPolygon& layerOf (KstrProcessor& p, int L)
+{
+    return KstrProcessorAccess::layers (p)[L];
+}
+inline LayerCurve& curveOf (KstrProcessor& p, int L)
+{
+    return KstrProcessorAccess::curves (p)[L];
+}
 
 /** A version-4 document holding one "layer" element for layer 0 with a step
     count of cnt and one "v" element per step, each given `stepAttributes`. */

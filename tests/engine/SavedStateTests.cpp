@@ -6,30 +6,33 @@ using namespace Kstr::StateTest;
 
 namespace
 {
-    juce::StringArray attributeNames (const juce::XmlElement& e)
-    {
-        juce::StringArray names;
-        for (int i = 0; i < e.getNumAttributes(); ++i)
-            names.add (e.getAttributeName (i));
-        return names;
-    }
-
-    juce::StringArray list (std::initializer_list<const char*> ids) { return juce::StringArray (ids.begin(), (int) ids.size()); }
-
-    /** A state blob stored in tests/engine/states. */
-    juce::MemoryBlock storedState (const char* name)
-    {
-        juce::MemoryBlock blob;
-        juce::File (KSTR_STORED_STATES).getChildFile (name).loadFileAsData (blob);
-        return blob;
-    }
-
-    /** A blob's bytes, which a failed comparison prints. */
-    std::string bytesOf (const juce::MemoryBlock& blob)
-    {
-        return std::string (static_cast<const char*> (blob.getData()), blob.getSize());
-    }
+juce::StringArray attributeNames (const juce::XmlElement& e)
+{
+    juce::StringArray names;
+    for (int i = 0; i < e.getNumAttributes(); ++i)
+        names.add (e.getAttributeName (i));
+    return names;
 }
+
+juce::StringArray list (std::initializer_list<const char*> ids)
+{
+    return juce::StringArray (ids.begin(), (int) ids.size());
+}
+
+/** A state blob stored in tests/engine/states. */
+juce::MemoryBlock storedState (const char* name)
+{
+    juce::MemoryBlock blob;
+    juce::File (KSTR_STORED_STATES).getChildFile (name).loadFileAsData (blob);
+    return blob;
+}
+
+/** A blob's bytes, which a failed comparison prints. */
+std::string bytesOf (const juce::MemoryBlock& blob)
+{
+    return std::string (static_cast<const char*> (blob.getData()), blob.getSize());
+}
+} // namespace
 
 TEST (SavedState, WriterLaysOutTheBlobAndDocument)
 {
@@ -65,27 +68,40 @@ TEST (SavedState, WriterLaysOutTheBlobAndDocument)
         const auto* element = doc->getChildElement (L + 1);
         ASSERT_TRUE (element->hasTagName (StateId::layer));
         EXPECT_EQ (element->getIntAttribute (Layer::index), L);
-        EXPECT_EQ (attributeNames (*element),
-                   list ({ Layer::index, Layer::count, Layer::rotation, Layer::note, Layer::channel, Layer::velocity,
-                           Layer::gate, Layer::mute, Layer::solo, Layer::pulses, Layer::colour, Layer::name,
-                           Layer::repulsor, Layer::locked, Layer::phaseScatter, Layer::phaseSeed,
-                           Layer::velocityScatter, Layer::velocitySeed, Layer::gateScatter, Layer::gateSeed,
-                           Layer::probabilityScatter, Layer::probabilitySeed }));
-        ASSERT_EQ (element->getNumChildElements(), 2);   // one step, then the curve
-        EXPECT_EQ (attributeNames (*element->getChildByName (StateId::step)),
-                   list ({ Step::phase, Step::offset, Step::probability, Step::jitter, Step::active, Step::level,
-                           Step::velocityOverride, Step::gateOverride }));
+        EXPECT_EQ (attributeNames (*element), list ({ Layer::index,
+                                                      Layer::count,
+                                                      Layer::rotation,
+                                                      Layer::note,
+                                                      Layer::channel,
+                                                      Layer::velocity,
+                                                      Layer::gate,
+                                                      Layer::mute,
+                                                      Layer::solo,
+                                                      Layer::pulses,
+                                                      Layer::colour,
+                                                      Layer::name,
+                                                      Layer::repulsor,
+                                                      Layer::locked,
+                                                      Layer::phaseScatter,
+                                                      Layer::phaseSeed,
+                                                      Layer::velocityScatter,
+                                                      Layer::velocitySeed,
+                                                      Layer::gateScatter,
+                                                      Layer::gateSeed,
+                                                      Layer::probabilityScatter,
+                                                      Layer::probabilitySeed }));
+        ASSERT_EQ (element->getNumChildElements(), 2); // one step, then the curve
+        EXPECT_EQ (attributeNames (*element->getChildByName (StateId::step)), list ({ Step::phase, Step::offset, Step::probability, Step::jitter, Step::active,
+                                                                                      Step::level, Step::velocityOverride, Step::gateOverride }));
         EXPECT_EQ (attributeNames (*element->getChildByName (StateId::curve)),
-                   list ({ Curve::enabled, Curve::smoothLoop, Curve::style, Curve::invert, Curve::rangeMin,
-                           Curve::rangeMax, Curve::outputChannel }));
+                   list ({ Curve::enabled, Curve::smoothLoop, Curve::style, Curve::invert, Curve::rangeMin, Curve::rangeMax, Curve::outputChannel }));
     }
 
     const auto* first = doc->getChildElement (1);
     EXPECT_EQ (first->getStringAttribute (Layer::colour), "-16727968");
     EXPECT_EQ (first->getStringAttribute (Layer::phaseSeed), "-2147483648");
     EXPECT_EQ (attributeNames (*first->getChildByName (StateId::curve)->getChildElement (0)),
-               list ({ Point::phase, Point::level, Point::linked, Point::vertexIndex, Point::handleOut,
-                       Point::handleIn, Point::tension }));
+               list ({ Point::phase, Point::level, Point::linked, Point::vertexIndex, Point::handleOut, Point::handleIn, Point::tension }));
 }
 
 // The blobs this version saves, stored: a fresh processor's and the rich
@@ -146,13 +162,12 @@ TEST (SavedState, FullDocumentReadsBackUnchangedAnyNumberOfTimes)
 TEST (SavedState, ScatterIsReappliedOnlyToStepsWithoutTheirValue)
 {
     // Step 0 carries every value, step 1 only its phase, step 2 has no element.
-    const auto doc = juce::parseXML (
-        "<KESTRUNE stateVersion=\"4\"><layer i=\"0\" cnt=\"3\" vel=\"100\" gate=\"0.5\""
-        " phSc=\"1\" phSd=\"0\" prSc=\"1\" prSd=\"0\" velSc=\"1\" velSd=\"7\" gtSc=\"1\" gtSd=\"9\">"
-        "<v p=\"0\" r=\"0.1\" prob=\"0.9\" vo=\"0\" go=\"0\"/><v p=\"0.33\"/></layer></KESTRUNE>");
+    const auto doc = juce::parseXML ("<KESTRUNE stateVersion=\"4\"><layer i=\"0\" cnt=\"3\" vel=\"100\" gate=\"0.5\""
+                                     " phSc=\"1\" phSd=\"0\" prSc=\"1\" prSd=\"0\" velSc=\"1\" velSd=\"7\" gtSc=\"1\" gtSd=\"9\">"
+                                     "<v p=\"0\" r=\"0.1\" prob=\"0.9\" vo=\"0\" go=\"0\"/><v p=\"0.33\"/></layer></KESTRUNE>");
 
     KstrProcessor p;
-    curveOf (p, 0).enabled = 1;   // no "curve" element: the linked points must follow the kept offsets
+    curveOf (p, 0).enabled = 1; // no "curve" element: the linked points must follow the kept offsets
     load (p, *doc);
 
     const auto& steps = layerOf (p, 0).steps;
@@ -199,7 +214,7 @@ TEST (SavedState, OlderDocumentsKeepTheStepFlagsAndLevels)
         EXPECT_EQ (steps[k].active, 0) << k;
         EXPECT_FLOAT_EQ (steps[k].level, 0.3f) << k;
         EXPECT_FLOAT_EQ (steps[k].phase, 0.25f) << k;
-        EXPECT_EQ (steps[k].velocityOverride, 0) << k;   // the velocity scatter (amount 0) had no value to spare
+        EXPECT_EQ (steps[k].velocityOverride, 0) << k; // the velocity scatter (amount 0) had no value to spare
     }
 
     // Below version 2 a layer has one step and its "v" elements are not read.

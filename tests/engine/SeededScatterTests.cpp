@@ -10,7 +10,11 @@ using Kstr::Testing::ModelCopy;
 
 TEST (ScatterValues, KindsFromOneDraw)
 {
-    struct Case { const char* what; float actual, expected; };
+    struct Case
+    {
+        const char* what;
+        float actual, expected;
+    };
     const Case cases[] = {
         { "velocity below the threshold", (float) Scatter::velocityOverride (0.9f, 0.004f, 100), 0 },
         { "velocity, lowest draw", (float) Scatter::velocityOverride (0.0f, 1.0f, 100), 1 },
@@ -36,7 +40,7 @@ TEST (ScatterValues, KindsFromOneDraw)
 
 struct SeededScatter : ::testing::Test
 {
-    KstrProcessor p;   // seeds start at 0
+    KstrProcessor p; // seeds start at 0
     void SetUp() override { makeEvenLayer (p, 0, 4); }
     LayerPolygon layer() { return p.getLayerPolygon (0); }
 };
@@ -64,7 +68,7 @@ TEST_F (SeededScatter, ValuesDependOnlyOnSeedAndStep)
     p.applyVelocityScatter (0);
     const auto first = layer();
 
-    p.setLayerStepCount (0, 8);   // fewer steps: the same values for the steps that remain
+    p.setLayerStepCount (0, 8); // fewer steps: the same values for the steps that remain
     p.applyVelocityScatter (0);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ (layer().steps[i].velocityOverride, first.steps[i].velocityOverride) << i;
@@ -112,7 +116,7 @@ TEST_F (SeededScatter, SmallAmountsHandBackTheLayerValues)
 
 TEST_F (SeededScatter, GateScatterOfATinyGate)
 {
-    p.setLayerGate (0, 0.0f);   // stored as 0.01
+    p.setLayerGate (0, 0.0f); // stored as 0.01
     p.setLayerStepCount (0, 32);
     p.setGateScatter (0, 1.0f);
     p.gtSd[0] = 99u;
@@ -130,7 +134,7 @@ TEST_F (SeededScatter, ReseedingStoresASeedAndAppliesOnlyThePhase)
     const ModelCopy before (p);
     p.reseedVelocityScatter (0);
     p.reseedProbabilityScatter (0);
-    EXPECT_NE (p.velSd[0].load(), 0u);   // 2^-32 chance of a false failure
+    EXPECT_NE (p.velSd[0].load(), 0u); // 2^-32 chance of a false failure
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE (Testing::sameLayer (p.getLayerPolygon (i), before.layers[i]));
     EXPECT_EQ (p.stateRevision.load(), before.revision);

@@ -10,56 +10,56 @@
 
 namespace
 {
-    constexpr double rate = 44100.0;
-    constexpr int blockSize = 512;
+constexpr double rate = 44100.0;
+constexpr int blockSize = 512;
 
-    [[noreturn]] void fail (const char* what)
+[[noreturn]] void fail (const char* what)
+{
+    std::fprintf (stderr, "state fuzzer: %s\n", what);
+    std::abort();
+}
+
+struct Fixture
+{
+    Kstr::KstrProcessor processor;
+    Kstr::Host::TransportRunner runner { processor, rate, blockSize };
+    juce::MemoryBlock reference; // a fresh processor's state: layer 0 plays note 36 at the bar start
+
+    Fixture() { reference = save(); }
+
+    juce::MemoryBlock save()
     {
-        std::fprintf (stderr, "state fuzzer: %s\n", what);
-        std::abort();
+        juce::MemoryBlock blob;
+        processor.getStateInformation (blob);
+        return blob;
     }
 
-    struct Fixture
+    void load (const void* data, size_t size) { processor.setStateInformation (data, (int) size); }
+
+    /** Stops, then starts the transport at the bar start and plays n blocks. */
+    void playFromStart (int blocks)
     {
-        Kstr::KstrProcessor processor;
-        Kstr::Host::TransportRunner runner { processor, rate, blockSize };
-        juce::MemoryBlock reference;   // a fresh processor's state: layer 0 plays note 36 at the bar start
-
-        Fixture() { reference = save(); }
-
-        juce::MemoryBlock save()
-        {
-            juce::MemoryBlock blob;
-            processor.getStateInformation (blob);
-            return blob;
-        }
-
-        void load (const void* data, size_t size) { processor.setStateInformation (data, (int) size); }
-
-        /** Stops, then starts the transport at the bar start and plays n blocks. */
-        void playFromStart (int blocks)
-        {
-            runner.playing = false;
+        runner.playing = false;
+        runner.runBlock (blockSize);
+        runner.events.clear();
+        runner.playing = true;
+        runner.ppq = 0.0;
+        for (int i = 0; i < blocks; ++i)
             runner.runBlock (blockSize);
-            runner.events.clear();
-            runner.playing = true;
-            runner.ppq = 0.0;
-            for (int i = 0; i < blocks; ++i)
-                runner.runBlock (blockSize);
-        }
+    }
 
-        bool firstEventIsTheReferenceKick() const
-        {
-            if (runner.events.empty())
-                return false;
-            const auto& e = runner.events.front();
-            const std::vector<juce::uint8> kick { 0x99, 36, 100 };
-            return e.offset == 0 && e.block == runner.blocksProcessed - 2 && e.bytes == kick;
-        }
-    };
+    bool firstEventIsTheReferenceKick() const
+    {
+        if (runner.events.empty())
+            return false;
+        const auto& e = runner.events.front();
+        const std::vector<juce::uint8> kick { 0x99, 36, 100 };
+        return e.offset == 0 && e.block == runner.blocksProcessed - 2 && e.bytes == kick;
+    }
+};
 
-    Fixture* fixture = nullptr;
-}
+Fixture* fixture = nullptr;
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize (int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size);

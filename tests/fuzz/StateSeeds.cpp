@@ -7,18 +7,18 @@
 
 namespace
 {
-    bool write (const juce::File& folder, const char* name, const juce::MemoryBlock& blob)
-    {
-        return folder.getChildFile (name).replaceWithData (blob.getData(), blob.getSize());
-    }
-
-    juce::MemoryBlock saved (Kstr::KstrProcessor& p)
-    {
-        juce::MemoryBlock blob;
-        p.getStateInformation (blob);
-        return blob;
-    }
+bool write (const juce::File& folder, const char* name, const juce::MemoryBlock& blob)
+{
+    return folder.getChildFile (name).replaceWithData (blob.getData(), blob.getSize());
 }
+
+juce::MemoryBlock saved (Kstr::KstrProcessor& p)
+{
+    juce::MemoryBlock blob;
+    p.getStateInformation (blob);
+    return blob;
+}
+} // namespace
 
 int main (int argc, char** argv)
 {

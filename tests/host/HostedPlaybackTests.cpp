@@ -6,32 +6,32 @@ using Kstr::HostTest::NoteEvent;
 
 namespace
 {
-    struct HostedPlayback : ::testing::Test
+struct HostedPlayback : ::testing::Test
+{
+    std::unique_ptr<juce::AudioPluginInstance> plugin = HostTest::loadPlugin (44100.0, 4096);
+    std::unique_ptr<Host::TransportRunner> runner;
+    juce::Random random { 99 };
+
+    void SetUp() override
     {
-        std::unique_ptr<juce::AudioPluginInstance> plugin = HostTest::loadPlugin (44100.0, 4096);
-        std::unique_ptr<Host::TransportRunner> runner;
-        juce::Random random { 99 };
+        ASSERT_NE (plugin, nullptr);
+        runner = std::make_unique<Host::TransportRunner> (*plugin, 44100.0, 4096);
+    }
 
-        void SetUp() override
-        {
-            ASSERT_NE (plugin, nullptr);
-            runner = std::make_unique<Host::TransportRunner> (*plugin, 44100.0, 4096);
-        }
+    void TearDown() override
+    {
+        runner.reset();
+        plugin.reset();
+    }
 
-        void TearDown() override
-        {
-            runner.reset();
-            plugin.reset();
-        }
+    void runRandomBlocks (int64_t samples)
+    {
+        runner->run (samples, [this] { return random.nextInt ({ 1, 4097 }); });
+    }
 
-        void runRandomBlocks (int64_t samples)
-        {
-            runner->run (samples, [this] { return random.nextInt ({ 1, 4097 }); });
-        }
-
-        std::vector<NoteEvent> notes() const { return HostTest::noteEvents (*runner); }
-    };
-}
+    std::vector<NoteEvent> notes() const { return HostTest::noteEvents (*runner); }
+};
+} // namespace
 
 TEST_F (HostedPlayback, DefaultLayersPlayKickOnChannelTenOncePerBar)
 {
@@ -40,7 +40,7 @@ TEST_F (HostedPlayback, DefaultLayersPlayKickOnChannelTenOncePerBar)
     ASSERT_EQ (n.size(), 5u);
     EXPECT_EQ (n[0], (NoteEvent { 0, 0x99, 0x24, 0x64 }));
     EXPECT_EQ (n[1], (NoteEvent { 44100, 0x89, 0x24, 0 }));
-    EXPECT_NEAR ((double) n[2].sample, 88200.0, 1.0);   // two seconds on
+    EXPECT_NEAR ((double) n[2].sample, 88200.0, 1.0); // two seconds on
     EXPECT_EQ (n[2].status, 0x99);
     EXPECT_EQ (n[3].sample - n[2].sample, 44100);
     EXPECT_NEAR ((double) n[4].sample, 176400.0, 1.0);
@@ -70,7 +70,7 @@ TEST_F (HostedPlayback, TempoAboveThreeHundredIsPlayedAtThreeHundred)
     const auto n = notes();
     ASSERT_GE (n.size(), 2u);
     EXPECT_EQ (n[0], (NoteEvent { 0, 0x99, 36, 100 }));
-    EXPECT_EQ (n[1], (NoteEvent { 17640, 0x89, 36, 0 }));   // 0.5 x 4 quarters at 300 bpm
+    EXPECT_EQ (n[1], (NoteEvent { 17640, 0x89, 36, 0 })); // 0.5 x 4 quarters at 300 bpm
 }
 
 TEST_F (HostedPlayback, StopFlushesTheSoundingNoteAtSampleZero)

@@ -10,11 +10,13 @@ namespace Kstr::HostTest
 {
 
 /** The bundle under test, as built. */
-inline juce::File testBundle() { return juce::File (KSTR_TEST_BUNDLE); }
+inline juce::File testBundle()
+{
+    return juce::File (KSTR_TEST_BUNDLE);
+}
 
 /** A fresh instance of the built plug-in, loaded through the framework's VST3 hosting. */
-inline std::unique_ptr<juce::AudioPluginInstance> loadPlugin (double sampleRate = 44100.0, int blockSize = 512,
-                                                              juce::PluginDescription* description = nullptr)
+inline std::unique_ptr<juce::AudioPluginInstance> loadPlugin (double sampleRate = 44100.0, int blockSize = 512, juce::PluginDescription* description = nullptr)
 {
     juce::String error;
     auto plugin = Host::loadVst3 (testBundle(), sampleRate, blockSize, error, description);
@@ -27,22 +29,21 @@ struct NoteEvent
 {
     int64_t sample;
     int status, note, velocity;
-    bool operator== (const NoteEvent& o) const
-    {
-        return sample == o.sample && status == o.status && note == o.note && velocity == o.velocity;
-    }
+    bool operator== (const NoteEvent& o) const { return sample == o.sample && status == o.status && note == o.note && velocity == o.velocity; }
 };
 
 inline std::vector<NoteEvent> noteEvents (const std::vector<Host::RecordedEvent>& events)
 {
     std::vector<NoteEvent> out;
     for (const auto& e : events)
-        out.push_back ({ e.sample, e.bytes.size() > 0 ? e.bytes[0] : -1,
-                         e.bytes.size() > 1 ? e.bytes[1] : -1, e.bytes.size() > 2 ? e.bytes[2] : -1 });
+        out.push_back ({ e.sample, e.bytes.size() > 0 ? e.bytes[0] : -1, e.bytes.size() > 1 ? e.bytes[1] : -1, e.bytes.size() > 2 ? e.bytes[2] : -1 });
     return out;
 }
 
-inline std::vector<NoteEvent> noteEvents (const Host::TransportRunner& runner) { return noteEvents (runner.events); }
+inline std::vector<NoteEvent> noteEvents (const Host::TransportRunner& runner)
+{
+    return noteEvents (runner.events);
+}
 
 inline std::ostream& operator<< (std::ostream& os, const NoteEvent& e)
 {

@@ -6,14 +6,14 @@ using namespace Kstr;
 
 namespace
 {
-    juce::String cycleLengthText (juce::AudioPluginInstance& plugin)
-    {
-        for (auto* parameter : plugin.getParameters())
-            if (parameter->getName (64) == "Cycle Length")
-                return parameter->getCurrentValueAsText();
-        return {};
-    }
+juce::String cycleLengthText (juce::AudioPluginInstance& plugin)
+{
+    for (auto* parameter : plugin.getParameters())
+        if (parameter->getName (64) == "Cycle Length")
+            return parameter->getCurrentValueAsText();
+    return {};
 }
+} // namespace
 
 TEST (HostedSavedState, ProjectRestoresTheWholeSequencer)
 {

@@ -13,142 +13,150 @@ using namespace Kstr;
 
 namespace
 {
-    struct Tempo
-    {
-        double rate, bpm;
-        double spq() const { return rate * 60.0 / bpm; }
-        bool wholeSamplesPerQuarter() const { return spq() == std::floor (spq()); }
-    };
+struct Tempo
+{
+    double rate, bpm;
+    double spq() const { return rate * 60.0 / bpm; }
+    bool wholeSamplesPerQuarter() const { return spq() == std::floor (spq()); }
+};
 
-    const Tempo tempos[] = { { 48000, 120 }, { 48000, 90 }, { 48000, 150 }, { 44100, 120 }, { 96000, 150 },
-                             { 44100, 98 }, { 48000, 137 }, { 48000, 137.3 }, { 44100, 173 } };
+const Tempo tempos[] = { { 48000, 120 }, { 48000, 90 },  { 48000, 150 },   { 44100, 120 }, { 96000, 150 },
+                         { 44100, 98 },  { 48000, 137 }, { 48000, 137.3 }, { 44100, 173 } };
 
-    constexpr int randomSizes = 0;
-    const int blockSizes[] = { 1, 7, 64, 128, 256, 441, 512, 1000, 1024, 2048, randomSizes };
-    const int hostSizes[] = { 64, 128, 441, 1024, 2048, randomSizes };   // what real hosts run
-    constexpr int largestBlock = 2048;
+constexpr int randomSizes = 0;
+const int blockSizes[] = { 1, 7, 64, 128, 256, 441, 512, 1000, 1024, 2048, randomSizes };
+const int hostSizes[] = { 64, 128, 441, 1024, 2048, randomSizes }; // what real hosts run
+constexpr int largestBlock = 2048;
 
-    /** Ardour rounds its position to the nearest tick; a truncating host and
-        exact positions are tested too. */
-    enum class Ticks { nearest, truncated, exact };
+/** Ardour rounds its position to the nearest tick; a truncating host and
+    exact positions are tested too. */
+enum class Ticks
+{
+    nearest,
+    truncated,
+    exact
+};
 
-    std::string describe (const Tempo& t, int size)
-    {
-        return std::to_string ((int) t.rate) + " Hz, " + juce::String (t.bpm).toStdString() + " bpm, "
-             + (size == randomSizes ? std::string ("random") : std::to_string (size)) + "-sample blocks";
-    }
-
-    /** What a roll of the transport wrote, and in which block the tempo changed (-1: it did not). */
-    struct Played
-    {
-        std::vector<Host::RecordedEvent> events;
-        int tempoChangedInBlock = -1;
-    };
-
-    /** Plays `samples` from a stop through a runner that reports whole ticks (or
-        exact positions), in blocks of one size or random ones; `setUp` places
-        the start, a loop or a tempo change. */
-    Played roll (juce::AudioPluginInstance& plugin, const Tempo& t, int size, int64_t samples, Ticks ticks,
-                 const std::function<void (Host::TransportRunner&)>& setUp)
-    {
-        Host::TransportRunner runner (plugin, t.rate, largestBlock);
-        runner.bpm = t.bpm;
-        runner.ticksPerQuarter = ticks == Ticks::exact ? 0 : 1920;
-        runner.nearestTick = ticks == Ticks::nearest;
-        // A stopped block first takes the release of any note the last run left sounding.
-        runner.playing = false;
-        runner.runBlock (0);
-        runner.playing = true;
-        runner.events.clear();
-        if (setUp)
-            setUp (runner);
-
-        juce::Random random (size + (int) t.bpm);
-        runner.run (samples, [&] { return size == randomSizes ? random.nextInt ({ 1, largestBlock + 1 }) : size; });
-        return { runner.events, runner.tempoChangedInBlock };
-    }
-
-    std::vector<Host::RecordedEvent> play (juce::AudioPluginInstance& plugin, const Tempo& t, int size,
-                                           int64_t samples, double loopStart = 0.0, int64_t loopLength = 0,
-                                           Ticks ticks = Ticks::nearest)
-    {
-        return roll (plugin, t, size, samples, ticks, [&] (Host::TransportRunner& runner)
-        {
-            if (loopLength > 0)
-                runner.setLoop (loopStart, loopLength);
-            else
-                runner.ppq = loopStart;
-        }).events;
-    }
-
-
-    using Note = HostTest::NoteEvent;
-    using HostTest::noteEvents;
-
-    /** A note's three bytes as one number, to sort and compare by. */
-    int key (const Note& n) { return n.status << 16 | n.note << 8 | n.velocity; }
-
-    std::vector<Note> onsets (const std::vector<Host::RecordedEvent>& events)
-    {
-        auto out = noteEvents (events);
-        out.erase (std::remove_if (out.begin(), out.end(), [] (const Note& n) { return (n.status & 0xf0) != 0x90; }),
-                   out.end());
-        return out;
-    }
-
-    /** The routine reaches a sample's position as the block's start plus the
-        offset in double precision, so a hit can land one sample late: the same
-        notes, each at its sample or the one after (or, between two runs that
-        may each be late, the one before). */
-    void expectSameNotesOnTime (std::vector<Note> played, std::vector<Note> expected, int earliest = 0)
-    {
-        const auto byNote = [] (const Note& a, const Note& b) { return key (a) != key (b) ? key (a) < key (b) : a.sample < b.sample; };
-        std::sort (played.begin(), played.end(), byNote);
-        std::sort (expected.begin(), expected.end(), byNote);
-        ASSERT_EQ (played.size(), expected.size());
-        for (size_t i = 0; i < played.size(); ++i)
-        {
-            EXPECT_EQ (key (played[i]), key (expected[i])) << "event " << i;
-            EXPECT_GE (played[i].sample, expected[i].sample + earliest) << "event " << i;
-            EXPECT_LE (played[i].sample, expected[i].sample + 1) << "event " << i;
-        }
-    }
-
-    //==============================================================================
-    struct Vertex
-    {
-        double phase, jitter = 0.0, prob = 1.0;
-    };
-
-    /** A state whose given layers (by index) are unmuted with these notes and vertices; the rest start muted. */
-    juce::MemoryBlock stateWith (const std::map<int, std::pair<int, std::vector<Vertex>>>& layers)
-    {
-        juce::XmlElement root (StateId::root);
-        root.setAttribute (StateId::Root::stateVersion, 4);
-        for (const auto& [index, layer] : layers)
-        {
-            auto* e = root.createNewChildElement (StateId::layer);
-            e->setAttribute (StateId::Layer::index, index);
-            e->setAttribute (StateId::Layer::note, layer.first);
-            e->setAttribute (StateId::Layer::count, (int) layer.second.size());
-            e->setAttribute (StateId::Layer::pulses, (int) layer.second.size());
-            for (const auto& v : layer.second)
-            {
-                auto* step = e->createNewChildElement (StateId::step);
-                step->setAttribute (StateId::Step::phase, v.phase);
-                step->setAttribute (StateId::Step::jitter, v.jitter);
-                step->setAttribute (StateId::Step::probability, v.prob);
-            }
-        }
-        return HostTest::hostBlobAround (StateTest::toBlob (root));
-    }
-
-    struct HostedTransport : ::testing::Test
-    {
-        std::unique_ptr<juce::AudioPluginInstance> plugin = HostTest::loadPlugin (48000.0, largestBlock);
-        void SetUp() override { ASSERT_NE (plugin, nullptr); }
-    };
+std::string describe (const Tempo& t, int size)
+{
+    return std::to_string ((int) t.rate) + " Hz, " + juce::String (t.bpm).toStdString() + " bpm, "
+           + (size == randomSizes ? std::string ("random") : std::to_string (size)) + "-sample blocks";
 }
+
+/** What a roll of the transport wrote, and in which block the tempo changed (-1: it did not). */
+struct Played
+{
+    std::vector<Host::RecordedEvent> events;
+    int tempoChangedInBlock = -1;
+};
+
+/** Plays `samples` from a stop through a runner that reports whole ticks (or
+    exact positions), in blocks of one size or random ones; `setUp` places
+    the start, a loop or a tempo change. */
+Played roll (juce::AudioPluginInstance& plugin, const Tempo& t, int size, int64_t samples, Ticks ticks,
+             const std::function<void (Host::TransportRunner&)>& setUp)
+{
+    Host::TransportRunner runner (plugin, t.rate, largestBlock);
+    runner.bpm = t.bpm;
+    runner.ticksPerQuarter = ticks == Ticks::exact ? 0 : 1920;
+    runner.nearestTick = ticks == Ticks::nearest;
+    // A stopped block first takes the release of any note the last run left sounding.
+    runner.playing = false;
+    runner.runBlock (0);
+    runner.playing = true;
+    runner.events.clear();
+    if (setUp)
+        setUp (runner);
+
+    juce::Random random (size + (int) t.bpm);
+    runner.run (samples, [&] { return size == randomSizes ? random.nextInt ({ 1, largestBlock + 1 }) : size; });
+    return { runner.events, runner.tempoChangedInBlock };
+}
+
+std::vector<Host::RecordedEvent> play (juce::AudioPluginInstance& plugin, const Tempo& t, int size, int64_t samples, double loopStart = 0.0,
+                                       int64_t loopLength = 0, Ticks ticks = Ticks::nearest)
+{
+    return roll (plugin, t, size, samples, ticks,
+                 [&] (Host::TransportRunner& runner)
+                 {
+                     if (loopLength > 0)
+                         runner.setLoop (loopStart, loopLength);
+                     else
+                         runner.ppq = loopStart;
+                 })
+        .events;
+}
+
+
+using Note = HostTest::NoteEvent;
+using HostTest::noteEvents;
+
+/** A note's three bytes as one number, to sort and compare by. */
+int key (const Note& n)
+{
+    return n.status << 16 | n.note << 8 | n.velocity;
+}
+
+std::vector<Note> onsets (const std::vector<Host::RecordedEvent>& events)
+{
+    auto out = noteEvents (events);
+    out.erase (std::remove_if (out.begin(), out.end(), [] (const Note& n) { return (n.status & 0xf0) != 0x90; }), out.end());
+    return out;
+}
+
+/** The routine reaches a sample's position as the block's start plus the
+    offset in double precision, so a hit can land one sample late: the same
+    notes, each at its sample or the one after (or, between two runs that
+    may each be late, the one before). */
+void expectSameNotesOnTime (std::vector<Note> played, std::vector<Note> expected, int earliest = 0)
+{
+    const auto byNote = [] (const Note& a, const Note& b) { return key (a) != key (b) ? key (a) < key (b) : a.sample < b.sample; };
+    std::sort (played.begin(), played.end(), byNote);
+    std::sort (expected.begin(), expected.end(), byNote);
+    ASSERT_EQ (played.size(), expected.size());
+    for (size_t i = 0; i < played.size(); ++i)
+    {
+        EXPECT_EQ (key (played[i]), key (expected[i])) << "event " << i;
+        EXPECT_GE (played[i].sample, expected[i].sample + earliest) << "event " << i;
+        EXPECT_LE (played[i].sample, expected[i].sample + 1) << "event " << i;
+    }
+}
+
+//==============================================================================
+struct Vertex
+{
+    double phase, jitter = 0.0, prob = 1.0;
+};
+
+/** A state whose given layers (by index) are unmuted with these notes and vertices; the rest start muted. */
+juce::MemoryBlock stateWith (const std::map<int, std::pair<int, std::vector<Vertex>>>& layers)
+{
+    juce::XmlElement root (StateId::root);
+    root.setAttribute (StateId::Root::stateVersion, 4);
+    for (const auto& [index, layer] : layers)
+    {
+        auto* e = root.createNewChildElement (StateId::layer);
+        e->setAttribute (StateId::Layer::index, index);
+        e->setAttribute (StateId::Layer::note, layer.first);
+        e->setAttribute (StateId::Layer::count, (int) layer.second.size());
+        e->setAttribute (StateId::Layer::pulses, (int) layer.second.size());
+        for (const auto& v : layer.second)
+        {
+            auto* step = e->createNewChildElement (StateId::step);
+            step->setAttribute (StateId::Step::phase, v.phase);
+            step->setAttribute (StateId::Step::jitter, v.jitter);
+            step->setAttribute (StateId::Step::probability, v.prob);
+        }
+    }
+    return HostTest::hostBlobAround (StateTest::toBlob (root));
+}
+
+struct HostedTransport : ::testing::Test
+{
+    std::unique_ptr<juce::AudioPluginInstance> plugin = HostTest::loadPlugin (48000.0, largestBlock);
+    void SetUp() override { ASSERT_NE (plugin, nullptr); }
+};
+} // namespace
 
 TEST_F (HostedTransport, DefaultPatchPlaysOneNoteABarAtTheBarSample)
 {
@@ -193,8 +201,7 @@ TEST_F (HostedTransport, JitteredVertexFiresOncePerPassWithinHalfItsJitter)
             {
                 for (int size : { 1, 64, 441, 512, 1024, 2048, randomSizes })
                 {
-                    SCOPED_TRACE ("jitter " + std::to_string (jitter) + ", phase " + std::to_string (phase) + ", "
-                                  + describe (t, size));
+                    SCOPED_TRACE ("jitter " + std::to_string (jitter) + ", phase " + std::to_string (phase) + ", " + describe (t, size));
                     const double bar = 4.0 * t.spq();
                     const int passes = size == 1 ? 3 : 8;
                     const auto played = onsets (play (*plugin, t, size, (int64_t) ((passes + 0.5) * bar)));
@@ -264,10 +271,8 @@ TEST_F (HostedTransport, LoopOfOneCyclePlaysAsWithoutTheLoop)
     std::vector<Vertex> five;
     for (int k = 0; k < 5; ++k)
         five.push_back ({ k / 5.0 });
-    HostTest::loadHosted (*plugin, stateWith ({ { 0, { 36, { { 0.0 } } } },
-                                               { 1, { 38, { { 0.25 }, { 0.625 } } } },
-                                               { 2, { 40, five } },
-                                               { 3, { 42, { { 0.999 } } } } }));
+    HostTest::loadHosted (
+        *plugin, stateWith ({ { 0, { 36, { { 0.0 } } } }, { 1, { 38, { { 0.25 }, { 0.625 } } } }, { 2, { 40, five } }, { 3, { 42, { { 0.999 } } } } }));
 
     for (const auto& t : { tempos[0], tempos[3], tempos[4] })
     {
@@ -276,7 +281,7 @@ TEST_F (HostedTransport, LoopOfOneCyclePlaysAsWithoutTheLoop)
             SCOPED_TRACE (describe (t, size));
             const auto cycle = (int64_t) std::llround (4.0 * t.spq());
             if ((double) cycle != 4.0 * t.spq())
-                continue;   // a host loop is a whole number of samples
+                continue; // a host loop is a whole number of samples
             for (double start : { 0.0, 8.0 })
             {
                 SCOPED_TRACE ("from " + std::to_string (start));
@@ -317,10 +322,10 @@ TEST_F (HostedTransport, PreRolledStartPlaysNothingBeforeZero)
             for (int size : hostSizes)
             {
                 SCOPED_TRACE ("from " + std::to_string (start) + ", " + describe (t, size));
-                const double zero = -start * t.spq();   // samples to quarter 0
+                const double zero = -start * t.spq(); // samples to quarter 0
                 const double bar = 4.0 * t.spq();
-                const auto played = onsets (roll (*plugin, t, size, (int64_t) (zero + 1.5 * bar), Ticks::nearest,
-                                                  [start] (Host::TransportRunner& r) { r.ppq = start; }).events);
+                const auto played = onsets (
+                    roll (*plugin, t, size, (int64_t) (zero + 1.5 * bar), Ticks::nearest, [start] (Host::TransportRunner& r) { r.ppq = start; }).events);
 
                 // From a position that is not a whole bar, the sample's position (the
                 // block's start plus its offset) can round a hair short of the bar: one sample late.
@@ -373,14 +378,12 @@ TEST_F (HostedTransport, JitteredVertexAtALoopSeamFiresOnceATurn)
         {
             for (int size : { 64, 441, 1024, randomSizes })
             {
-                SCOPED_TRACE ("jitter " + std::to_string (jitter) + ", loop from " + std::to_string (loopStart)
-                              + ", " + describe (t, size));
+                SCOPED_TRACE ("jitter " + std::to_string (jitter) + ", loop from " + std::to_string (loopStart) + ", " + describe (t, size));
                 std::map<int64_t, int> perSeam;
                 for (const auto& o : onsets (play (*plugin, t, size, turns * turn, loopStart, turn)))
                 {
                     const auto seam = (o.sample + turn / 2) / turn;
-                    EXPECT_LE (std::abs ((double) (o.sample - seam * turn)), jitter / 2.0 * (double) turn + 1.0)
-                        << "onset at " << o.sample;
+                    EXPECT_LE (std::abs ((double) (o.sample - seam * turn)), jitter / 2.0 * (double) turn + 1.0) << "onset at " << o.sample;
                     ++perSeam[seam];
                 }
 
@@ -405,7 +408,7 @@ TEST_F (HostedTransport, NotesAfterATempoChangeLandWhereTheHostReachesThem)
     constexpr int bars = 8;
     for (const double newBpm : changes)
     {
-        for (const double at : { 8.0, 9.3 })   // bar 3's start, and inside it
+        for (const double at : { 8.0, 9.3 }) // bar 3's start, and inside it
         {
             for (const auto ticks : { Ticks::exact, Ticks::nearest })
             {
@@ -413,13 +416,12 @@ TEST_F (HostedTransport, NotesAfterATempoChangeLandWhereTheHostReachesThem)
                 {
                     const Tempo t { 48000, 120 };
                     SCOPED_TRACE ("120 to " + std::to_string ((int) newBpm) + " at quarter " + std::to_string (at)
-                                  + (ticks == Ticks::exact ? ", exact positions, " : ", nearest ticks, ")
-                                  + describe (t, size));
+                                  + (ticks == Ticks::exact ? ", exact positions, " : ", nearest ticks, ") + describe (t, size));
 
                     const double newSpq = t.rate * 60.0 / newBpm;
                     const auto sampleOf = [&] (double q) { return q <= at ? q * t.spq() : at * t.spq() + (q - at) * newSpq; };
-                    const auto played = roll (*plugin, t, size, (int64_t) sampleOf (4.0 * bars - 2.0), ticks,
-                                              [&] (Host::TransportRunner& r) { r.changeTempo (at, newBpm); });
+                    const auto played =
+                        roll (*plugin, t, size, (int64_t) sampleOf (4.0 * bars - 2.0), ticks, [&] (Host::TransportRunner& r) { r.changeTempo (at, newBpm); });
                     ASSERT_GE (played.tempoChangedInBlock, 0);
 
                     std::vector<Host::RecordedEvent> noteOns;

@@ -49,8 +49,8 @@ TEST (HostedDescription, BusLayoutRules)
     ASSERT_NE (plugin, nullptr);
     using Set = juce::AudioChannelSet;
     TestSupport::expectBusLayouts (*plugin, {
-        { Set::stereo(), Set::stereo(), true },
-        { Set::mono(), Set::mono(), true },
-        { Set::stereo(), Set::mono(), false },
-    });
+                                                { Set::stereo(), Set::stereo(), true },
+                                                { Set::mono(), Set::mono(), true },
+                                                { Set::stereo(), Set::mono(), false },
+                                            });
 }

@@ -23,7 +23,10 @@ TEST (HarmonyTables, ScaleTable)
         { 6, { "WTone", { 0, 2, 4, 6, 8, 10 } } },
         { 7, { "Diat", { 0, 2, 4, 5, 7, 9, 11 } } },
         { 8, { "Oct", { 0, 1, 3, 4, 6, 7, 9, 10 } } },
-        { 0, { "Root", { 0 } } }, { 2, { "Root", { 0 } } }, { 9, { "Root", { 0 } } }, { -1, { "Root", { 0 } } },
+        { 0, { "Root", { 0 } } },
+        { 2, { "Root", { 0 } } },
+        { 9, { "Root", { 0 } } },
+        { -1, { "Root", { 0 } } },
     };
 
     for (const auto& [type, expected] : cases)
@@ -47,18 +50,18 @@ TEST (HarmonyTables, ScaleNotes)
     };
 
     const Case cases[] = {
-        { "default, root voice",          60, 0.0f,    0, 0,  { 60 } },
-        { "default, arp",                 60, 0.0f,    1, 0,  { 60, 63, 66, 69 } },
-        { "default, chord",               60, 0.0f,    2, 0,  { 60, 63, 66, 69 } },
-        { "octave up",                    60, 0.0f,    2, 1,  { 72, 75, 78, 81 } },
-        { "half turn",                    60, 0.5f,    0, 0,  { 66 } },
-        { "half turn back",               60, -0.5f,   0, 0,  { 54 } },
-        { "under half a semitone",        60, 0.04f,   0, 0,  { 60 } },
-        { "one and a half semitones",     60, 0.125f,  0, 0,  { 62 } },
-        { "minus one and a half",         60, -0.125f, 0, 0,  { 58 } },
-        { "top of the range piles up",    126, 0.0f,   1, 0,  { 126, 127, 127, 127 } },
-        { "bottom of the range piles up", 2, 0.0f,     1, -2, { 0, 0, 0, 0 } },
-        { "rotation then octave",         60, 0.25f,   2, -1, { 51, 54, 57, 60 } },
+        { "default, root voice", 60, 0.0f, 0, 0, { 60 } },
+        { "default, arp", 60, 0.0f, 1, 0, { 60, 63, 66, 69 } },
+        { "default, chord", 60, 0.0f, 2, 0, { 60, 63, 66, 69 } },
+        { "octave up", 60, 0.0f, 2, 1, { 72, 75, 78, 81 } },
+        { "half turn", 60, 0.5f, 0, 0, { 66 } },
+        { "half turn back", 60, -0.5f, 0, 0, { 54 } },
+        { "under half a semitone", 60, 0.04f, 0, 0, { 60 } },
+        { "one and a half semitones", 60, 0.125f, 0, 0, { 62 } },
+        { "minus one and a half", 60, -0.125f, 0, 0, { 58 } },
+        { "top of the range piles up", 126, 0.0f, 1, 0, { 126, 127, 127, 127 } },
+        { "bottom of the range piles up", 2, 0.0f, 1, -2, { 0, 0, 0, 0 } },
+        { "rotation then octave", 60, 0.25f, 2, -1, { 51, 54, 57, 60 } },
         { "rotation that is not a number", 60, std::nanf (""), 0, 0, { 60 } },
     };
 
@@ -89,7 +92,7 @@ TEST (HarmonyTables, ChordAndTriadNotes)
 
     p.coltraneOctave = -2;
     EXPECT_EQ (chordNotes (p), (Notes { 36, 40, 43, 46 }));
-    EXPECT_EQ (triadNotes (p), (Notes { 60, 64, 68 }));   // the octave is not part of the triad
+    EXPECT_EQ (triadNotes (p), (Notes { 60, 64, 68 })); // the octave is not part of the triad
 
     p.coltraneOctave = 0;
     p.coltraneRotation = 0.25f;
@@ -99,7 +102,7 @@ TEST (HarmonyTables, ChordAndTriadNotes)
     p.coltraneRotation = 0.0f;
     p.activeCentre = 2;
     EXPECT_EQ (chordNotes (p), (Notes { 68, 72, 75, 78 }));
-    p.activeCentre = 5;   // outside the three centres: the first
+    p.activeCentre = 5; // outside the three centres: the first
     EXPECT_EQ (chordNotes (p), (Notes { 60, 64, 67, 70 }));
 
     p.activeCentre = 0;

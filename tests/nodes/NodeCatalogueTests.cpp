@@ -16,8 +16,7 @@ namespace
 {
 
 constexpr uint8_t In = 0, Out = 1;
-constexpr auto Rhythm = SignalType::Rhythm, Pulse = SignalType::Pulse, Midi = SignalType::Midi,
-               Ctrl = SignalType::Ctrl, Harm = SignalType::Harmony;
+constexpr auto Rhythm = SignalType::Rhythm, Pulse = SignalType::Pulse, Midi = SignalType::Midi, Ctrl = SignalType::Ctrl, Harm = SignalType::Harmony;
 constexpr auto C = ParamKind::Continuous, I = ParamKind::Integer, T = ParamKind::Toggle, X = ParamKind::Choice;
 
 struct PortRow
@@ -41,7 +40,7 @@ struct TypeRow
 {
     std::function<std::unique_ptr<NodeBase>()> make;
     const char* typeName;
-    const char* title;        // UTF-8
+    const char* title; // UTF-8
     int category;
     bool compact;
     float x, y;
@@ -50,8 +49,7 @@ struct TypeRow
     std::vector<ParamRow> params;
 };
 
-template <typename T, typename... Args>
-std::function<std::unique_ptr<NodeBase>()> maker (Args... args)
+template <typename T, typename... Args> std::function<std::unique_ptr<NodeBase>()> maker (Args... args)
 {
     return [=] { return std::make_unique<T> (args...); };
 }
@@ -59,8 +57,7 @@ std::function<std::unique_ptr<NodeBase>()> maker (Args... args)
 std::vector<PortRow> mathPorts (int inputs)
 {
     std::vector<PortRow> ports;
-    const char* names[] = { "IN A", "IN B", "IN C", "IN D", "IN E", "IN F", "IN G", "IN H",
-                            "IN I", "IN J", "IN K", "IN L", "IN M", "IN N", "IN O", "IN P" };
+    const char* names[] = { "IN A", "IN B", "IN C", "IN D", "IN E", "IN F", "IN G", "IN H", "IN I", "IN J", "IN K", "IN L", "IN M", "IN N", "IN O", "IN P" };
     for (int i = 0; i < inputs; ++i)
         ports.push_back ({ In, Ctrl, names[i] });
     ports.push_back ({ Out, Ctrl, "OUT" });
@@ -72,86 +69,224 @@ const PortRow none { In, Rhythm, "" };
 const std::vector<TypeRow>& catalogue()
 {
     static const std::vector<TypeRow> rows {
-        { maker<MidiOutNode>(), "MidiOutNode", u8"MIDI OUT", 4, true, 440, 160,
-          { { In, Midi, "midi_in" } }, { In, Midi, "?" }, {} },
-        { maker<MidiInNode>(), "MidiInNode", u8"MIDI IN", 4, true, 50, 320,
-          { { Out, Midi, "midi_out" } }, { Out, Midi, "?" }, {} },
-        { maker<ClockInNode>(), "ClockInNode", u8"CLOCK IN", 4, true, 50, 140,
-          { { Out, Pulse, "clock_out" } }, { Out, Pulse, "?" }, {} },
-        { maker<DawParamOutNode> (juce::String ("DAW PARAM")), "DawParamOutNode", u8"DAW PARAM", 4, true, 440, 320,
-          { { In, Ctrl, "ctrl_in" } }, { In, Ctrl, "?" }, {} },
+        { maker<MidiOutNode>(), "MidiOutNode", u8"MIDI OUT", 4, true, 440, 160, { { In, Midi, "midi_in" } }, { In, Midi, "?" }, {} },
+        { maker<MidiInNode>(), "MidiInNode", u8"MIDI IN", 4, true, 50, 320, { { Out, Midi, "midi_out" } }, { Out, Midi, "?" }, {} },
+        { maker<ClockInNode>(), "ClockInNode", u8"CLOCK IN", 4, true, 50, 140, { { Out, Pulse, "clock_out" } }, { Out, Pulse, "?" }, {} },
+        { maker<DawParamOutNode> (juce::String ("DAW PARAM")),
+          "DawParamOutNode",
+          u8"DAW PARAM",
+          4,
+          true,
+          440,
+          320,
+          { { In, Ctrl, "ctrl_in" } },
+          { In, Ctrl, "?" },
+          {} },
         { maker<MathNode>(), "MathNode", u8"MATH", 1, true, 100, 100, mathPorts (2), none, {} },
-        { maker<MixerNode>(), "MixerNode", u8"MIXER", 1, true, 100, 100,
+        { maker<MixerNode>(),
+          "MixerNode",
+          u8"MIXER",
+          1,
+          true,
+          100,
+          100,
           { { In, Ctrl, "IN A" }, { In, Ctrl, "IN B" }, { In, Ctrl, "IN C" }, { In, Ctrl, "IN D" }, { Out, Ctrl, "OUT" } },
           none,
-          { { C, "gain_a", "GAIN A", 0, 2, 1, 0 }, { C, "gain_b", "GAIN B", 0, 2, 1, 0 },
-            { C, "gain_c", "GAIN C", 0, 2, 1, 0 }, { C, "gain_d", "GAIN D", 0, 2, 1, 0 } } },
-        { maker<FunkSendNode>(), "FunkSendNode", u8"FUNK! SEND", 3, true, 100, 100,
-          { { In, Ctrl, "IN" } }, none,
-          { { X, "signal_type", "TYPE", 0, 1, 0, 0, { "CTRL", "PULSE", "MIDI" } },
-            { T, "is_global", "GLOBAL", 0, 1, 0, 0 } } },
-        { maker<FunkReceiveNode>(), "FunkReceiveNode", u8"FUNK! RECV", 3, true, 100, 100,
-          { { Out, Ctrl, "OUT" } }, none,
-          { { X, "signal_type", "TYPE", 0, 1, 0, 0, { "CTRL", "PULSE", "MIDI" } },
-            { T, "is_global", "GLOBAL", 0, 1, 0, 0 } } },
+          { { C, "gain_a", "GAIN A", 0, 2, 1, 0 },
+            { C, "gain_b", "GAIN B", 0, 2, 1, 0 },
+            { C, "gain_c", "GAIN C", 0, 2, 1, 0 },
+            { C, "gain_d", "GAIN D", 0, 2, 1, 0 } } },
+        { maker<FunkSendNode>(),
+          "FunkSendNode",
+          u8"FUNK! SEND",
+          3,
+          true,
+          100,
+          100,
+          { { In, Ctrl, "IN" } },
+          none,
+          { { X, "signal_type", "TYPE", 0, 1, 0, 0, { "CTRL", "PULSE", "MIDI" } }, { T, "is_global", "GLOBAL", 0, 1, 0, 0 } } },
+        { maker<FunkReceiveNode>(),
+          "FunkReceiveNode",
+          u8"FUNK! RECV",
+          3,
+          true,
+          100,
+          100,
+          { { Out, Ctrl, "OUT" } },
+          none,
+          { { X, "signal_type", "TYPE", 0, 1, 0, 0, { "CTRL", "PULSE", "MIDI" } }, { T, "is_global", "GLOBAL", 0, 1, 0, 0 } } },
         { maker<FunkBindNode>(), "FunkBindNode", u8"FUNK! BIND", 3, true, 100, 100, {}, none, {} },
-        { maker<PolygonNode>(), "PolygonNode", u8"POLYGON", 0, false, 140, 140,
-          { { In, Pulse, "clock_in" }, { In, Midi, "midi_in" }, { Out, Midi, "midi_out" },
-            { Out, Ctrl, "angle" }, { Out, Pulse, "trigger" } },
-          { In, Midi, "?" }, {} },
-        { maker<LfoNode>(), "LfoNode", u8"LFO", 0, true, 100, 100, { { Out, Ctrl, "OUT" } }, none,
+        { maker<PolygonNode>(),
+          "PolygonNode",
+          u8"POLYGON",
+          0,
+          false,
+          140,
+          140,
+          { { In, Pulse, "clock_in" }, { In, Midi, "midi_in" }, { Out, Midi, "midi_out" }, { Out, Ctrl, "angle" }, { Out, Pulse, "trigger" } },
+          { In, Midi, "?" },
+          {} },
+        { maker<LfoNode>(),
+          "LfoNode",
+          u8"LFO",
+          0,
+          true,
+          100,
+          100,
+          { { Out, Ctrl, "OUT" } },
+          none,
           { { X, "shape", "SHAPE", 0, 1, 0, 0, { "SINE", "TRI", "SAW", "SQR", "RND" } },
-            { C, "rate", "RATE Hz", 0.01f, 20, 1, 0 }, { C, "depth", "DEPTH", 0, 1, 1, 0 },
+            { C, "rate", "RATE Hz", 0.01f, 20, 1, 0 },
+            { C, "depth", "DEPTH", 0, 1, 1, 0 },
             { C, "phase", "PHASE", 0, 1, 0, 0 } } },
-        { maker<EnvelopeNode>(), "EnvelopeNode", u8"ENVELOPE", 1, true, 100, 100,
-          { { In, Pulse, "TRIG" }, { Out, Ctrl, "OUT" } }, none,
-          { { C, "attack", "ATTACK", 0, 4, 0.01f, 0 }, { C, "decay", "DECAY", 0, 4, 0.1f, 0 },
-            { C, "sustain", "SUSTAIN", 0, 1, 0.7f, 0 }, { C, "release", "RELEASE", 0, 4, 0.3f, 0 } } },
-        { maker<SampleHoldNode>(), "SampleHoldNode", u8"S+H", 1, true, 100, 100,
-          { { In, Ctrl, "IN" }, { In, Pulse, "CLOCK" }, { Out, Ctrl, "OUT" } }, none, {} },
-        { maker<QuantizeNode>(), "QuantizeNode", u8"QUANTIZE", 1, true, 100, 100,
-          { { In, Ctrl, "IN" }, { Out, Ctrl, "OUT" } }, none, { { I, "steps", "STEPS", 2, 64, 8, 1 } } },
-        { maker<RandomNode>(), "RandomNode", u8"RANDOM", 0, true, 100, 100,
-          { { In, Pulse, "TRIG" }, { Out, Ctrl, "VALUE" }, { Out, Pulse, "GATE" } }, none,
+        { maker<EnvelopeNode>(),
+          "EnvelopeNode",
+          u8"ENVELOPE",
+          1,
+          true,
+          100,
+          100,
+          { { In, Pulse, "TRIG" }, { Out, Ctrl, "OUT" } },
+          none,
+          { { C, "attack", "ATTACK", 0, 4, 0.01f, 0 },
+            { C, "decay", "DECAY", 0, 4, 0.1f, 0 },
+            { C, "sustain", "SUSTAIN", 0, 1, 0.7f, 0 },
+            { C, "release", "RELEASE", 0, 4, 0.3f, 0 } } },
+        { maker<SampleHoldNode>(),
+          "SampleHoldNode",
+          u8"S+H",
+          1,
+          true,
+          100,
+          100,
+          { { In, Ctrl, "IN" }, { In, Pulse, "CLOCK" }, { Out, Ctrl, "OUT" } },
+          none,
+          {} },
+        { maker<QuantizeNode>(),
+          "QuantizeNode",
+          u8"QUANTIZE",
+          1,
+          true,
+          100,
+          100,
+          { { In, Ctrl, "IN" }, { Out, Ctrl, "OUT" } },
+          none,
+          { { I, "steps", "STEPS", 2, 64, 8, 1 } } },
+        { maker<RandomNode>(),
+          "RandomNode",
+          u8"RANDOM",
+          0,
+          true,
+          100,
+          100,
+          { { In, Pulse, "TRIG" }, { Out, Ctrl, "VALUE" }, { Out, Pulse, "GATE" } },
+          none,
           { { C, "min", "MIN", 0, 1, 0, 0 }, { C, "max", "MAX", 0, 1, 1, 0 }, { C, "density", "DENSITY", 0, 1, 0.5f, 0 } } },
-        { maker<MidiToCtrlNode>(), "MidiToCtrlNode", u8"MIDI→CTRL", 2, true, 100, 100,
-          { { In, Midi, "MIDI IN" }, { Out, Ctrl, "OUT" } }, none,
+        { maker<MidiToCtrlNode>(),
+          "MidiToCtrlNode",
+          u8"MIDI→CTRL",
+          2,
+          true,
+          100,
+          100,
+          { { In, Midi, "MIDI IN" }, { Out, Ctrl, "OUT" } },
+          none,
           { { I, "cc", "CC #", 0, 127, 1, 1 }, { I, "channel", "CHANNEL", 1, 16, 1, 1 } } },
-        { maker<CtrlToMidiNode>(), "CtrlToMidiNode", u8"CTRL→MIDI", 2, true, 100, 100,
-          { { In, Ctrl, "IN" }, { Out, Midi, "MIDI OUT" } }, none,
+        { maker<CtrlToMidiNode>(),
+          "CtrlToMidiNode",
+          u8"CTRL→MIDI",
+          2,
+          true,
+          100,
+          100,
+          { { In, Ctrl, "IN" }, { Out, Midi, "MIDI OUT" } },
+          none,
           { { I, "cc", "CC #", 0, 127, 1, 1 }, { I, "channel", "CHANNEL", 1, 16, 1, 1 } } },
-        { maker<PulseToCtrlNode>(), "PulseToCtrlNode", u8"PULSE→CTRL", 2, true, 100, 100,
-          { { In, Pulse, "PULSE" }, { Out, Ctrl, "OUT" } }, none,
+        { maker<PulseToCtrlNode>(),
+          "PulseToCtrlNode",
+          u8"PULSE→CTRL",
+          2,
+          true,
+          100,
+          100,
+          { { In, Pulse, "PULSE" }, { Out, Ctrl, "OUT" } },
+          none,
           { { C, "on_val", "ON VALUE", 0, 1, 1, 0 }, { C, "off_val", "OFF VALUE", 0, 1, 0, 0 } } },
-        { maker<RhythmToMidiNode>(), "RhythmToMidiNode", u8"RHYTHM→MIDI", 2, true, 100, 100,
-          { { In, Rhythm, "RHYTHM IN" }, { Out, Midi, "MIDI OUT" } }, none,
-          { { I, "note", "NOTE", 0, 127, 60, 1 }, { I, "velocity", "VELOCITY", 1, 127, 100, 1 },
-            { I, "channel", "CHANNEL", 1, 16, 1, 1 } } },
-        { maker<HarmonyNode>(), "HarmonyNode", u8"HARMONY", 5, false, 100, 100,
-          { { In, Midi, "MIDI IN", 1 }, { In, Ctrl, "ANGLE IN", 1 }, { Out, Midi, "MIDI OUT" },
-            { Out, Harm, "HARMONY OUT", 1 } },
-          none, {} },
-        { maker<TransposeNode>(), "TransposeNode", u8"TRANSPOSE", 1, true, 100, 100,
-          { { In, Midi, "MIDI IN" }, { Out, Midi, "MIDI OUT" } }, none,
+        { maker<RhythmToMidiNode>(),
+          "RhythmToMidiNode",
+          u8"RHYTHM→MIDI",
+          2,
+          true,
+          100,
+          100,
+          { { In, Rhythm, "RHYTHM IN" }, { Out, Midi, "MIDI OUT" } },
+          none,
+          { { I, "note", "NOTE", 0, 127, 60, 1 }, { I, "velocity", "VELOCITY", 1, 127, 100, 1 }, { I, "channel", "CHANNEL", 1, 16, 1, 1 } } },
+        { maker<HarmonyNode>(),
+          "HarmonyNode",
+          u8"HARMONY",
+          5,
+          false,
+          100,
+          100,
+          { { In, Midi, "MIDI IN", 1 }, { In, Ctrl, "ANGLE IN", 1 }, { Out, Midi, "MIDI OUT" }, { Out, Harm, "HARMONY OUT", 1 } },
+          none,
+          {} },
+        { maker<TransposeNode>(),
+          "TransposeNode",
+          u8"TRANSPOSE",
+          1,
+          true,
+          100,
+          100,
+          { { In, Midi, "MIDI IN" }, { Out, Midi, "MIDI OUT" } },
+          none,
           { { I, "semitones", "SEMITONES", -48, 48, 0, 1 } } },
-        { maker<VelocityMapNode>(), "VelocityMapNode", u8"VEL MAP", 1, true, 100, 100,
-          { { In, Midi, "MIDI IN" }, { Out, Midi, "MIDI OUT" } }, none,
-          { { C, "scale", "SCALE", 0, 2, 1, 0 }, { C, "offset", "OFFSET", -1, 1, 0, 0 },
-            { T, "clamp", "CLAMP", 0, 1, 1, 0 } } },
-        { maker<MidiFilterNode>(), "MidiFilterNode", u8"MIDI FILTER", 1, true, 100, 100,
-          { { In, Midi, "MIDI IN" }, { Out, Midi, "MIDI OUT" } }, none,
-          { { I, "note_min", "NOTE MIN", 0, 127, 0, 1 }, { I, "note_max", "NOTE MAX", 0, 127, 127, 1 },
-            { I, "channel", "CHANNEL", 0, 16, 0, 1 } } },
-        { maker<MidiMergeNode>(), "MidiMergeNode", u8"MIDI MERGE", 1, true, 100, 100,
-          { { In, Midi, "MIDI A" }, { In, Midi, "MIDI B" }, { In, Midi, "MIDI C" }, { In, Midi, "MIDI D" },
-            { Out, Midi, "MIDI OUT" } }, none, {} },
-        { maker<MidiSplitNode>(), "MidiSplitNode", u8"MIDI SPLIT", 1, true, 100, 100,
-          { { In, Midi, "MIDI IN" }, { Out, Midi, "OUT A" }, { Out, Midi, "OUT B" }, { Out, Midi, "OUT C" },
-            { Out, Midi, "OUT D" } }, none,
-          { { I, "ch_a", "CH OUT A", 0, 16, 1, 1 }, { I, "ch_b", "CH OUT B", 0, 16, 2, 1 },
-            { I, "ch_c", "CH OUT C", 0, 16, 3, 1 }, { I, "ch_d", "CH OUT D", 0, 16, 4, 1 } } },
-        { maker<MidiMonitorNode>(), "MidiMonitorNode", u8"MIDI MON", 6, true, 100, 100,
-          { { In, Midi, "MIDI IN" } }, none, {} },
+        { maker<VelocityMapNode>(),
+          "VelocityMapNode",
+          u8"VEL MAP",
+          1,
+          true,
+          100,
+          100,
+          { { In, Midi, "MIDI IN" }, { Out, Midi, "MIDI OUT" } },
+          none,
+          { { C, "scale", "SCALE", 0, 2, 1, 0 }, { C, "offset", "OFFSET", -1, 1, 0, 0 }, { T, "clamp", "CLAMP", 0, 1, 1, 0 } } },
+        { maker<MidiFilterNode>(),
+          "MidiFilterNode",
+          u8"MIDI FILTER",
+          1,
+          true,
+          100,
+          100,
+          { { In, Midi, "MIDI IN" }, { Out, Midi, "MIDI OUT" } },
+          none,
+          { { I, "note_min", "NOTE MIN", 0, 127, 0, 1 }, { I, "note_max", "NOTE MAX", 0, 127, 127, 1 }, { I, "channel", "CHANNEL", 0, 16, 0, 1 } } },
+        { maker<MidiMergeNode>(),
+          "MidiMergeNode",
+          u8"MIDI MERGE",
+          1,
+          true,
+          100,
+          100,
+          { { In, Midi, "MIDI A" }, { In, Midi, "MIDI B" }, { In, Midi, "MIDI C" }, { In, Midi, "MIDI D" }, { Out, Midi, "MIDI OUT" } },
+          none,
+          {} },
+        { maker<MidiSplitNode>(),
+          "MidiSplitNode",
+          u8"MIDI SPLIT",
+          1,
+          true,
+          100,
+          100,
+          { { In, Midi, "MIDI IN" }, { Out, Midi, "OUT A" }, { Out, Midi, "OUT B" }, { Out, Midi, "OUT C" }, { Out, Midi, "OUT D" } },
+          none,
+          { { I, "ch_a", "CH OUT A", 0, 16, 1, 1 },
+            { I, "ch_b", "CH OUT B", 0, 16, 2, 1 },
+            { I, "ch_c", "CH OUT C", 0, 16, 3, 1 },
+            { I, "ch_d", "CH OUT D", 0, 16, 4, 1 } } },
+        { maker<MidiMonitorNode>(), "MidiMonitorNode", u8"MIDI MON", 6, true, 100, 100, { { In, Midi, "MIDI IN" } }, none, {} },
     };
     return rows;
 }
@@ -240,7 +375,8 @@ TEST (NodeCatalogue, TheNodeTypeTableBuildsEveryTypeOnceWithItsDefaults)
         const auto* type = findNodeType (row.typeName);
         ASSERT_NE (type, nullptr);
         EXPECT_EQ (std::count_if (std::begin (nodeTypeTable), std::end (nodeTypeTable),
-                                  [&] (const NodeTypeRow& t) { return juce::String (t.typeName()) == row.typeName; }), 1);
+                                  [&] (const NodeTypeRow& t) { return juce::String (t.typeName()) == row.typeName; }),
+                   1);
 
         const auto node = createNode (row.typeName);
         ASSERT_NE (node, nullptr);
@@ -267,7 +403,8 @@ TEST (NodeCatalogue, TheNodeTypeTableBuildsEveryTypeOnceWithItsDefaults)
 TEST (NodeCatalogue, TitlesCarryTheArrowCharacter)
 {
     // U+2192 in UTF-8, independent of how this file is encoded.
-    EXPECT_EQ (MidiToCtrlNode().getDisplayName(), juce::String::fromUTF8 ("MIDI\xe2\x86\x92" "CTRL"));
+    EXPECT_EQ (MidiToCtrlNode().getDisplayName(), juce::String::fromUTF8 ("MIDI\xe2\x86\x92"
+                                                                          "CTRL"));
     EXPECT_EQ (RhythmToMidiNode().getDisplayName().length(), 11);
 }
 
@@ -304,18 +441,15 @@ struct FieldCase
     std::function<float (const CompactNodeBase&)> read;
 };
 
-template <typename Node, typename Read>
-FieldCase fieldCase (const char* what, int index, float value, Read read)
+template <typename Node, typename Read> FieldCase fieldCase (const char* what, int index, float value, Read read)
 {
     return { what, [] { return std::make_unique<Node>(); }, index, value,
              [read] (const CompactNodeBase& n) { return (float) read (static_cast<const Node&> (n)); } };
 }
 
-template <typename Node, typename Owner, typename Field>
-FieldCase fieldCase (Field Owner::* member, int index, float value)
+template <typename Node, typename Owner, typename Field> FieldCase fieldCase (Field Owner::*member, int index, float value)
 {
-    return fieldCase<Node> (Node().getTypeName().toRawUTF8(), index, value,
-                            [member] (const Node& n) { return n.*member; });
+    return fieldCase<Node> (Node().getTypeName().toRawUTF8(), index, value, [member] (const Node& n) { return n.*member; });
 }
 
 TEST (NodeCatalogue, ParametersWriteTheirFields)

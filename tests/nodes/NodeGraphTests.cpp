@@ -66,8 +66,7 @@ protected:
         ASSERT_TRUE (graph.connect ({ 1, 2, 2, 0 }));
     }
 
-    template <typename T>
-    int add() { return graph.addNode (std::make_unique<T>()); }
+    template <typename T> int add() { return graph.addNode (std::make_unique<T>()); }
 
     NodeGraph graph;
 };
@@ -85,22 +84,22 @@ TEST_F (DefaultPatch, ConnectRefusesEachBrokenRule)
     };
 
     const Case refused[] = {
-        { "negative source node",          { -1, 0, 1, 1 } },
-        { "negative source port",          { 3, -1, 1, 1 } },
-        { "negative destination node",     { 3, 0, -1, 0 } },
-        { "negative destination port",     { 3, 0, 1, -1 } },
-        { "unknown source node",           { 42, 0, 1, 1 } },
-        { "unknown destination node",      { 3, 0, 42, 0 } },
-        { "node to itself",                { 0, 0, 0, 1 } },
-        { "node to itself, valid ports",   { 5, 2, 5, 0 } },
-        { "source port past the count",    { 3, 1, 1, 1 } },
+        { "negative source node", { -1, 0, 1, 1 } },
+        { "negative source port", { 3, -1, 1, 1 } },
+        { "negative destination node", { 3, 0, -1, 0 } },
+        { "negative destination port", { 3, 0, 1, -1 } },
+        { "unknown source node", { 42, 0, 1, 1 } },
+        { "unknown destination node", { 3, 0, 42, 0 } },
+        { "node to itself", { 0, 0, 0, 1 } },
+        { "node to itself, valid ports", { 5, 2, 5, 0 } },
+        { "source port past the count", { 3, 1, 1, 1 } },
         { "destination port at the count", { 6, 0, 5, 3 } },
-        { "source is an input",            { 2, 0, 1, 1 } },
-        { "destination is an output",      { 3, 0, 1, 2 } },
-        { "pulse into control",            { 4, 0, 5, 0 } },
-        { "MIDI into pulse",               { 3, 0, 1, 0 } },
-        { "input already taken",           { 4, 0, 1, 0 } },
-        { "exact duplicate",               { 0, 0, 1, 0 } },
+        { "source is an input", { 2, 0, 1, 1 } },
+        { "destination is an output", { 3, 0, 1, 2 } },
+        { "pulse into control", { 4, 0, 5, 0 } },
+        { "MIDI into pulse", { 3, 0, 1, 0 } },
+        { "input already taken", { 4, 0, 1, 0 } },
+        { "exact duplicate", { 0, 0, 1, 0 } },
     };
 
     const auto before = graph.getConnections();
@@ -118,13 +117,12 @@ TEST_F (DefaultPatch, OneOutputFeedsManyInputsAndCyclesAreAllowed)
     ASSERT_EQ (add<MidiOutNode>(), 5);
     ASSERT_EQ (add<MixerNode>(), 6);
 
-    EXPECT_TRUE (graph.connect ({ 1, 2, 5, 0 }));   // polygon midi_out also into the second MIDI OUT
-    EXPECT_TRUE (graph.connect ({ 4, 4, 6, 0 }));   // mixer 4 OUT -> mixer 6 IN A
-    EXPECT_TRUE (graph.connect ({ 6, 4, 4, 0 }));   // and back: a cycle through two nodes
-    EXPECT_TRUE (graph.connect ({ 3, 0, 1, 1 }));   // MIDI IN -> polygon midi_in
+    EXPECT_TRUE (graph.connect ({ 1, 2, 5, 0 })); // polygon midi_out also into the second MIDI OUT
+    EXPECT_TRUE (graph.connect ({ 4, 4, 6, 0 })); // mixer 4 OUT -> mixer 6 IN A
+    EXPECT_TRUE (graph.connect ({ 6, 4, 4, 0 })); // and back: a cycle through two nodes
+    EXPECT_TRUE (graph.connect ({ 3, 0, 1, 1 })); // MIDI IN -> polygon midi_in
 
-    EXPECT_EQ (graph.getConnections(), (Connections { { 0, 0, 1, 0 }, { 1, 2, 2, 0 }, { 1, 2, 5, 0 },
-                                                      { 4, 4, 6, 0 }, { 6, 4, 4, 0 }, { 3, 0, 1, 1 } }));
+    EXPECT_EQ (graph.getConnections(), (Connections { { 0, 0, 1, 0 }, { 1, 2, 2, 0 }, { 1, 2, 5, 0 }, { 4, 4, 6, 0 }, { 6, 4, 4, 0 }, { 3, 0, 1, 1 } }));
     EXPECT_TRUE (connectionsAreValid (graph));
 }
 
@@ -137,7 +135,7 @@ TEST_F (DefaultPatch, LookupsFindNodesAndInputs)
 
     EXPECT_TRUE (graph.isInputConnected (2, 0));
     EXPECT_FALSE (graph.isInputConnected (1, 1));
-    EXPECT_FALSE (graph.isInputConnected (0, 0));   // an output is never an input's end
+    EXPECT_FALSE (graph.isInputConnected (0, 0)); // an output is never an input's end
     EXPECT_EQ (graph.findInputConnection (2, 0), 1);
     EXPECT_EQ (graph.findInputConnection (1, 0), 0);
     EXPECT_EQ (graph.findInputConnection (3, 0), -1);
@@ -171,7 +169,7 @@ TEST_F (DefaultPatch, RemovingWhatIsNotThereChangesNothing)
 
 TEST_F (DefaultPatch, RemoveConnectionKeepsTheOthersInOrder)
 {
-    add<MidiOutNode>();   // 4
+    add<MidiOutNode>(); // 4
     ASSERT_TRUE (graph.connect ({ 1, 2, 4, 0 }));
 
     graph.removeConnection ({ 1, 2, 2, 0 });
@@ -233,12 +231,11 @@ TEST_F (MathCables, GrowingMovesOutputCablesAndFreesNewInputs)
 {
     graph.setMathInputCount (math, 5);
 
-    EXPECT_EQ (graph.getConnections(), (Connections { { lfoA, 0, math, 0 }, { lfoB, 0, math, 1 },
-                                                      { math, 5, mixer, 0 }, { math, 5, mixer, 1 } }));
+    EXPECT_EQ (graph.getConnections(), (Connections { { lfoA, 0, math, 0 }, { lfoB, 0, math, 1 }, { math, 5, mixer, 0 }, { math, 5, mixer, 1 } }));
     EXPECT_TRUE (connectionsAreValid (graph));
-    EXPECT_TRUE (graph.connect ({ lfoA, 0, math, 4 }));   // "IN E" is a free input now
+    EXPECT_TRUE (graph.connect ({ lfoA, 0, math, 4 })); // "IN E" is a free input now
 
-    graph.setMathInputCount (math, 99);   // limited to 16
+    graph.setMathInputCount (math, 99); // limited to 16
     EXPECT_EQ (graph.findNodeAs<MathNode> (math)->inputCount, 16);
     EXPECT_EQ (graph.getConnections()[2], (NodeConnection { math, 16, mixer, 0 }));
     EXPECT_TRUE (connectionsAreValid (graph));
@@ -249,7 +246,7 @@ TEST_F (MathCables, AMathNodeFeedingAMathNodeKeepsBothEnds)
     const auto second = graph.addNode (std::make_unique<MathNode>());
     ASSERT_TRUE (graph.connect ({ math, 2, second, 1 }));
 
-    graph.setMathInputCount (second, 3);   // its OUT moves, its IN B stays
+    graph.setMathInputCount (second, 3); // its OUT moves, its IN B stays
     graph.setMathInputCount (math, 3);
 
     EXPECT_EQ (graph.getConnections().back(), (NodeConnection { math, 3, second, 1 }));
@@ -260,10 +257,10 @@ TEST_F (MathCables, OtherNodesAndUnknownIdsAreLeftAlone)
 {
     const auto before = graph.getConnections();
 
-    graph.setMathInputCount (mixer, 1);   // not a math node
+    graph.setMathInputCount (mixer, 1); // not a math node
     graph.setMathInputCount (77, 1);
     graph.setNodeParam (77, 0, 1.0f);
-    graph.setNodeParam (mixer, 0, 0.5f);   // a parameter that moves no port
+    graph.setNodeParam (mixer, 0, 0.5f); // a parameter that moves no port
 
     EXPECT_EQ (graph.getConnections(), before);
     EXPECT_EQ (graph.findNodeAs<MixerNode> (mixer)->gains[0], 0.5f);
@@ -281,15 +278,15 @@ TEST (NodeGraphRepair, FunkSignalTypeChangeDropsCablesThatNoLongerFit)
     ASSERT_TRUE (graph.connect ({ receive, 0, mixer, 1 }));
     ASSERT_TRUE (graph.connect ({ lfo, 0, send, 0 }));
 
-    graph.setNodeParam (receive, 1, 1.0f);   // GLOBAL: the port stays a control output
+    graph.setNodeParam (receive, 1, 1.0f); // GLOBAL: the port stays a control output
     EXPECT_EQ (graph.getConnections().size(), 3u);
 
-    graph.setNodeParam (receive, 0, 1.0f);   // now a pulse output
+    graph.setNodeParam (receive, 0, 1.0f); // now a pulse output
     EXPECT_EQ (graph.getConnections(), (Connections { { lfo, 0, send, 0 } }));
     EXPECT_TRUE (graph.connect ({ receive, 0, envelope, 0 }));
 
-    graph.setNodeParam (receive, 0, 1.4f);   // still pulse
-    graph.setNodeParam (send, 0, 2.0f);      // a MIDI input no longer takes the LFO
+    graph.setNodeParam (receive, 0, 1.4f); // still pulse
+    graph.setNodeParam (send, 0, 2.0f);    // a MIDI input no longer takes the LFO
     EXPECT_EQ (graph.getConnections(), (Connections { { receive, 0, envelope, 0 } }));
     EXPECT_TRUE (connectionsAreValid (graph));
 }

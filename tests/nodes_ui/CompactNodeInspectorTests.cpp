@@ -38,16 +38,21 @@ protected:
     std::unique_ptr<CompactNodeInspector> inspector;
 };
 
-enum class Control { slider, toggle, choices };
+enum class Control
+{
+    slider,
+    toggle,
+    choices
+};
 
 struct ExpectedRow
 {
     const char* label;
     Control control;
     int labelY;
-    double min = 0, max = 0, interval = 0, value = 0;        // sliders
-    std::vector<const char*> texts = {};                      // the toggle's text, or the choices
-    int lit = -1;                                             // the choice lit, or 1 for a toggle that is on
+    double min = 0, max = 0, interval = 0, value = 0; // sliders
+    std::vector<const char*> texts = {};              // the toggle's text, or the choices
+    int lit = -1;                                     // the choice lit, or 1 for a toggle that is on
 };
 
 TEST_F (CompactInspector, BuildsOneRowPerParameterByItsKind)
@@ -60,18 +65,25 @@ TEST_F (CompactInspector, BuildsOneRowPerParameterByItsKind)
     };
 
     const Case cases[] = {
-        { "MixerNode", "MIXER", {
-            { "GAIN A", Control::slider, 32, 0, 2, 0, 1 }, { "GAIN B", Control::slider, 76, 0, 2, 0, 1 },
-            { "GAIN C", Control::slider, 120, 0, 2, 0, 1 }, { "GAIN D", Control::slider, 164, 0, 2, 0, 1 } } },
-        { "LfoNode", "LFO", {
-            { "SHAPE", Control::choices, 32, 0, 0, 0, 0, { "SINE", "TRI", "SAW", "SQR", "RND" }, 0 },
-            { "RATE Hz", Control::slider, 78, 0.01, 20, 0, 1 }, { "DEPTH", Control::slider, 122, 0, 1, 0, 1 },
+        { "MixerNode",
+          "MIXER",
+          { { "GAIN A", Control::slider, 32, 0, 2, 0, 1 },
+            { "GAIN B", Control::slider, 76, 0, 2, 0, 1 },
+            { "GAIN C", Control::slider, 120, 0, 2, 0, 1 },
+            { "GAIN D", Control::slider, 164, 0, 2, 0, 1 } } },
+        { "LfoNode",
+          "LFO",
+          { { "SHAPE", Control::choices, 32, 0, 0, 0, 0, { "SINE", "TRI", "SAW", "SQR", "RND" }, 0 },
+            { "RATE Hz", Control::slider, 78, 0.01, 20, 0, 1 },
+            { "DEPTH", Control::slider, 122, 0, 1, 0, 1 },
             { "PHASE", Control::slider, 166, 0, 1, 0, 0 } } },
-        { "FunkSendNode", "FUNK! SEND", {
-            { "TYPE", Control::choices, 32, 0, 0, 0, 0, { "CTRL", "PULSE", "MIDI" }, 0 },
-            { "GLOBAL", Control::toggle, 78, 0, 0, 0, 0, { "OFF" }, 0 } } },
-        { "VelocityMapNode", "VEL MAP", {
-            { "SCALE", Control::slider, 32, 0, 2, 0, 1 }, { "OFFSET", Control::slider, 76, -1, 1, 0, 0 },
+        { "FunkSendNode",
+          "FUNK! SEND",
+          { { "TYPE", Control::choices, 32, 0, 0, 0, 0, { "CTRL", "PULSE", "MIDI" }, 0 }, { "GLOBAL", Control::toggle, 78, 0, 0, 0, 0, { "OFF" }, 0 } } },
+        { "VelocityMapNode",
+          "VEL MAP",
+          { { "SCALE", Control::slider, 32, 0, 2, 0, 1 },
+            { "OFFSET", Control::slider, 76, -1, 1, 0, 0 },
             { "CLAMP", Control::toggle, 120, 0, 0, 0, 0, { "ON" }, 1 } } },
         { "QuantizeNode", "QUANTIZE", { { "STEPS", Control::slider, 32, 2, 64, 1, 8 } } },
         { "MidiOutNode", "MIDI OUT", {} },
@@ -156,7 +168,13 @@ TEST_F (CompactInspector, EveryTypesTextsReadOnOneLineAtEveryColumnWidth)
 
 TEST_F (CompactInspector, EachControlSetsItsParameter)
 {
-    enum class Act { setSlider, doubleClickSlider, clickToggle, clickChoice };
+    enum class Act
+    {
+        setSlider,
+        doubleClickSlider,
+        clickToggle,
+        clickChoice
+    };
 
     struct Case
     {
@@ -164,16 +182,16 @@ TEST_F (CompactInspector, EachControlSetsItsParameter)
         int row;
         Act act;
         double argument;
-        float expected;              // the parameter's value afterwards
-        const char* text = nullptr;  // the toggle's text afterwards
+        float expected;             // the parameter's value afterwards
+        const char* text = nullptr; // the toggle's text afterwards
     };
 
     const Case cases[] = {
         { "MixerNode", 2, Act::setSlider, 0.25, 0.25f },
-        { "MixerNode", 2, Act::doubleClickSlider, 0, 1.0f },       // back to the default
+        { "MixerNode", 2, Act::doubleClickSlider, 0, 1.0f }, // back to the default
         { "EnvelopeNode", 0, Act::setSlider, 3.5, 3.5f },
         { "EnvelopeNode", 0, Act::doubleClickSlider, 0, 0.01f },
-        { "QuantizeNode", 0, Act::setSlider, 10.4, 10.0f },        // whole steps
+        { "QuantizeNode", 0, Act::setSlider, 10.4, 10.0f }, // whole steps
         { "QuantizeNode", 0, Act::setSlider, 99, 64.0f },
         { "MidiSplitNode", 3, Act::setSlider, 16, 16.0f },
         { "LfoNode", 0, Act::clickChoice, 3, 3.0f },
@@ -201,10 +219,10 @@ TEST_F (CompactInspector, EachControlSetsItsParameter)
         auto& r = row (c.row);
         switch (c.act)
         {
-            case Act::setSlider:         r.slider->setValue (c.argument, juce::sendNotificationSync); break;
+            case Act::setSlider: r.slider->setValue (c.argument, juce::sendNotificationSync); break;
             case Act::doubleClickSlider: doubleClick (*r.slider); break;
-            case Act::clickToggle:       click (*r.toggle); break;
-            case Act::clickChoice:       click (*r.choiceButtons[(size_t) c.argument]); break;
+            case Act::clickToggle: click (*r.toggle); break;
+            case Act::clickChoice: click (*r.choiceButtons[(size_t) c.argument]); break;
         }
 
         EXPECT_FLOAT_EQ (param (nodeId, r.paramIndex), c.expected);
@@ -223,11 +241,11 @@ TEST_F (CompactInspector, FunkTypeRetypesThePortAndDropsCablesThatNoLongerFit)
 {
     const int lfo = add ("LfoNode"), send = add ("FunkSendNode"), receive = add ("FunkReceiveNode");
     const int mixer = add ("MixerNode"), midiIn = add ("MidiInNode");
-    ASSERT_TRUE (graph.connect ({ lfo, 0, send, 0 }));          // control into the sender
-    ASSERT_TRUE (graph.connect ({ receive, 0, mixer, 1 }));     // the receiver's control into a mixer
+    ASSERT_TRUE (graph.connect ({ lfo, 0, send, 0 }));      // control into the sender
+    ASSERT_TRUE (graph.connect ({ receive, 0, mixer, 1 })); // the receiver's control into a mixer
 
     inspect (send);
-    click (*row (0).choiceButtons[2]);   // MIDI
+    click (*row (0).choiceButtons[2]); // MIDI
 
     EXPECT_EQ (node<FunkSendNode> (send).signalType, 2);
     EXPECT_EQ (node<FunkSendNode> (send).getPort (0).type, SignalType::Midi);
@@ -236,11 +254,11 @@ TEST_F (CompactInspector, FunkTypeRetypesThePortAndDropsCablesThatNoLongerFit)
         << "the control cable into the sender went; the other stayed";
     EXPECT_TRUE (graph.connect ({ midiIn, 0, send, 0 })) << "a MIDI cable fits now";
 
-    click (*row (0).choiceButtons[2]);   // MIDI again: nothing changes
+    click (*row (0).choiceButtons[2]); // MIDI again: nothing changes
     EXPECT_EQ (graph.getConnections().size(), 2u);
 
     inspect (receive);
-    click (*row (0).choiceButtons[1]);   // PULSE
+    click (*row (0).choiceButtons[1]); // PULSE
     EXPECT_EQ (node<FunkReceiveNode> (receive).getPort (0).type, SignalType::Pulse);
     EXPECT_EQ (graph.getConnections(), (std::vector<NodeConnection> { { midiIn, 0, send, 0 } }));
 }
@@ -250,7 +268,7 @@ TEST_F (CompactInspector, DoesNothingOnceItsNodeIsGone)
     const int mixer = add ("MixerNode"), velocity = add ("VelocityMapNode"), lfo = add ("LfoNode");
     inspect (mixer);
     graph.removeNode (mixer);
-    const int newer = add ("MixerNode");   // ids are not reused: nothing answers to the old one
+    const int newer = add ("MixerNode"); // ids are not reused: nothing answers to the old one
 
     row (0).slider->setValue (0.5, juce::sendNotificationSync);
     doubleClick (*row (1).slider);

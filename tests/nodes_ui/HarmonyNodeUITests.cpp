@@ -27,7 +27,7 @@ int pitchClassSet (std::initializer_list<int> classes)
 TEST (ToneCircle, GeometryPutsCAtTheTopAndRunsClockwise)
 {
     ToneCircleCanvas circle;
-    circle.setBounds (0, 0, 300, 200);   // 0.95 of the smaller side, 190, sets the sizes
+    circle.setBounds (0, 0, 300, 200); // 0.95 of the smaller side, 190, sets the sizes
     const auto g = circle.getGeometry();
 
     EXPECT_EQ (g.centre, juce::Point<float> (150.0f, 100.0f));
@@ -35,10 +35,13 @@ TEST (ToneCircle, GeometryPutsCAtTheTopAndRunsClockwise)
     EXPECT_FLOAT_EQ (g.innerRadius, 53.2f);
     EXPECT_FLOAT_EQ (g.unit, 9.12f);
 
-    struct Case { float pitchClass; float x, y; };
+    struct Case
+    {
+        float pitchClass;
+        float x, y;
+    };
     const Case cases[] = {
-        { 0, 150, 20.2f }, { 3, 229.8f, 100 }, { 6, 150, 179.8f }, { 9, 70.2f, 100 },
-        { 1.5f, 150 + 79.8f * 0.70710678f, 100 - 79.8f * 0.70710678f },
+        { 0, 150, 20.2f }, { 3, 229.8f, 100 }, { 6, 150, 179.8f }, { 9, 70.2f, 100 }, { 1.5f, 150 + 79.8f * 0.70710678f, 100 - 79.8f * 0.70710678f },
     };
     for (const auto& c : cases)
     {
@@ -60,14 +63,30 @@ TEST (ToneCircle, LightsThePitchClassesOfTheSettings)
     const Case cases[] = {
         { "POLYGON MAPPING, ROOT", [] (HarmonyParams&) {}, pitchClassSet ({ 0 }) },
         { "ARP: the Dim7 scale", [] (HarmonyParams& p) { p.voiceMode = 1; }, pitchClassSet ({ 0, 3, 6, 9 }) },
-        { "CHORD on D", [] (HarmonyParams& p) { p.voiceMode = 2; p.root = 62; }, pitchClassSet ({ 2, 5, 8, 11 }) },
+        { "CHORD on D",
+          [] (HarmonyParams& p)
+          {
+              p.voiceMode = 2;
+              p.root = 62;
+          },
+          pitchClassSet ({ 2, 5, 8, 11 }) },
         { "octave +1 keeps the classes", [] (HarmonyParams& p) { p.octave = 1; }, pitchClassSet ({ 0 }) },
         { "rotation 0.04: under half a semitone", [] (HarmonyParams& p) { p.rotation = 0.04f; }, pitchClassSet ({ 0 }) },
         { "rotation 0.05: one semitone on", [] (HarmonyParams& p) { p.rotation = 0.05f; }, pitchClassSet ({ 1 }) },
         { "COLTRANE, ROOT", [] (HarmonyParams& p) { p.model = 1; }, pitchClassSet ({ 0 }) },
-        { "COLTRANE, ARP: a dominant seventh", [] (HarmonyParams& p) { p.model = 1; p.coltraneVoiceMode = 1; },
+        { "COLTRANE, ARP: a dominant seventh",
+          [] (HarmonyParams& p)
+          {
+              p.model = 1;
+              p.coltraneVoiceMode = 1;
+          },
           pitchClassSet ({ 0, 4, 7, 10 }) },
-        { "COLTRANE rotated by a quarter turn", [] (HarmonyParams& p) { p.model = 1; p.coltraneRotation = 0.25f; },
+        { "COLTRANE rotated by a quarter turn",
+          [] (HarmonyParams& p)
+          {
+              p.model = 1;
+              p.coltraneRotation = 0.25f;
+          },
           pitchClassSet ({ 3 }) },
     };
 
@@ -86,10 +105,10 @@ TEST (ToneCircle, TheGlowOfEveryLitClassStaysInsideTheCanvas)
     // Classes lit at the top, the right, the bottom and the left of the circle,
     // in canvases limited by their width, by their height, and square.
     HarmonyParams mapping;
-    mapping.voiceMode = 1;                 // ARP: C, D#, F#, A
+    mapping.voiceMode = 1; // ARP: C, D#, F#, A
     HarmonyParams coltrane = mapping;
     coltrane.model = 1;
-    coltrane.coltraneVoiceMode = 1;        // C, E, G, A#
+    coltrane.coltraneVoiceMode = 1; // C, E, G, A#
     for (const auto& params : { mapping, coltrane })
         for (const auto size : { juce::Point<int> (384, 460), juce::Point<int> (646, 644), juce::Point<int> (300, 200), juce::Point<int> (160, 160) })
         {
@@ -108,12 +127,10 @@ TEST (ToneCircle, PaintsLitAndUnlitClassesAndTheOverlay)
     ToneCircleCanvas circle;
     circle.setBounds (0, 0, 300, 200);
     const auto g = circle.getGeometry();
-    const auto pixel = [] (const juce::Image& image, juce::Point<float> p, float dx = 0.0f) {
-        return image.getPixelAt ((int) (p.x + dx), (int) p.y);
-    };
+    const auto pixel = [] (const juce::Image& image, juce::Point<float> p, float dx = 0.0f) { return image.getPixelAt ((int) (p.x + dx), (int) p.y); };
 
     HarmonyParams p;
-    p.rotation = 0.04f;   // the polygon turns by 0.48 semitone, the lit class stays
+    p.rotation = 0.04f; // the polygon turns by 0.48 semitone, the lit class stays
     circle.setParams (p);
     auto image = circle.createComponentSnapshot (circle.getLocalBounds());
 
@@ -139,7 +156,7 @@ TEST (ToneCircle, DragAroundTheCentreRotates)
         int model;
         float startRotation;
         std::vector<juce::Point<float>> path;
-        float expected;   // the last value reported
+        float expected; // the last value reported
     };
 
     const juce::Point<float> right { 250, 100 }, top { 150, 0 }, bottom { 150, 200 };
@@ -161,7 +178,7 @@ TEST (ToneCircle, DragAroundTheCentreRotates)
         HarmonyParams p;
         p.model = c.model;
         (c.model == 0 ? p.rotation : p.coltraneRotation) = c.startRotation;
-        (c.model == 0 ? p.coltraneRotation : p.rotation) = 0.45f;   // the other model's, never used
+        (c.model == 0 ? p.coltraneRotation : p.rotation) = 0.45f; // the other model's, never used
         circle.setParams (p);
 
         std::vector<float> reported;
@@ -172,7 +189,7 @@ TEST (ToneCircle, DragAroundTheCentreRotates)
         for (auto point : c.path)
             mouse.drag (point);
         mouse.release (c.path.back());
-        mouse.drag (top);   // after the release, dragging reports nothing
+        mouse.drag (top); // after the release, dragging reports nothing
 
         ASSERT_EQ (reported.size(), c.path.size());
         EXPECT_NEAR (reported.back(), c.expected, 1e-3f);
@@ -196,18 +213,15 @@ TEST_F (HarmonyUI, RootChoicesSetTheRootOrTheCentres)
     {
         const char* what;
         int model;
-        std::vector<int> choices;     // combo ids, 1 = "C" .. 12 = "B"
+        std::vector<int> choices; // combo ids, 1 = "C" .. 12 = "B"
         int root;
         std::array<int, 3> centres;
     };
 
     const Case cases[] = {
-        { "D in POLYGON MAPPING", 0, { 3 }, 62, { 60, 64, 68 } },
-        { "B", 0, { 12 }, 71, { 60, 64, 68 } },
-        { "C keeps the centres", 1, { 1 }, 60, { 60, 64, 68 } },
-        { "D", 1, { 3 }, 60, { 62, 66, 70 } },
-        { "D twice: the same", 1, { 3, 3 }, 60, { 62, 66, 70 } },
-        { "B, then C again", 1, { 12, 1 }, 60, { 60, 64, 68 } },
+        { "D in POLYGON MAPPING", 0, { 3 }, 62, { 60, 64, 68 } }, { "B", 0, { 12 }, 71, { 60, 64, 68 } },
+        { "C keeps the centres", 1, { 1 }, 60, { 60, 64, 68 } },  { "D", 1, { 3 }, 60, { 62, 66, 70 } },
+        { "D twice: the same", 1, { 3, 3 }, 60, { 62, 66, 70 } }, { "B, then C again", 1, { 12, 1 }, 60, { 60, 64, 68 } },
         { "F then A", 1, { 6, 10 }, 60, { 69, 73, 77 } },
     };
 
@@ -216,14 +230,14 @@ TEST_F (HarmonyUI, RootChoicesSetTheRootOrTheCentres)
         SCOPED_TRACE (c.what);
         params() = HarmonyParams();
         params().model = c.model;
-        params().octave = 1;   // the octave is not part of the root
+        params().octave = 1; // the octave is not part of the root
         HarmonyNodeInspector inspector (context, harmonyId);
         auto& combo = InspectorAccess::rootCombo (inspector);
 
         for (int id : c.choices)
         {
             combo.setSelectedId (id, juce::dontSendNotification);
-            inspector.applyRootChoice();   // what a choice in the combo calls
+            inspector.applyRootChoice(); // what a choice in the combo calls
         }
 
         EXPECT_EQ (params().root, c.root);
@@ -269,15 +283,22 @@ TEST_F (HarmonyUI, InspectorShowsTheNodeWhenBuiltAndAtEveryRefresh)
     HarmonyNodeInspector inspector (context, harmonyId);
     inspector.setBounds (0, 0, 256, 400);
 
-    const auto lit = [&] (auto buttonAt) {
+    const auto lit = [&] (auto buttonAt)
+    {
         int index = -1;
         for (int i = 0; i < 3; ++i)
             if (buttonAt (i).getToggleState())
-                index = index < 0 ? i : 99;   // 99: more than one lit
+                index = index < 0 ? i : 99; // 99: more than one lit
         return index;
     };
-    const auto voiceLit = [&] { return lit ([&] (int i) -> juce::TextButton& { return InspectorAccess::voiceModeButton (inspector, i); }); };
-    const auto transitionLit = [&] { return lit ([&] (int i) -> juce::TextButton& { return InspectorAccess::transitionButton (inspector, i); }); };
+    const auto voiceLit = [&]
+    {
+        return lit ([&] (int i) -> juce::TextButton& { return InspectorAccess::voiceModeButton (inspector, i); });
+    };
+    const auto transitionLit = [&]
+    {
+        return lit ([&] (int i) -> juce::TextButton& { return InspectorAccess::transitionButton (inspector, i); });
+    };
 
     EXPECT_TRUE (InspectorAccess::modelColtraneButton (inspector).getToggleState());
     EXPECT_FALSE (InspectorAccess::modelPolygonButton (inspector).getToggleState());
@@ -377,8 +398,8 @@ TEST_F (HarmonyUI, DisplayFollowsTheNodeAndSetsItsModelAndRotation)
 
     // A drag on the circle sets the rotation of the model in use.
     MouseDriver mouse (circle);
-    mouse.press ({ 296, 132 });   // right of the centre (196, 132)
-    mouse.drag ({ 196, 232 });    // below it: a quarter turn on
+    mouse.press ({ 296, 132 }); // right of the centre (196, 132)
+    mouse.drag ({ 196, 232 });  // below it: a quarter turn on
     mouse.release ({ 196, 232 });
     EXPECT_NEAR (params().coltraneRotation, 0.25f, 1e-4f);
     EXPECT_EQ (params().rotation, 0.0f);

@@ -17,7 +17,8 @@ using Access = MathNodeInspectorAccess;
 /** Delivers the messages posted so far (the text editor reports its changes through them). */
 void deliverPosted()
 {
-    while (juce::dispatchNextMessageOnSystemQueue (true)) {}
+    while (juce::dispatchNextMessageOnSystemQueue (true))
+    {}
 }
 
 class MathInspector : public PatchFixture
@@ -60,16 +61,21 @@ TEST_F (MathInspector, EachButtonSelectsTheOperationItsCaptionNames)
     math().clampMin = 0.0f;
     math().clampMax = 5.0f;
 
-    struct Case { int button; const char* caption; float expected; };
+    struct Case
+    {
+        int button;
+        const char* caption;
+        float expected;
+    };
     const Case cases[] = {
-        { 0, "ADD +", 9 }, { 1, "SUB \xe2\x88\x92", 5 }, { 2, "MUL \xc3\x97", 14 }, { 3, "DIV \xc3\xb7", 3.5f },
-        { 4, "MIN <", 2 }, { 5, "MAX >", 7 }, { 6, "CLAMP", 5 }, { 7, "ABS |x|", 7 },
+        { 0, "ADD +", 9 }, { 1, "SUB \xe2\x88\x92", 5 }, { 2, "MUL \xc3\x97", 14 }, { 3, "DIV \xc3\xb7", 3.5f }, { 4, "MIN <", 2 }, { 5, "MAX >", 7 },
+        { 6, "CLAMP", 5 }, { 7, "ABS |x|", 7 },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.caption);
-        math().formulaMode = true;   // an operation button also leaves formula mode
+        math().formulaMode = true; // an operation button also leaves formula mode
         click (button (c.button));
 
         EXPECT_EQ (button (c.button).getButtonText(), juce::String::fromUTF8 (c.caption));
@@ -93,8 +99,12 @@ TEST_F (MathInspector, CaptionsAndButtonTextsReadAtEveryColumnWidth)
     // The inspector column at its narrowest, at the smallest window and at a large one.
     // Each caption on a line of its own, clear of the rule and the buttons; every
     // button's text on one line, whole.
-    const struct { const char* name; int operation; bool formula; } modes[] = {
-        { "operation", 1, false }, { "clamp", 6, false }, { "formula", 1, true } };
+    const struct
+    {
+        const char* name;
+        int operation;
+        bool formula;
+    } modes[] = { { "operation", 1, false }, { "clamp", 6, false }, { "formula", 1, true } };
     for (const int width : { 160, 196, 276 })
         for (const auto& m : modes)
         {
@@ -109,21 +119,30 @@ TEST_F (MathInspector, CaptionsAndButtonTextsReadAtEveryColumnWidth)
 
 TEST_F (MathInspector, LaysOutEachMode)
 {
-    inspect (mathId, 240);   // bw = (240 - 25) / 4 = 53
+    inspect (mathId, 240); // bw = (240 - 25) / 4 = 53
 
     for (int j = 0; j < 4; ++j)
     {
         EXPECT_EQ (button (j).getBounds(), juce::Rectangle<int> (8 + j * 56, 32, 53, 22));
         EXPECT_EQ (button (j + 4).getBounds(), juce::Rectangle<int> (8 + j * 56, 57, 53, 22));
     }
-    EXPECT_EQ (button (8).getBounds(), juce::Rectangle<int> (8, 82, 224, 22));   // clear of EINGABEN below it
+    EXPECT_EQ (button (8).getBounds(), juce::Rectangle<int> (8, 82, 224, 22)); // clear of EINGABEN below it
     EXPECT_EQ (Access::minusButton (*inspector).getBounds(), juce::Rectangle<int> (8, 114, 24, 20));
     EXPECT_EQ (Access::inputCountLabel (*inspector).getBounds(), juce::Rectangle<int> (34, 114, 172, 20));
     EXPECT_EQ (Access::plusButton (*inspector).getBounds(), juce::Rectangle<int> (208, 114, 24, 20));
 
-    struct Case { const char* mode; int operation; bool formula; int d; bool clampShown; };
+    struct Case
+    {
+        const char* mode;
+        int operation;
+        bool formula;
+        int d;
+        bool clampShown;
+    };
     const Case cases[] = {
-        { "MUL", 1, false, 142, false }, { "CLAMP", 6, false, 212, true }, { "FORMEL", 6, true, 197, false },
+        { "MUL", 1, false, 142, false },
+        { "CLAMP", 6, false, 212, true },
+        { "FORMEL", 6, true, 197, false },
         { "ADD", 0, false, 142, false },
     };
 
@@ -213,16 +232,21 @@ TEST_F (MathInspector, FormulaThatDoesNotParseIsMarked)
     EXPECT_EQ (normalOutline, juce::Colour (0xff2a4a6a));
     EXPECT_EQ (status.getText(), "");
 
-    struct Case { const char* formula; bool valid; const char* out; };
+    struct Case
+    {
+        const char* formula;
+        bool valid;
+        const char* out;
+    };
     const Case cases[] = {
-        { "a * ", false, "OUT:  0.000" }, { "0", true, "OUT:  0.000" }, { "q + 1", false, "OUT:  0.000" },
+        { "a * ", false, "OUT:  0.000" }, { "0", true, "OUT:  0.000" },  { "q + 1", false, "OUT:  0.000" },
         { "a / 0", true, "OUT:  0.000" }, { "pi", true, "OUT:  3.142" }, { "sin(", false, "OUT:  0.000" },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.formula);
-        editor.setText (c.formula, true);   // as typed
+        editor.setText (c.formula, true); // as typed
         deliverPosted();
         inspector->refreshFromNode();
 
@@ -327,7 +351,7 @@ TEST_F (MathInspector, ClampRangeIsSetBySliders)
     inspect (mathId);
     EXPECT_FLOAT_EQ ((float) Access::clampMaxSlider (*inspector).getValue(), 0.75f);
 
-    Access::clampMinSlider (*inspector).setValue (0.9, juce::sendNotificationSync);   // above the maximum: accepted
+    Access::clampMinSlider (*inspector).setValue (0.9, juce::sendNotificationSync); // above the maximum: accepted
     EXPECT_FLOAT_EQ (math().clampMin, 0.9f);
     EXPECT_FLOAT_EQ (math().clampMax, 0.75f);
 

@@ -20,7 +20,7 @@ const juce::Colour header { 0xff141c22 };
 struct RecordingDisplay : NodeDisplayBase
 {
     void layoutHeaderControls (juce::Rectangle<int> area) override { headerArea = area; }
-    void layoutContent (juce::Rectangle<int> area) override        { contentArea = area; }
+    void layoutContent (juce::Rectangle<int> area) override { contentArea = area; }
     void paintHeaderControls (juce::Graphics& g, juce::Rectangle<int> area) override
     {
         g.setColour (juce::Colours::red);
@@ -58,11 +58,15 @@ juce::Colour brightest (const juce::Image& image, juce::Rectangle<int> area)
 
 TEST (NodeDisplayBaseTest, LaysOutTheHeaderByWidth)
 {
-    struct Case { int width; juce::Rectangle<int> button1, button2, headerArea; };
+    struct Case
+    {
+        int width;
+        juce::Rectangle<int> button1, button2, headerArea;
+    };
     const Case cases[] = {
         { 300, { 92, 2, 26, 24 }, { 122, 2, 26, 24 }, { 150, 0, 150, 28 } },
         { 301, { 92, 2, 26, 24 }, { 122, 2, 26, 24 }, { 150, 0, 151, 28 } },
-        { 160, { 22, 2, 26, 24 }, { 52, 2, 26, 24 },  { 80, 0, 80, 28 } },
+        { 160, { 22, 2, 26, 24 }, { 52, 2, 26, 24 }, { 80, 0, 80, 28 } },
     };
 
     for (const auto& c : cases)
@@ -118,7 +122,13 @@ TEST (NodeDisplayBaseTest, HeaderButtonsCallOnlyTheirCallbacks)
 
 TEST (NodeDisplayBaseTest, StatusDotAndCaptionFollowCaptionAndActive)
 {
-    struct Case { const char* name; const char* caption; bool active; juce::Colour dot, text; };
+    struct Case
+    {
+        const char* name;
+        const char* caption;
+        bool active;
+        juce::Colour dot, text;
+    };
     const Case cases[] = {
         { "display-empty", "", false, juce::Colour (0xff3a4a5a), juce::Colour (0xffb0c8d0) },
         { "display-caption", "POLYGON", false, juce::Colour (0xff5a8090), juce::Colour (0xffb0c8d0) },
@@ -133,8 +143,7 @@ TEST (NodeDisplayBaseTest, StatusDotAndCaptionFollowCaptionAndActive)
         display.setActive (c.active);
         const auto image = TestTools::snapshotToPng (display, TestTools::pngFolder(), c.name);
 
-        EXPECT_TRUE (coloursClose (image.getPixelAt (14, 14), over (header, c.dot.withAlpha ((juce::uint8) 0xe6))))
-            << c.name;
+        EXPECT_TRUE (coloursClose (image.getPixelAt (14, 14), over (header, c.dot.withAlpha ((juce::uint8) 0xe6)))) << c.name;
         EXPECT_TRUE (anyPixelDiffers (image, { 24, 6, 68, 16 }, header)) << c.name << ": a caption is drawn";
         EXPECT_TRUE (coloursClose (brightest (image, { 24, 6, 68, 16 }), c.text, 40)) << c.name << ": caption colour";
     }
@@ -149,7 +158,7 @@ TEST (NodeDisplayBaseTest, PaintsHeaderOverBackgroundAndHooksOnTop)
     EXPECT_EQ (image.getPixelAt (150, 5), header);
     EXPECT_EQ (image.getPixelAt (150, 28), juce::Colour (0xff1e2e3e));
     EXPECT_EQ (image.getPixelAt (150, 60), background);
-    EXPECT_EQ (image.getPixelAt (300 - 8, 12), juce::Colours::red);     // paintHeaderControls over the header fill
+    EXPECT_EQ (image.getPixelAt (300 - 8, 12), juce::Colours::red); // paintHeaderControls over the header fill
     EXPECT_EQ (image.getPixelAt (300 - 8, 120 - 8), juce::Colours::blue);
 }
 
@@ -160,7 +169,7 @@ TEST (NodeDisplayBaseTest, NarrowDisplayDrawsNoCaption)
     display.setCaption ("POLYGON");
     const auto image = TestTools::snapshotToPng (display, TestTools::pngFolder(), "display-narrow");
 
-    EXPECT_FALSE (anyPixelDiffers (image, { 19, 0, 10, 28 }, header));   // where the caption would begin
+    EXPECT_FALSE (anyPixelDiffers (image, { 19, 0, 10, 28 }, header)); // where the caption would begin
 }
 
 TEST (NodeDisplayBaseTest, AnIconOverTheDisplaysOwnHeaderControlIsLeftOut)
@@ -170,28 +179,28 @@ TEST (NodeDisplayBaseTest, AnIconOverTheDisplaysOwnHeaderControlIsLeftOut)
     struct WithHeaderControl : NodeDisplayBase
     {
         WithHeaderControl() { addAndMakeVisible (control); }
-        void layoutHeaderControls (juce::Rectangle<int> area) override
-        {
-            control.setBounds (area.getRight() - 226, area.getY() + 2, 36, area.getHeight() - 4);
-        }
+        void layoutHeaderControls (juce::Rectangle<int> area) override { control.setBounds (area.getRight() - 226, area.getY() + 2, 36, area.getHeight() - 4); }
         juce::TextButton control;
     };
 
-    const struct { int width; bool icon1, icon2; } cases[] = {
+    const struct
+    {
+        int width;
+        bool icon1, icon2;
+    } cases[] = {
         { 392, true, false },
-        { 340, false, false },   // the control at 114..150: icon 1 at 112..138, icon 2 at 142..168
-        { 552, true, true },     // the control at 326..362, clear of both
+        { 340, false, false }, // the control at 114..150: icon 1 at 112..138, icon 2 at 142..168
+        { 552, true, true },   // the control at 326..362, clear of both
     };
     for (const auto& c : cases)
     {
         WithHeaderControl display;
-        display.control.setLookAndFeel (&display.headerButton1.getLookAndFeel());   // invisible, as its art is painted
+        display.control.setLookAndFeel (&display.headerButton1.getLookAndFeel()); // invisible, as its art is painted
         display.setBounds (0, 0, c.width, 100);
         EXPECT_EQ (display.headerButton1.isVisible(), c.icon1) << c.width;
         EXPECT_EQ (display.headerButton2.isVisible(), c.icon2) << c.width;
 
-        const auto image = TestTools::snapshotToPng (display, TestTools::pngFolder(),
-                                                     "display-header-icons-" + juce::String (c.width));
+        const auto image = TestTools::snapshotToPng (display, TestTools::pngFolder(), "display-header-icons-" + juce::String (c.width));
         const auto drawn = [&] (const juce::Button& icon) { return anyPixelDiffers (image, icon.getBounds().reduced (3), header); };
         EXPECT_EQ (drawn (display.headerButton1), c.icon1) << c.width;
         EXPECT_EQ (drawn (display.headerButton2), c.icon2) << c.width;

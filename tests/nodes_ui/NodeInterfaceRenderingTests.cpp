@@ -17,13 +17,22 @@ namespace
 const juce::Colour inspectorBackground { 0xff0e1418 };
 const juce::Colour rule { 0xff2a2a2a };
 
-juce::Image snapshot (juce::Component& c, const juce::String& name) { return snapshotToPng (c, pngFolder(), name); }
+juce::Image snapshot (juce::Component& c, const juce::String& name)
+{
+    return snapshotToPng (c, pngFolder(), name);
+}
 
 /** A button's fill as the framework's look draws it (a little less saturated). */
-juce::Colour buttonFill (juce::uint32 colour) { return juce::Colour (colour).withMultipliedSaturation (0.9f); }
+juce::Colour buttonFill (juce::uint32 colour)
+{
+    return juce::Colour (colour).withMultipliedSaturation (0.9f);
+}
 
 /** A point inside a button, clear of its text. */
-juce::Point<int> besideText (const juce::Component& c) { return c.getBounds().getTopLeft() + juce::Point<int> (4, 4); }
+juce::Point<int> besideText (const juce::Component& c)
+{
+    return c.getBounds().getTopLeft() + juce::Point<int> (4, 4);
+}
 
 using Renderings = PatchFixture;
 

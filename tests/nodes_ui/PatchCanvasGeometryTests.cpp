@@ -8,8 +8,7 @@ namespace
 
 using Geometry = TestTools::CanvasFixture;
 
-template <typename T>
-std::unique_ptr<NodeBase> at (float x, float y)
+template <typename T> std::unique_ptr<NodeBase> at (float x, float y)
 {
     auto node = std::make_unique<T>();
     node->x = x;
@@ -22,12 +21,15 @@ TEST (PatchCanvasGeometryTest, BoxHeightFollowsTheLongerPortColumn)
     MathNode sixteenInputs;
     sixteenInputs.setInputCount (16);
 
-    struct Case { const char* what; std::unique_ptr<NodeBase> node; float height; };
+    struct Case
+    {
+        const char* what;
+        std::unique_ptr<NodeBase> node;
+        float height;
+    };
     Case cases[] = {
-        { "no ports", std::make_unique<FunkBindNode>(), 32.0f },
-        { "one output", std::make_unique<ClockInNode>(), 50.0f },
-        { "2 in, 3 out", std::make_unique<PolygonNode>(), 86.0f },
-        { "4 in, 1 out", std::make_unique<MidiMergeNode>(), 104.0f },
+        { "no ports", std::make_unique<FunkBindNode>(), 32.0f },      { "one output", std::make_unique<ClockInNode>(), 50.0f },
+        { "2 in, 3 out", std::make_unique<PolygonNode>(), 86.0f },    { "4 in, 1 out", std::make_unique<MidiMergeNode>(), 104.0f },
         { "1 in, 4 out", std::make_unique<MidiSplitNode>(), 104.0f },
     };
 
@@ -45,14 +47,19 @@ TEST (PatchCanvasGeometryTest, PortsStackByDirectionOutsideTheBoxEdges)
 {
     auto polygon = at<PolygonNode> (248.0f, 30.0f);
 
-    struct Case { int port; int rank; juce::Point<float> marker; };
+    struct Case
+    {
+        int port;
+        int rank;
+        juce::Point<float> marker;
+    };
     const Case cases[] = {
-        { 0, 0, { 240.0f, 65.0f } },    // clock_in
-        { 1, 1, { 240.0f, 83.0f } },    // midi_in
-        { 2, 0, { 404.0f, 65.0f } },    // midi_out
-        { 3, 1, { 404.0f, 83.0f } },    // angle
-        { 4, 2, { 404.0f, 101.0f } },   // trigger
-        { 5, 2, { 240.0f, 101.0f } },   // outside the ports: an input below both inputs
+        { 0, 0, { 240.0f, 65.0f } },  // clock_in
+        { 1, 1, { 240.0f, 83.0f } },  // midi_in
+        { 2, 0, { 404.0f, 65.0f } },  // midi_out
+        { 3, 1, { 404.0f, 83.0f } },  // angle
+        { 4, 2, { 404.0f, 101.0f } }, // trigger
+        { 5, 2, { 240.0f, 101.0f } }, // outside the ports: an input below both inputs
     };
 
     for (const auto& c : cases)
@@ -91,7 +98,7 @@ TEST_F (Geometry, HitRadiiAndEdges)
     EXPECT_EQ (canvas.hitTestHeaderButton ({ 348.0f, 34.5f }, nodeId), 0);
     EXPECT_EQ (nodeId, 1);
     EXPECT_EQ (canvas.hitTestHeaderButton ({ 360.9f, 47.4f }, nodeId), 0);
-    EXPECT_EQ (canvas.hitTestHeaderButton ({ 361.0f, 40.0f }, nodeId), -1);   // the 2-unit gap
+    EXPECT_EQ (canvas.hitTestHeaderButton ({ 361.0f, 40.0f }, nodeId), -1); // the 2-unit gap
     EXPECT_EQ (canvas.hitTestHeaderButton ({ 390.9f, 40.0f }, nodeId), 2);
     EXPECT_EQ (canvas.hitTestHeaderButton ({ 391.0f, 40.0f }, nodeId), -1);
 

@@ -11,17 +11,20 @@ constexpr auto rightButton = juce::ModifierKeys::rightButtonModifier;
 constexpr auto middleButton = juce::ModifierKeys::middleButtonModifier;
 
 // Points on the default patch (pixels equal canvas units).
-const juce::Point<float> midiInBody { 260.0f, 200.0f };          // MIDI IN (3), below its header
-const juce::Point<float> midiInButton1 { 354.0f, 180.0f };       // MIDI IN's header button "1"
-const juce::Point<float> polygonClockIn { 240.0f, 65.0f };       // fed by CLOCK IN
-const juce::Point<float> polygonMidiIn { 240.0f, 83.0f };        // free
-const juce::Point<float> polygonMidiOut { 404.0f, 65.0f };       // feeds MIDI OUT
-const juce::Point<float> midiInOut { 404.0f, 205.0f };           // MIDI IN's output, free
-const juce::Point<float> midiOutIn { 22.0f, 205.0f };            // MIDI OUT's input, fed by POLYGON
-const juce::Point<float> clockCable { 213.0f, 65.0f };           // on the CLOCK IN -> POLYGON cable
+const juce::Point<float> midiInBody { 260.0f, 200.0f };    // MIDI IN (3), below its header
+const juce::Point<float> midiInButton1 { 354.0f, 180.0f }; // MIDI IN's header button "1"
+const juce::Point<float> polygonClockIn { 240.0f, 65.0f }; // fed by CLOCK IN
+const juce::Point<float> polygonMidiIn { 240.0f, 83.0f };  // free
+const juce::Point<float> polygonMidiOut { 404.0f, 65.0f }; // feeds MIDI OUT
+const juce::Point<float> midiInOut { 404.0f, 205.0f };     // MIDI IN's output, free
+const juce::Point<float> midiOutIn { 22.0f, 205.0f };      // MIDI OUT's input, fed by POLYGON
+const juce::Point<float> clockCable { 213.0f, 65.0f };     // on the CLOCK IN -> POLYGON cable
 const juce::Point<float> emptySpot { 700.0f, 500.0f };
 
-int openMenus() { return juce::ModalComponentManager::getInstance()->getNumModalComponents(); }
+int openMenus()
+{
+    return juce::ModalComponentManager::getInstance()->getNumModalComponents();
+}
 
 TEST_F (Gestures, DraggingANodeMovesItFreely)
 {
@@ -47,7 +50,7 @@ TEST_F (Gestures, DraggingANodeMovesItFreely)
 
 TEST_F (Gestures, CableDrawnFromAnOutputConnectsOnAFreeInput)
 {
-    canvas.addNode ("MidiOutNode", { 500.0f, 300.0f });   // id 4, input marker at (492, 335)
+    canvas.addNode ("MidiOutNode", { 500.0f, 300.0f }); // id 4, input marker at (492, 335)
 
     mouse.press (polygonMidiOut);
     EXPECT_EQ (Access::dragMode (canvas), 2);
@@ -62,10 +65,7 @@ TEST_F (Gestures, CableDrawnFromAnOutputConnectsOnAFreeInput)
 TEST_F (Gestures, PendingCableDroppedElsewhereChangesNothing)
 {
     const std::pair<const char*, juce::Point<float>> drops[] = {
-        { "an output", midiInOut },
-        { "its own node's input", polygonMidiIn },
-        { "an input already fed", midiOutIn },
-        { "the empty canvas", emptySpot },
+        { "an output", midiInOut },    { "its own node's input", polygonMidiIn }, { "an input already fed", midiOutIn }, { "the empty canvas", emptySpot },
         { "a node body", midiInBody },
     };
 
@@ -91,15 +91,20 @@ TEST_F (Gestures, PressingAFedInputDetachesItsCable)
 
     canvas.loadDefaultPatch();
     mouse.dragFromTo (polygonClockIn, polygonClockIn + juce::Point<float> (3.0f, 2.0f));
-    EXPECT_EQ (cables(), (std::vector<NodeConnection> { { 1, 2, 2, 0 }, { 0, 0, 1, 0 } }))
-        << "dropped on the same input: reconnected last";
+    EXPECT_EQ (cables(), (std::vector<NodeConnection> { { 1, 2, 2, 0 }, { 0, 0, 1, 0 } })) << "dropped on the same input: reconnected last";
 }
 
 TEST_F (Gestures, DetachedCableReleasedWhenEditsAreRefusedGoesBack)
 {
     // Detached while stopped; released after the transport started, or once the
     // canvas turned read-only: the release is refused and the cable is put back.
-    struct Case { const char* what; bool startPlaying; bool readOnly; juce::Point<float> releaseAt; };
+    struct Case
+    {
+        const char* what;
+        bool startPlaying;
+        bool readOnly;
+        juce::Point<float> releaseAt;
+    };
     const Case cases[] = {
         { "playing, over nothing", true, false, emptySpot },
         { "playing, over a free input", true, false, polygonMidiIn },
@@ -131,7 +136,7 @@ TEST_F (Gestures, DetachedCableReleasedWhenEditsAreRefusedGoesBack)
     canvas.readOnly = false;
     canvas.loadDefaultPatch();
     mouse.press (polygonClockIn);
-    mouse.release (emptySpot);                  // detached and deleted while stopped
+    mouse.release (emptySpot); // detached and deleted while stopped
     mouse.press (midiInOut);
     setPlaying (true);
     mouse.release (polygonMidiIn);
@@ -184,13 +189,15 @@ TEST_F (Gestures, MiddleButtonPansEvenOverANode)
 
 TEST_F (Gestures, WheelZoomsInStepsAboutTheMouse)
 {
-    struct Case { int steps; float delta; float expected; };
+    struct Case
+    {
+        int steps;
+        float delta;
+        float expected;
+    };
     const Case cases[] = {
-        { 1, 1.0f, 1.12f },
-        { 1, -1.0f, 0.89285713f },
-        { 1, 0.0f, 0.89285713f },   // no vertical movement zooms out
-        { 2, 1.0f, 1.2544f },
-        { 13, 1.0f, 4.0f },         // 1.12^13 is past the limit
+        { 1, 1.0f, 1.12f },   { 1, -1.0f, 0.89285713f }, { 1, 0.0f, 0.89285713f }, // no vertical movement zooms out
+        { 2, 1.0f, 1.2544f }, { 13, 1.0f, 4.0f },                                  // 1.12^13 is past the limit
         { 15, -1.0f, 0.2f },
     };
     const juce::Point<float> at { 420.0f, 310.0f };
@@ -198,7 +205,7 @@ TEST_F (Gestures, WheelZoomsInStepsAboutTheMouse)
 
     for (const auto& c : cases)
     {
-        canvas.autoArrange();   // zoom 1, no pan
+        canvas.autoArrange(); // zoom 1, no pan
 
         for (int i = 0; i < c.steps; ++i)
         {
@@ -232,7 +239,13 @@ TEST_F (Gestures, WheelAtAZoomLimitChangesNothing)
 
 TEST_F (Gestures, HoverFindsPortsThenNodesThenCables)
 {
-    struct Case { const char* what; juce::Point<float> at; int node, cable, portNode, port; juce::MouseCursor::StandardCursorType cursor; };
+    struct Case
+    {
+        const char* what;
+        juce::Point<float> at;
+        int node, cable, portNode, port;
+        juce::MouseCursor::StandardCursorType cursor;
+    };
     const Case cases[] = {
         { "port", polygonClockIn, -1, -1, 1, 0, juce::MouseCursor::CrosshairCursor },
         { "node", midiInBody, 3, -1, -1, -1, juce::MouseCursor::DraggingHandCursor },
@@ -263,15 +276,14 @@ TEST_F (Gestures, HeaderButtonSelectsThenCallsItsCallback)
     for (float dx : { 0.0f, 15.0f, 30.0f })
         mouse.click (midiInButton1 + juce::Point<float> (dx, 0.0f));
 
-    EXPECT_EQ (calls, (std::vector<juce::String> { "selected 3", "selected 3", "1 3", "selected 3", "2 3",
-                                                   "selected 3", "window 3" }));
+    EXPECT_EQ (calls, (std::vector<juce::String> { "selected 3", "selected 3", "1 3", "selected 3", "2 3", "selected 3", "window 3" }));
     EXPECT_EQ (Access::dragMode (canvas), 0);
     EXPECT_EQ (canvas.display1NodeId, 1) << "the canvas leaves the display ids to its owner";
 }
 
 TEST_F (Gestures, HeaderButtonUnderAnotherBodyBelongsToTheLowerNode)
 {
-    canvas.addNode ("MixerNode", { 330.0f, 160.0f });   // id 4, its body over MIDI IN's buttons
+    canvas.addNode ("MixerNode", { 330.0f, 160.0f }); // id 4, its body over MIDI IN's buttons
     int pressed = -1;
     canvas.onDisplay1Button = [&] (int id) { pressed = id; };
 
@@ -308,7 +320,7 @@ TEST_F (Gestures, ReadOnlyShowsSelectsAndPansButNeverEdits)
     EXPECT_EQ (Access::hoverNodeId (canvas), 3);
     EXPECT_TRUE (canvas.getMouseCursor() == juce::MouseCursor (juce::MouseCursor::DraggingHandCursor));
 
-    mouse.press (midiInBody, rightButton);   // acts as a left press: select, then pan
+    mouse.press (midiInBody, rightButton); // acts as a left press: select, then pan
     EXPECT_EQ (openMenus(), 0);
     EXPECT_EQ (Access::dragMode (canvas), 3);
     mouse.drag (midiInBody + juce::Point<float> (10.0f, 5.0f));
@@ -338,7 +350,7 @@ TEST_F (Gestures, ReadOnlySetDuringAGestureStillNeverEdits)
     EXPECT_EQ (node (3).x, 248.0f);
 
     canvas.readOnly = false;
-    canvas.addNode ("MidiOutNode", { 500.0f, 300.0f });   // id 4, a free input at (492, 335)
+    canvas.addNode ("MidiOutNode", { 500.0f, 300.0f }); // id 4, a free input at (492, 335)
     mouse.press (polygonMidiOut);
     canvas.readOnly = true;
     mouse.release ({ 492.0f, 335.0f });
@@ -351,7 +363,7 @@ TEST_F (Gestures, TopologyIsLockedWhileTheTransportRuns)
     setPlaying (true);
     std::vector<int> selected;
     canvas.onNodeSelected = [&] (int id) { selected.push_back (id); };
-    canvas.addNode ("MidiOutNode", { 500.0f, 300.0f });   // id 4, a free input at (492, 335)
+    canvas.addNode ("MidiOutNode", { 500.0f, 300.0f }); // id 4, a free input at (492, 335)
 
     mouse.click (clockCable, rightButton);
     mouse.click (emptySpot, rightButton);
@@ -378,7 +390,7 @@ TEST_F (Gestures, TopologyIsLockedWhileTheTransportRuns)
     EXPECT_EQ (Access::dragMode (canvas), 0);
 
     setPlaying (false);
-    canvas.autoArrange();   // zoom 1, no pan; POLYGON stays, MIDI OUT 4 goes to (248, 170), its input to (240, 205)
+    canvas.autoArrange(); // zoom 1, no pan; POLYGON stays, MIDI OUT 4 goes to (248, 170), its input to (240, 205)
     mouse.dragFromTo (polygonMidiOut, { 240.0f, 205.0f });
     EXPECT_EQ (cables().back(), (NodeConnection { 1, 2, 4, 0 })) << "connects again once stopped";
 }

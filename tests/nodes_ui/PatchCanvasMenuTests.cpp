@@ -50,16 +50,20 @@ protected:
 
 TEST (AddNodeMenuTest, HeaderThenSevenSubmenusOfEnabledItems)
 {
-    struct Submenu { const char* name; std::vector<std::pair<int, juce::String>> items; };
+    struct Submenu
+    {
+        const char* name;
+        std::vector<std::pair<int, juce::String>> items;
+    };
     const auto arrow = juce::String::fromUTF8 (" \xe2\x86\x92 ");
     const Submenu expected[] = {
         { "I/O", { { 1, "POLYGON" }, { 2, "MIDI OUT" }, { 3, "MIDI IN" }, { 4, "CLOCK IN" }, { 5, "DAW PARAM OUT" } } },
         { "TRANSFORM", { { 10, "MATH" }, { 11, "MIXER" } } },
-        { "MIDI TOOLS", { { 20, "TRANSPOSE" }, { 21, "VELOCITY MAP" }, { 22, "MIDI FILTER" }, { 23, "MIDI MERGE" },
-                          { 24, "MIDI SPLIT" }, { 25, "MIDI MONITOR" } } },
+        { "MIDI TOOLS",
+          { { 20, "TRANSPOSE" }, { 21, "VELOCITY MAP" }, { 22, "MIDI FILTER" }, { 23, "MIDI MERGE" }, { 24, "MIDI SPLIT" }, { 25, "MIDI MONITOR" } } },
         { "CONTROLLER", { { 30, "LFO" }, { 31, "ENVELOPE" }, { 32, "SAMPLE & HOLD" }, { 33, "QUANTIZE" }, { 34, "RANDOM" } } },
-        { "CONVERTER", { { 40, "MIDI" + arrow + "CTRL" }, { 41, "CTRL" + arrow + "MIDI" },
-                         { 42, "PULSE" + arrow + "CTRL" }, { 43, "RHYTHM" + arrow + "MIDI" } } },
+        { "CONVERTER",
+          { { 40, "MIDI" + arrow + "CTRL" }, { 41, "CTRL" + arrow + "MIDI" }, { 42, "PULSE" + arrow + "CTRL" }, { 43, "RHYTHM" + arrow + "MIDI" } } },
         { "FUNK!", { { 50, "FUNK SEND" }, { 51, "FUNK RECEIVE" }, { 52, "FUNK BIND" } } },
         { "HARMONY", { { 60, "HARMONY" } } },
     };
@@ -93,7 +97,13 @@ TEST (AddNodeMenuTest, HeaderThenSevenSubmenusOfEnabledItems)
 
 TEST_F (CanvasMenus, AddNodeMenuAddsTheChosenTypeAtThePressPoint)
 {
-    struct Case { const char* what; std::initializer_list<int> keys; const char* type; juce::Point<float> press; };
+    struct Case
+    {
+        const char* what;
+        std::initializer_list<int> keys;
+        const char* type;
+        juce::Point<float> press;
+    };
     const Case cases[] = {
         { "I/O > POLYGON", { down, right, enter }, "PolygonNode", { 420.0f, 420.0f } },
         { "I/O > CLOCK IN", { down, right, down, down, down, enter }, "ClockInNode", { 620.0f, 420.0f } },
@@ -158,12 +168,11 @@ TEST_F (CanvasMenus, MenuResultAfterTheCanvasIsGoneIsIgnored)
         auto doomed = std::make_unique<PatchCanvas> (context);
         doomed->setBounds (0, 0, 1000, 640);
         doomed->loadDefaultPatch();
-        TestTools::MouseDriver (*doomed).click (onNode ? juce::Point<float> (260.0f, 200.0f) : juce::Point<float> (700.0f, 500.0f),
-                                           rightButton);
+        TestTools::MouseDriver (*doomed).click (onNode ? juce::Point<float> (260.0f, 200.0f) : juce::Point<float> (700.0f, 500.0f), rightButton);
         ASSERT_EQ (Menus::open(), 1);
 
         doomed.reset();
-        Menus::keys ({ down, right, enter });   // chooses POLYGON or "Delete Node"
+        Menus::keys ({ down, right, enter }); // chooses POLYGON or "Delete Node"
 
         EXPECT_EQ (Menus::open(), 0);
     }
@@ -172,7 +181,7 @@ TEST_F (CanvasMenus, MenuResultAfterTheCanvasIsGoneIsIgnored)
 TEST_F (CanvasMenus, DeleteNodeRemovesTheNodeAndItsCables)
 {
     canvas.display1NodeId = 1;
-    mouse.click ({ 300.0f, 60.0f }, rightButton);   // on POLYGON
+    mouse.click ({ 300.0f, 60.0f }, rightButton); // on POLYGON
     ASSERT_EQ (Menus::open(), 1);
     Menus::keys ({ down, enter });
 
@@ -185,7 +194,12 @@ TEST_F (CanvasMenus, DeleteNodeRemovesTheNodeAndItsCables)
 
 TEST_F (CanvasMenus, DeleteNodeIsRefusedWhileTheTransportRunsAtTheResult)
 {
-    struct Case { const char* what; bool playingAtOpen; bool playingAtResult; };
+    struct Case
+    {
+        const char* what;
+        bool playingAtOpen;
+        bool playingAtResult;
+    };
     const Case cases[] = {
         { "started while open", false, true },
         { "running throughout", true, true },
@@ -206,7 +220,7 @@ TEST_F (CanvasMenus, DeleteNodeIsRefusedWhileTheTransportRunsAtTheResult)
     setPlaying (false);
     mouse.click ({ 300.0f, 60.0f }, rightButton);
     setPlaying (true);
-    setPlaying (false);   // stopped again by the time of the choice
+    setPlaying (false); // stopped again by the time of the choice
     Menus::keys ({ down, enter });
     EXPECT_EQ (canvas.graph.findNode (1), nullptr);
 }

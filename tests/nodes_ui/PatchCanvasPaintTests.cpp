@@ -35,7 +35,10 @@ juce::Image dotsDrawnOneByOne (float zoom, juce::Point<float> offset)
     return expected;
 }
 
-juce::Image snapshot (juce::Component& c, const char* name) { return TestTools::snapshotToPng (c, TestTools::pngFolder(), name); }
+juce::Image snapshot (juce::Component& c, const char* name)
+{
+    return TestTools::snapshotToPng (c, TestTools::pngFolder(), name);
+}
 
 /** The canvas as it shows once its view has come to rest: a paint, the exact
     grid drawn as the view's rest has it drawn, and the paint after that. */
@@ -48,7 +51,7 @@ juce::Image settled (PatchCanvas& canvas)
 
 TEST_F (Painting, DefaultPatchShowsBoxesCablesAndGrid)
 {
-    mouse.move ({ 213.0f, 65.0f });   // highlight the CLOCK IN -> POLYGON cable
+    mouse.move ({ 213.0f, 65.0f }); // highlight the CLOCK IN -> POLYGON cable
     mouse.move ({ 213.0f, 65.0f });
     ASSERT_EQ (Access::hoverCableIndex (canvas), 0);
     const auto image = snapshot (canvas, "canvas-default");
@@ -61,28 +64,27 @@ TEST_F (Painting, DefaultPatchShowsBoxesCablesAndGrid)
     EXPECT_EQ (image.getPixelAt (338, 181), juce::Colour (0xff242424)) << "MIDI IN header";
     EXPECT_EQ (image.getPixelAt (350, 41), juce::Colour (0xff1e3555)) << "POLYGON's lit button 1";
     EXPECT_EQ (image.getPixelAt (365, 41), juce::Colour (0xff141414)) << "POLYGON's unlit button 2";
-    EXPECT_TRUE (coloursClose (image.getPixelAt (398, 204),
-                               over (canvasBackground, juce::Colour (0xffeeeeee).withAlpha (0.4f))))
+    EXPECT_TRUE (coloursClose (image.getPixelAt (398, 204), over (canvasBackground, juce::Colour (0xffeeeeee).withAlpha (0.4f))))
         << "MIDI IN's free output marker";
 }
 
 TEST_F (Painting, UnhighlightedCableAndHoveredPort)
 {
-    mouse.move ({ 404.0f, 205.0f });   // MIDI IN's output port
+    mouse.move ({ 404.0f, 205.0f }); // MIDI IN's output port
     const auto image = snapshot (canvas, "canvas-hover-port");
 
     EXPECT_EQ (image.getPixelAt (398, 204), juce::Colour (0xffeeeeee)) << "hovered marker at full alpha";
     const auto cable = image.getPixelAt (213, 64);
     EXPECT_NE (cable, PatchCanvas::signalColour (SignalType::Pulse));
-    EXPECT_TRUE (coloursClose (cable, over (over (canvasBackground, juce::Colour (0xffffcc00).withAlpha (0.75f * 0.18f)),
-                                            juce::Colour (0xffffcc00).withAlpha (0.75f)), 3));
+    EXPECT_TRUE (coloursClose (
+        cable, over (over (canvasBackground, juce::Colour (0xffffcc00).withAlpha (0.75f * 0.18f)), juce::Colour (0xffffcc00).withAlpha (0.75f)), 3));
 }
 
 TEST_F (Painting, ZoomedInGridDotsSitOnMultiplesOfTwenty)
 {
     for (int i = 0; i < 13; ++i)
         mouse.wheel ({ 500.0f, 320.0f }, 1.0f);
-    mouse.dragFromTo ({ 990.0f, 630.0f }, { 967.0f, 611.0f });   // some pan as well
+    mouse.dragFromTo ({ 990.0f, 630.0f }, { 967.0f, 611.0f }); // some pan as well
     ASSERT_EQ (Access::zoom (canvas), 4.0f);
     const auto image = snapshot (canvas, "canvas-zoom4");
 
@@ -90,7 +92,7 @@ TEST_F (Painting, ZoomedInGridDotsSitOnMultiplesOfTwenty)
     int dotsChecked = 0;
     for (float cx = std::ceil (-offset.x / 4.0f / 20.0f) * 20.0f; cx * 4.0f + offset.x < 1000.0f; cx += 20.0f)
     {
-        const float px = cx * 4.0f + offset.x, py = 600.0f;   // a row of dots near the bottom, below every box
+        const float px = cx * 4.0f + offset.x, py = 600.0f; // a row of dots near the bottom, below every box
         const float cy = std::round ((py - offset.y) / 4.0f / 20.0f) * 20.0f;
         const auto pixel = image.getPixelAt ((int) std::floor (px), (int) std::floor (cy * 4.0f + offset.y));
         if (canvas.hitTestNode ({ cx, cy }) >= 0)
@@ -107,9 +109,14 @@ TEST_F (Painting, GridDotsFillEveryMultipleOfTwentyAtAnyZoom)
     // canvas's transform places it.
     canvas.graph = NodeGraph();
 
-    struct Case { int wheelSteps; float delta; juce::Point<float> pan; };
+    struct Case
+    {
+        int wheelSteps;
+        float delta;
+        juce::Point<float> pan;
+    };
     const Case cases[] = {
-        { 15, -1.0f, { 37.0f, -23.0f } },   // zoom 0.2: five times the range, a dot every 4 pixels
+        { 15, -1.0f, { 37.0f, -23.0f } }, // zoom 0.2: five times the range, a dot every 4 pixels
         { 3, -1.0f, { -5.0f, 11.0f } },
         { 0, 1.0f, { 0.0f, 0.0f } },
         { 2, 1.0f, { 333.0f, 201.0f } },
@@ -143,8 +150,8 @@ TEST_F (Painting, GridFollowsADraggedViewAndIsExactOnceTheDragEnds)
             for (int x = 0; x < a.getWidth(); ++x)
             {
                 const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
-                largest = juce::jmax (largest, std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()),
-                                      std::abs (p.getBlue() - q.getBlue()));
+                largest =
+                    juce::jmax (largest, std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()), std::abs (p.getBlue() - q.getBlue()));
             }
         return largest;
     };
@@ -152,7 +159,7 @@ TEST_F (Painting, GridFollowsADraggedViewAndIsExactOnceTheDragEnds)
     const juce::Point<float> start { 500.0f, 300.0f };
     const juce::Point<float> steps[] = { { 7, 3 }, { 13, -5 }, { -40, 22 }, { 1500, 0 }, { 0, -900 }, { -3, 1 } };
 
-    for (int wheelSteps : { 15, 6 })   // zoom 0.2 and about 0.51
+    for (int wheelSteps : { 15, 6 }) // zoom 0.2 and about 0.51
     {
         canvas.autoArrange();
         for (int i = 0; i < wheelSteps; ++i)
@@ -232,8 +239,7 @@ TEST_F (Painting, HeaderButtonsLookTheSameWhereverTheNodeStands)
 
     for (int button : { 0, 1, 2 })
         for (int other : { 5, 6 })
-            EXPECT_EQ (differingPixels (buttonArea (4, button), buttonArea (other, button)), 0)
-                << "button " << button << " of node " << other;
+            EXPECT_EQ (differingPixels (buttonArea (4, button), buttonArea (other, button)), 0) << "button " << button << " of node " << other;
 }
 
 TEST_F (Painting, BannerShowsOnlyWhileTheTransportRuns)
@@ -242,11 +248,10 @@ TEST_F (Painting, BannerShowsOnlyWhileTheTransportRuns)
     EXPECT_EQ (snapshot (canvas, "canvas-stopped").getPixelAt (insideBanner.x, insideBanner.y), canvasBackground);
 
     setPlaying (true);
-    mouse.wheel ({ 10.0f, 10.0f }, -1.0f);   // the banner ignores zoom and pan
+    mouse.wheel ({ 10.0f, 10.0f }, -1.0f); // the banner ignores zoom and pan
     const auto image = snapshot (canvas, "canvas-playing");
 
-    EXPECT_TRUE (coloursClose (image.getPixelAt (insideBanner.x, insideBanner.y),
-                               over (canvasBackground, juce::Colour (0xcc1a0a00))));
+    EXPECT_TRUE (coloursClose (image.getPixelAt (insideBanner.x, insideBanner.y), over (canvasBackground, juce::Colour (0xcc1a0a00))));
     bool textDrawn = false;
     for (int x = 700; x < 994 && ! textDrawn; ++x)
         textDrawn = image.getPixelAt (x, 12).getRed() > 0x80;
@@ -270,8 +275,7 @@ TEST_F (Painting, InANarrowCanvasTheBannerFitsWithItsWholeTextSmaller)
         // The whole text inside the banner: at height 10 where there is room, smaller (not
         // below 8) in the overview's column, down to its narrowest.
         const auto record = TestTools::recordPaint (canvas);
-        const auto banner = std::find_if (record.texts.begin(), record.texts.end(),
-                                          [] (const auto& t) { return t.text.startsWith ("TRANSPORT"); });
+        const auto banner = std::find_if (record.texts.begin(), record.texts.end(), [] (const auto& t) { return t.text.startsWith ("TRANSPORT"); });
         ASSERT_NE (banner, record.texts.end());
         EXPECT_TRUE (juce::Rectangle<float> (6.0f, 4.0f, (float) width - 12.0f, 16.0f).contains (banner->ink));
         EXPECT_EQ (banner->text.removeCharacters (" "), text.removeCharacters (" "));

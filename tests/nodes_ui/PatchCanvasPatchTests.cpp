@@ -14,7 +14,12 @@ using Access = PatchCanvasAccess;
 
 TEST_F (Patch, DefaultPatchHasFourNodesTwoCablesAndPolygonInDisplay1)
 {
-    struct Row { int id; const char* type; juce::Point<float> position; };
+    struct Row
+    {
+        int id;
+        const char* type;
+        juce::Point<float> position;
+    };
     const Row rows[] = {
         { 0, "ClockInNode", { 30.0f, 30.0f } },
         { 1, "PolygonNode", { 248.0f, 30.0f } },
@@ -52,14 +57,13 @@ TEST_F (Patch, IdsAreNeverReusedUntilTheDefaultPatchReloads)
     EXPECT_EQ (canvas.graph.getNodes().size(), 4u);
     EXPECT_EQ (canvas.graph.getNextId(), 4);
     EXPECT_EQ (canvas.display2NodeId, -1);
-    EXPECT_TRUE (canvas.readOnly);   // left as it was
+    EXPECT_TRUE (canvas.readOnly); // left as it was
 }
 
 TEST_F (Patch, DefaultPatchCallsNoCallback)
 {
     int calls = 0;
-    canvas.onNodeSelected = canvas.onDisplay1Button = canvas.onDisplay2Button = canvas.onWindowButton
-        = [&] (int) { ++calls; };
+    canvas.onNodeSelected = canvas.onDisplay1Button = canvas.onDisplay2Button = canvas.onWindowButton = [&] (int) { ++calls; };
 
     canvas.loadDefaultPatch();
     canvas.addNode ("LfoNode", { 5.0f, 5.0f });
@@ -69,16 +73,15 @@ TEST_F (Patch, DefaultPatchCallsNoCallback)
 
 TEST (PatchCanvasArrangeTest, GridColumnsAreTheCeilingOfTheRoot)
 {
-    struct Case { int nodes; int index; juce::Point<float> position; };
+    struct Case
+    {
+        int nodes;
+        int index;
+        juce::Point<float> position;
+    };
     const Case cases[] = {
-        { 1, 0, { 30.0f, 30.0f } },
-        { 4, 3, { 248.0f, 170.0f } },
-        { 5, 2, { 466.0f, 30.0f } },
-        { 5, 3, { 30.0f, 170.0f } },
-        { 5, 4, { 248.0f, 170.0f } },
-        { 10, 3, { 684.0f, 30.0f } },
-        { 10, 4, { 30.0f, 170.0f } },
-        { 10, 9, { 248.0f, 310.0f } },
+        { 1, 0, { 30.0f, 30.0f } },   { 4, 3, { 248.0f, 170.0f } }, { 5, 2, { 466.0f, 30.0f } },  { 5, 3, { 30.0f, 170.0f } },
+        { 5, 4, { 248.0f, 170.0f } }, { 10, 3, { 684.0f, 30.0f } }, { 10, 4, { 30.0f, 170.0f } }, { 10, 9, { 248.0f, 310.0f } },
     };
 
     for (const auto& c : cases)
@@ -87,7 +90,7 @@ TEST (PatchCanvasArrangeTest, GridColumnsAreTheCeilingOfTheRoot)
         PatchCanvas canvas (context);
         for (int i = 0; i < c.nodes; ++i)
             canvas.addNode ("MixerNode", { -500.0f, 900.0f });
-        TestTools::MouseDriver (canvas).wheel ({ 10.0f, 10.0f }, 1.0f);   // leave zoom 1
+        TestTools::MouseDriver (canvas).wheel ({ 10.0f, 10.0f }, 1.0f); // leave zoom 1
 
         canvas.autoArrange();
 
@@ -116,11 +119,15 @@ TEST (PatchCanvasArrangeTest, EmptyGraphKeepsTheView)
 TEST (PatchCanvasArrangeTest, ShowingAllNodesFitsEveryBoxAndPortInTheCanvas)
 {
     // The overview's column at the smallest window, a wide canvas, and a patch of every type in a small one.
-    const struct { int width, height, nodes; float zoom; } cases[] = {
-        { 196, 468, 4, (196.0f - 16.0f) / 382.0f },    // the default patch: boxes and markers x 22..404
-        { 276, 788, 6, (276.0f - 16.0f) / 600.0f },    // three columns: x 22..622
-        { 1000, 640, 4, 1.0f },                       // room enough: the arrangement's view stands
-        { 160, 300, 26, 0.2f },                       // too many even at the smallest zoom
+    const struct
+    {
+        int width, height, nodes;
+        float zoom;
+    } cases[] = {
+        { 196, 468, 4, (196.0f - 16.0f) / 382.0f }, // the default patch: boxes and markers x 22..404
+        { 276, 788, 6, (276.0f - 16.0f) / 600.0f }, // three columns: x 22..622
+        { 1000, 640, 4, 1.0f },                     // room enough: the arrangement's view stands
+        { 160, 300, 26, 0.2f },                     // too many even at the smallest zoom
     };
     for (const auto& c : cases)
     {
@@ -223,13 +230,11 @@ TEST (AddNodeMenuTest, EveryRowBuildsItsTypeAndIdsAreUnique)
 TEST (AddNodeMenuTest, EachItemBuildsTheTypeItNames)
 {
     const std::pair<int, const char*> items[] = {
-        { 1, "PolygonNode" }, { 2, "MidiOutNode" }, { 3, "MidiInNode" }, { 4, "ClockInNode" }, { 5, "DawParamOutNode" },
-        { 10, "MathNode" }, { 11, "MixerNode" },
-        { 20, "TransposeNode" }, { 21, "VelocityMapNode" }, { 22, "MidiFilterNode" }, { 23, "MidiMergeNode" },
-        { 24, "MidiSplitNode" }, { 25, "MidiMonitorNode" },
-        { 30, "LfoNode" }, { 31, "EnvelopeNode" }, { 32, "SampleHoldNode" }, { 33, "QuantizeNode" }, { 34, "RandomNode" },
-        { 40, "MidiToCtrlNode" }, { 41, "CtrlToMidiNode" }, { 42, "PulseToCtrlNode" }, { 43, "RhythmToMidiNode" },
-        { 50, "FunkSendNode" }, { 51, "FunkReceiveNode" }, { 52, "FunkBindNode" },
+        { 1, "PolygonNode" },      { 2, "MidiOutNode" },       { 3, "MidiInNode" },       { 4, "ClockInNode" },      { 5, "DawParamOutNode" },
+        { 10, "MathNode" },        { 11, "MixerNode" },        { 20, "TransposeNode" },   { 21, "VelocityMapNode" }, { 22, "MidiFilterNode" },
+        { 23, "MidiMergeNode" },   { 24, "MidiSplitNode" },    { 25, "MidiMonitorNode" }, { 30, "LfoNode" },         { 31, "EnvelopeNode" },
+        { 32, "SampleHoldNode" },  { 33, "QuantizeNode" },     { 34, "RandomNode" },      { 40, "MidiToCtrlNode" },  { 41, "CtrlToMidiNode" },
+        { 42, "PulseToCtrlNode" }, { 43, "RhythmToMidiNode" }, { 50, "FunkSendNode" },    { 51, "FunkReceiveNode" }, { 52, "FunkBindNode" },
         { 60, "HarmonyNode" },
     };
 

@@ -21,8 +21,7 @@ protected:
     /** Adds a fresh node of the type and returns its id. */
     int add (const char* typeName) { return graph.addNode (createNode (typeName)); }
 
-    template <typename T>
-    T& node (int id) { return *graph.findNodeAs<T> (id); }
+    template <typename T> T& node (int id) { return *graph.findNodeAs<T> (id); }
 
     /** A click on a control through its own mouse handlers. */
     static void click (juce::Component& c) { MouseDriver (c).click (c.getLocalBounds().getCentre().toFloat()); }

@@ -25,10 +25,10 @@ struct BlockRoutineAccess
     static void useNoScan (BlockRoutine& r)
     {
         r.replaceStages ({ nullptr, [] (BlockRoutine& q, juce::MidiBuffer&)
-                                    {
-                                        q.restartPhases();
-                                        q.jitterSteps();
-                                    } });
+                           {
+                               q.restartPhases();
+                               q.jitterSteps();
+                           } });
     }
 
     /** Where a playing block sits, as the rules state it: the anchor's expected

@@ -9,13 +9,16 @@
 
 namespace
 {
-    // A host keeps the X errors of its plug-ins' windows from ending the
-    // process, and so does a standalone framework application; a test program
-    // is neither, and Xlib's default handler exits on the first error, such as
-    // a window that the window manager already dropped. The tests check what
-    // they see of the windows themselves.
-    int ignoreXError (Display*, XErrorEvent*) { return 0; }
+// A host keeps the X errors of its plug-ins' windows from ending the
+// process, and so does a standalone framework application; a test program
+// is neither, and Xlib's default handler exits on the first error, such as
+// a window that the window manager already dropped. The tests check what
+// they see of the windows themselves.
+int ignoreXError (Display*, XErrorEvent*)
+{
+    return 0;
 }
+} // namespace
 
 int main (int argc, char** argv)
 {

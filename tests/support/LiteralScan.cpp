@@ -9,17 +9,17 @@ namespace Kstr
 
 namespace
 {
-    /** A phase taken from a position x in a loop of Q quarters: the remainder
-        made non-negative, as a share of the loop; exactly 1 reads 0. */
-    double phaseOf (double x, double Q)
-    {
-        double r = std::fmod (x, Q);
-        if (r < 0)
-            r += Q;
-        const double phase = r / Q;
-        return phase == 1.0 ? 0.0 : phase;
-    }
+/** A phase taken from a position x in a loop of Q quarters: the remainder
+    made non-negative, as a share of the loop; exactly 1 reads 0. */
+double phaseOf (double x, double Q)
+{
+    double r = std::fmod (x, Q);
+    if (r < 0)
+        r += Q;
+    const double phase = r / Q;
+    return phase == 1.0 ? 0.0 : phase;
 }
+} // namespace
 
 BlockPlacement BlockRoutineAccess::literalPlace (BlockRoutine& r, bool starting, std::optional<double> host)
 {
@@ -127,8 +127,10 @@ void BlockRoutineAccess::literalScan (BlockRoutine& r, juce::MidiBuffer& midi)
                     held = true;
                 }
                 v = e + holds.offset[L][k];
-                if (v >= 1.0f) v -= 1.0f;
-                if (v < 0.0f) v += 1.0f;
+                if (v >= 1.0f)
+                    v -= 1.0f;
+                if (v < 0.0f)
+                    v += 1.0f;
             }
             else
             {

@@ -4,9 +4,9 @@
 
 namespace juce
 {
-    // The framework's own step of its message loop (one message, or none if the queue is empty).
-    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
+// The framework's own step of its message loop (one message, or none if the queue is empty).
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
 
 namespace Kstr::TestTools
 {

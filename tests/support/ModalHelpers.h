@@ -29,28 +29,24 @@ inline bool pumpUntil (const std::function<bool()>& done, int timeoutMs = 10000)
 inline void drainMessages()
 {
     for (int i = 0; i < 1000 && juce::dispatchNextMessageOnSystemQueue (true); ++i)
-    {
-    }
+    {}
 }
 
 /** The modal component on top, as a T, or null. */
-template <typename T>
-T* modalOnTop()
+template <typename T> T* modalOnTop()
 {
     return dynamic_cast<T*> (juce::Component::getCurrentlyModalComponent());
 }
 
 /** Waits for a modal T to come up. */
-template <typename T>
-T* waitForModal (int timeoutMs = 3000)
+template <typename T> T* waitForModal (int timeoutMs = 3000)
 {
     pumpUntil ([] { return modalOnTop<T>() != nullptr; }, timeoutMs);
     return modalOnTop<T>();
 }
 
 /** The first descendant of a component that is a T and passes the test. */
-template <typename T>
-T* findChild (juce::Component& parent, const std::function<bool (T&)>& matches = {})
+template <typename T> T* findChild (juce::Component& parent, const std::function<bool (T&)>& matches = {})
 {
     for (auto* child : parent.getChildren())
     {

@@ -10,15 +10,15 @@ struct MouseDriver
 {
     explicit MouseDriver (juce::Component& c) : component (c) {}
 
-    void move (juce::Point<float> at)                     { component.mouseMove (event (at, {}, at, false)); }
+    void move (juce::Point<float> at) { component.mouseMove (event (at, {}, at, false)); }
     void press (juce::Point<float> at, juce::ModifierKeys::Flags button = juce::ModifierKeys::leftButtonModifier)
     {
         downAt = at;
         buttons = button;
         component.mouseDown (event (at, button, at, false));
     }
-    void drag (juce::Point<float> to)                     { component.mouseDrag (event (to, buttons, downAt, true)); }
-    void release (juce::Point<float> at)                  { component.mouseUp (event (at, {}, downAt, at != downAt)); }
+    void drag (juce::Point<float> to) { component.mouseDrag (event (to, buttons, downAt, true)); }
+    void release (juce::Point<float> at) { component.mouseUp (event (at, {}, downAt, at != downAt)); }
     void click (juce::Point<float> at, juce::ModifierKeys::Flags button = juce::ModifierKeys::leftButtonModifier)
     {
         press (at, button);
@@ -40,8 +40,9 @@ struct MouseDriver
     juce::MouseEvent event (juce::Point<float> at, juce::ModifierKeys mods, juce::Point<float> down, bool dragged) const
     {
         const auto now = juce::Time::getCurrentTime();
-        return { juce::Desktop::getInstance().getMainMouseSource(), at, mods, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-                 &component, &component, now, down, now, 1, dragged };
+        return {
+            juce::Desktop::getInstance().getMainMouseSource(), at, mods, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &component, &component, now, down, now, 1, dragged
+        };
     }
 
     juce::Component& component;

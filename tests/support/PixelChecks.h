@@ -10,13 +10,12 @@ namespace Kstr::TestTools
 /** Whether two colours agree to within `tolerance` on every channel. */
 inline ::testing::AssertionResult coloursClose (juce::Colour actual, juce::Colour expected, int tolerance = 2)
 {
-    const int diffs[] = { actual.getRed() - expected.getRed(), actual.getGreen() - expected.getGreen(),
-                          actual.getBlue() - expected.getBlue(), actual.getAlpha() - expected.getAlpha() };
+    const int diffs[] = { actual.getRed() - expected.getRed(), actual.getGreen() - expected.getGreen(), actual.getBlue() - expected.getBlue(),
+                          actual.getAlpha() - expected.getAlpha() };
 
     for (int d : diffs)
         if (std::abs (d) > tolerance)
-            return ::testing::AssertionFailure() << "colour " << actual.toDisplayString (true)
-                                                 << " is not " << expected.toDisplayString (true);
+            return ::testing::AssertionFailure() << "colour " << actual.toDisplayString (true) << " is not " << expected.toDisplayString (true);
     return ::testing::AssertionSuccess();
 }
 

@@ -21,8 +21,7 @@ class RepaintRecorder : public juce::Component
 {
 public:
     explicit RepaintRecorder (juce::Component& content)
-        : screen (juce::Image::ARGB, juce::jmax (1, content.getWidth()), juce::jmax (1, content.getHeight()), true,
-                  juce::SoftwareImageType())
+        : screen (juce::Image::ARGB, juce::jmax (1, content.getWidth()), juce::jmax (1, content.getHeight()), true, juce::SoftwareImageType())
     {
         content.setTopLeftPosition (0, 0);
         addAndMakeVisible (content);
@@ -98,15 +97,23 @@ private:
         explicit Recording (RepaintRecorder& r) : recorder (r) {}
 
         void paint (juce::Graphics&) override {}
-        bool invalidateAll() override { recorder.asked.add (recorder.getLocalBounds()); return true; }
-        bool invalidate (const juce::Rectangle<int>& area) override { recorder.asked.add (area); return true; }
+        bool invalidateAll() override
+        {
+            recorder.asked.add (recorder.getLocalBounds());
+            return true;
+        }
+        bool invalidate (const juce::Rectangle<int>& area) override
+        {
+            recorder.asked.add (area);
+            return true;
+        }
         void releaseResources() override {}
 
         RepaintRecorder& recorder;
     };
 
     juce::RectangleList<int> asked;
-    juce::Image picture;   // what the window paints the areas into
+    juce::Image picture; // what the window paints the areas into
 };
 
 } // namespace Kstr::TestTools

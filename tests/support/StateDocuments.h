@@ -32,7 +32,10 @@ inline juce::String toText (const juce::XmlElement& document)
     return document.toString (juce::XmlElement::TextFormat().singleLine().withoutHeader());
 }
 
-inline juce::String utf8 (const char* text) { return juce::String (juce::CharPointer_UTF8 (text)); }
+inline juce::String utf8 (const char* text)
+{
+    return juce::String (juce::CharPointer_UTF8 (text));
+}
 
 /** A state document as the writer lays it out, with every field set away from
     its default and inside its range, so that it reads back unchanged: patterns
@@ -43,8 +46,8 @@ inline juce::String utf8 (const char* text) { return juce::String (juce::CharPoi
     are soloed, 6 and 7 muted, so six layers play. */
 inline std::unique_ptr<juce::XmlElement> makeRichStateDocument()
 {
-    static const char* names[] = { "Kick \xc3\x84", "Snare \xc3\x9f", "Hat \xc3\xa9", "Rim \xc3\xb8",
-                                   "Crash \xe2\x99\xaf", "Ride \xe3\x83\x89\xe3\x83\xa9\xe3\x83\xa0",
+    static const char* names[] = { "Kick \xc3\x84",    "Snare \xc3\x9f",       "Hat \xc3\xa9",
+                                   "Rim \xc3\xb8",     "Crash \xe2\x99\xaf",   "Ride \xe3\x83\x89\xe3\x83\xa9\xe3\x83\xa0",
                                    "Tom \xe2\x88\x86", "Perc \xf0\x9f\xa5\x81" };
     static const int counts[] = { 5, 8, 13, 16, 3, 64, 7, 12 };
 

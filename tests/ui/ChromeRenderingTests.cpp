@@ -8,23 +8,28 @@ namespace Kstr::TestTools
 
 namespace
 {
-    const juce::Colour amber (0xffc95500), overviewBlue (0xff4488bb), green (0xff5ecc80), infoBlue (0xff44aaff);
-    const juce::Colour headerFill (0xff141c22), middleHeaderFill (0xff10181e), idleFrame (0xff1e2d3a);
-}
+const juce::Colour amber (0xffc95500), overviewBlue (0xff4488bb), green (0xff5ecc80), infoBlue (0xff44aaff);
+const juce::Colour headerFill (0xff141c22), middleHeaderFill (0xff10181e), idleFrame (0xff1e2d3a);
+} // namespace
 
 using ChromeRenderingTest = EditorFixture;
 
 TEST_F (ChromeRenderingTest, WholeWindowInEveryModePlayingAndStopped)
 {
-    struct Case { ViewMode mode; bool playing; const char* name; };
+    struct Case
+    {
+        ViewMode mode;
+        bool playing;
+        const char* name;
+    };
     const Case cases[] = {
-        { ViewMode::normal,    false, "editor-normal-stopped" },
-        { ViewMode::normal,    true,  "editor-normal-playing" },
-        { ViewMode::overview,  false, "editor-overview-stopped" },
-        { ViewMode::overview,  true,  "editor-overview-playing" },
+        { ViewMode::normal, false, "editor-normal-stopped" },
+        { ViewMode::normal, true, "editor-normal-playing" },
+        { ViewMode::overview, false, "editor-overview-stopped" },
+        { ViewMode::overview, true, "editor-overview-playing" },
         { ViewMode::patchEdit, false, "editor-patch-edit-stopped" },
         // The frame between the host's start and the tick that leaves patch edit.
-        { ViewMode::patchEdit, true,  "editor-patch-edit-playing" },
+        { ViewMode::patchEdit, true, "editor-patch-edit-playing" },
     };
 
     const int w = editor->getWidth(), h = editor->getHeight(), statusTop = h - 28;
@@ -102,7 +107,7 @@ TEST_F (ChromeRenderingTest, InspectorHeaderNamesTheSelectedNode)
 {
     // Something of the name is drawn at the header's right end, and nothing once no node is selected.
     const auto cols = Access::columns (*editor);
-    const juce::Rectangle<int> nameArea (cols.rightX + cols.rightW - 78, 60, 64, 20);   // clear of the frame's corner
+    const juce::Rectangle<int> nameArea (cols.rightX + cols.rightW - 78, 60, 64, 20); // clear of the frame's corner
     const auto drawnIn = [&nameArea] (const juce::Image& image)
     {
         int n = 0;
@@ -146,7 +151,7 @@ TEST_F (ChromeRenderingTest, TheNodesTagKeepsClearOfTheColumnTitleDownToTheNarro
                         && m.bounds.getX() > (float) cols.rightX)
                         header.marks.push_back (m);
 
-                ASSERT_GE (header.texts.size(), 3u);   // PATCH, the title and the node's name
+                ASSERT_GE (header.texts.size(), 3u); // PATCH, the title and the node's name
                 const auto& name = header.texts.back();
                 EXPECT_EQ (name.text.removeCharacters (" "), canvas().graph.findNode (node)->getDisplayName().removeCharacters (" "));
                 EXPECT_LE (name.ink.getRight(), (float) (cols.rightX + cols.rightW - 4) + 0.5f);

@@ -17,7 +17,13 @@ namespace Kstr::TestTools
 {
 
 /** Node ids of the default patch. */
-enum DefaultPatchNode { clockInNode = 0, polygonNode = 1, midiOutNode = 2, midiInNode = 3 };
+enum DefaultPatchNode
+{
+    clockInNode = 0,
+    polygonNode = 1,
+    midiOutNode = 2,
+    midiInNode = 3
+};
 
 /** Fake interfaces for the default patch's types: the polygon node gets a
     display and an inspector, MIDI OUT an inspector only, MIDI IN nothing at all. */
@@ -57,10 +63,7 @@ protected:
         drainMessages();
     }
 
-    ~EditorFixture() override
-    {
-        closeEditor();
-    }
+    ~EditorFixture() override { closeEditor(); }
 
     void closeEditor()
     {
@@ -87,16 +90,10 @@ protected:
     FakeInspector* inspector() { return dynamic_cast<FakeInspector*> (Access::inspector (*editor)); }
 
     /** A click on a title-bar button through its own mouse handlers. */
-    void click (juce::Button& button)
-    {
-        MouseDriver (button).click (button.getLocalBounds().getCentre().toFloat());
-    }
+    void click (juce::Button& button) { MouseDriver (button).click (button.getLocalBounds().getCentre().toFloat()); }
 
     /** Where a point of the patch (canvas units) lies on the canvas, at its zoom and pan. */
-    juce::Point<float> onCanvas (juce::Point<float> p)
-    {
-        return p * PatchCanvasAccess::zoom (canvas()) + PatchCanvasAccess::offset (canvas());
-    }
+    juce::Point<float> onCanvas (juce::Point<float> p) { return p * PatchCanvasAccess::zoom (canvas()) + PatchCanvasAccess::offset (canvas()); }
 
     /** A press and release on a node's header button (0 "1", 1 "2", 2 window) of the canvas. */
     void clickHeaderButton (int nodeId, int buttonIndex)
@@ -112,7 +109,7 @@ protected:
         MouseDriver (canvas()).click (onCanvas (PatchCanvas::getNodeBounds (node).getCentre()));
     }
 
-    TemporaryHome home;   // first: it outlives the editor
+    TemporaryHome home; // first: it outlives the editor
     KstrProcessor processor;
     Host::TransportRunner transport { processor, 48000.0, 64 };
     std::unique_ptr<KstrEditor> editor;

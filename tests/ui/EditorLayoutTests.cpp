@@ -40,8 +40,7 @@ TEST_F (EditorLayoutTest, ClosingTheEditorClearsThePatchGraph)
 TEST_F (EditorLayoutTest, TitleButtonsShareOneInvisibleLookThatGoesWithTheLastEditor)
 {
     juce::SharedResourcePointer<TransparentButtonLF> look;
-    for (auto* button : { &Access::fileButton (*editor), &Access::infoButton (*editor),
-                          &Access::patchEditButton (*editor), &Access::overviewButton (*editor) })
+    for (auto* button : { &Access::fileButton (*editor), &Access::infoButton (*editor), &Access::patchEditButton (*editor), &Access::overviewButton (*editor) })
         EXPECT_EQ (&button->getLookAndFeel(), &look.get());
     EXPECT_EQ (look.getReferenceCount(), 2);
 
@@ -51,9 +50,14 @@ TEST_F (EditorLayoutTest, TitleButtonsShareOneInvisibleLookThatGoesWithTheLastEd
 
 TEST_F (EditorLayoutTest, ChildrenFollowTheColumns)
 {
-    struct Case { int w, h; float s1, s2; juce::Rectangle<int> display1, divider1, divider2, inspector, overview; };
+    struct Case
+    {
+        int w, h;
+        float s1, s2;
+        juce::Rectangle<int> display1, divider1, divider2, inspector, overview;
+    };
     const Case cases[] = {
-        { 1000, 640, 0.4f, 0.8f,  { 6, 56, 392, 556 }, { 395, 56, 6, 556 }, { 791, 56, 6, 556 }, { 798, 84, 196, 528 }, { 806, 56, 44, 28 } },
+        { 1000, 640, 0.4f, 0.8f, { 6, 56, 392, 556 }, { 395, 56, 6, 556 }, { 791, 56, 6, 556 }, { 798, 84, 196, 528 }, { 806, 56, 44, 28 } },
         { 1800, 1100, 0.4f, 0.8f, { 6, 56, 712, 1016 }, { 715, 56, 6, 1016 }, { 1431, 56, 6, 1016 }, { 1438, 84, 356, 988 }, { 1446, 56, 44, 28 } },
         // The left column gives way so the right one ends inside the window.
         { 1000, 640, 0.78f, 0.88f, { 6, 56, 740, 556 }, { 743, 56, 6, 556 }, { 827, 56, 6, 556 }, { 834, 84, 160, 528 }, { 842, 56, 44, 28 } },
@@ -77,13 +81,17 @@ TEST_F (EditorLayoutTest, ChildrenFollowTheColumns)
 
 TEST (ColumnLayoutTest, ColumnsFromTheSplits)
 {
-    struct Case { int w; float s1, s2; int leftW, midW, rightW, midX, rightX; };
+    struct Case
+    {
+        int w;
+        float s1, s2;
+        int leftW, midW, rightW, midX, rightX;
+    };
     const Case cases[] = {
-        { 1000, 0.4f,  0.8f,  392, 392, 196, 402, 798 },
-        { 1000, 0.12f, 0.22f, 117, 98,  765, 127, 229 },
-        { 1000, 0.4f,  0.88f, 392, 428, 160, 402, 834 },    // the right column keeps 160
-        { 1000, 0.78f, 0.88f, 740, 80,  160, 750, 834 },    // both minimums: the left column gives way
-        { 1800, 0.4f,  0.8f,  712, 712, 356, 722, 1438 },
+        { 1000, 0.4f, 0.8f, 392, 392, 196, 402, 798 },  { 1000, 0.12f, 0.22f, 117, 98, 765, 127, 229 },
+        { 1000, 0.4f, 0.88f, 392, 428, 160, 402, 834 }, // the right column keeps 160
+        { 1000, 0.78f, 0.88f, 740, 80, 160, 750, 834 }, // both minimums: the left column gives way
+        { 1800, 0.4f, 0.8f, 712, 712, 356, 722, 1438 },
     };
 
     for (const auto& c : cases)
@@ -117,13 +125,15 @@ TEST (ColumnLayoutTest, EverySplitTheDividersAllowFitsInTheWindow)
 
 TEST_F (EditorLayoutTest, DividerDragsStopAtTheirLimits)
 {
-    struct Case { int divider; int dx; float split1, split2; };
+    struct Case
+    {
+        int divider;
+        int dx;
+        float split1, split2;
+    };
     const Case cases[] = {
-        { 1, +98,    0.498f, 0.8f },
-        { 1, +2000,  0.7f,   0.8f },    // split2 - 0.1
-        { 1, -2000,  0.12f,  0.8f },
-        { 2, +2000,  0.4f,   0.88f },
-        { 2, -2000,  0.4f,   0.5f },    // split1 + 0.1
+        { 1, +98, 0.498f, 0.8f },  { 1, +2000, 0.7f, 0.8f },                            // split2 - 0.1
+        { 1, -2000, 0.12f, 0.8f }, { 2, +2000, 0.4f, 0.88f }, { 2, -2000, 0.4f, 0.5f }, // split1 + 0.1
     };
 
     for (const auto& c : cases)

@@ -16,11 +16,11 @@ namespace Kstr::TestTools
 
 namespace
 {
-    const juce::Colour background { 0xff0c1318 };
-    const juce::Colour current { 0xffc95500 };
-    const juce::Colour lockedFrame { 0xffb0c8d8 };
-    const juce::Colour idleFrame { 0xff5a7080 };
-}
+const juce::Colour background { 0xff0c1318 };
+const juce::Colour current { 0xffc95500 };
+const juce::Colour lockedFrame { 0xffb0c8d8 };
+const juce::Colour idleFrame { 0xff5a7080 };
+} // namespace
 
 /** The plug-in window at 1000 x 640 with the interfaces it registers itself,
     pictured as a host shows it. */
@@ -82,9 +82,8 @@ TEST_F (EditorRenderingTest, StoppedTheFirstLayerIsFramedAsCurrentAndTheMutedOne
     const auto window = picture ("editor-stopped");
 
     EXPECT_TRUE (coloursClose (frameColour (window, 0), current));
-    for (int i = 1; i < numLayers; ++i)   // the standard layers 2..8 start muted
-        EXPECT_TRUE (coloursClose (frameColour (window, i), over (background, idleFrame.withAlpha ((juce::uint8) 0x59))))
-            << "layer " << i + 1;
+    for (int i = 1; i < numLayers; ++i) // the standard layers 2..8 start muted
+        EXPECT_TRUE (coloursClose (frameColour (window, i), over (background, idleFrame.withAlpha ((juce::uint8) 0x59)))) << "layer " << i + 1;
 }
 
 TEST_F (EditorRenderingTest, PlayingTheBusiestPatchEveryLayerIsFramedAndItsCurveBadgeShows)
@@ -93,7 +92,7 @@ TEST_F (EditorRenderingTest, PlayingTheBusiestPatchEveryLayerIsFramedAndItsCurve
     display().selectLayer (4);
     play (true);
     ASSERT_TRUE (processor.isPlaying());
-    ASSERT_LT (PolygonNodeDisplayAccess::blinkTick (display()), 5);   // the badges' shown half
+    ASSERT_LT (PolygonNodeDisplayAccess::blinkTick (display()), 5); // the badges' shown half
 
     const auto window = picture ("editor-playing-busy");
     for (int i = 0; i < numLayers; ++i)

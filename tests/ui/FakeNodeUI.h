@@ -51,15 +51,9 @@ public:
 class FakeInspector : public NodeInspectorBase
 {
 public:
-    FakeInspector (int id, NodeDisplayBase* d) : nodeId (id), display (d), hadDisplay (d != nullptr)
-    {
-        logEvent ("inspector made", nodeId);
-    }
+    FakeInspector (int id, NodeDisplayBase* d) : nodeId (id), display (d), hadDisplay (d != nullptr) { logEvent ("inspector made", nodeId); }
 
-    ~FakeInspector() override
-    {
-        logEvent (hadDisplay && display == nullptr ? "inspector outlived its display" : "inspector destroyed", nodeId);
-    }
+    ~FakeInspector() override { logEvent (hadDisplay && display == nullptr ? "inspector outlived its display" : "inspector destroyed", nodeId); }
 
     void setSelection (int layer, int vertex) override { selection = { layer, vertex }; }
     void setCurveMode (bool on) override { curveMode = on; }

@@ -9,10 +9,7 @@ namespace Kstr::TestTools
 class FileMenuTest : public EditorFixture
 {
 protected:
-    FileMenuTest()
-    {
-        documents().createDirectory();
-    }
+    FileMenuTest() { documents().createDirectory(); }
 
     ~FileMenuTest() override
     {
@@ -76,10 +73,13 @@ protected:
 
 TEST_F (FileMenuTest, MenuItemsInOrder)
 {
-    struct Row { int id; const char* text; };
+    struct Row
+    {
+        int id;
+        const char* text;
+    };
     const Row expected[] = {
-        { 1, "Save Preset..." }, { 2, "Load Preset..." }, { 0, "" },
-        { 3, "Set as Default Preset" }, { 5, "Reset All Layers to Defaults" }, { 0, "" },
+        { 1, "Save Preset..." }, { 2, "Load Preset..." }, { 0, "" }, { 3, "Set as Default Preset" }, { 5, "Reset All Layers to Defaults" }, { 0, "" },
         { 4, "Export MIDI..." },
     };
 
@@ -131,7 +131,7 @@ TEST_F (FileMenuTest, SaveAndLoadRoundTrip)
     chooseInDialog (file);
     ASSERT_TRUE (pumpUntil ([&] { return file.existsAsFile(); }));
     EXPECT_EQ (contentOf (file), saved);
-    EXPECT_TRUE (noModal());   // no message after a good write
+    EXPECT_TRUE (noModal()); // no message after a good write
 
     processor.setLayerNote (0, 60);
     processor.setLayerMute (3, false);
@@ -146,8 +146,7 @@ TEST_F (FileMenuTest, SaveAndLoadRoundTrip)
     EXPECT_EQ (currentState(), saved);
 
     // Display 1 and the inspector are rebuilt on the loaded state.
-    const std::vector<std::string> rebuilt { "inspector destroyed 1", "display destroyed 1", "display made 1",
-                                             "inspector made 1" };
+    const std::vector<std::string> rebuilt { "inspector destroyed 1", "display destroyed 1", "display made 1", "inspector made 1" };
     EXPECT_EQ (hostingLog(), rebuilt);
 }
 
@@ -173,15 +172,17 @@ TEST_F (FileMenuTest, SavingOverAFileAsksFirst)
 TEST (PresetFilesTest, ANameWithoutThePresetExtensionGetsIt)
 {
     const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory);
-    struct Row { const char* chosen; const char* saved; };
+    struct Row
+    {
+        const char* chosen;
+        const char* saved;
+    };
     const Row rows[] = {
-        { "groove", "groove.kstr" }, { "groove.kstr", "groove.kstr" }, { "GROOVE.KSTR", "GROOVE.KSTR" },
-        { "a.Kstr", "a.Kstr" }, { "song.txt", "song.txt.kstr" }, { "x.kstr.bak", "x.kstr.bak.kstr" },
-        { "kstr", "kstr.kstr" }, { "two words", "two words.kstr" },
+        { "groove", "groove.kstr" },     { "groove.kstr", "groove.kstr" },    { "GROOVE.KSTR", "GROOVE.KSTR" }, { "a.Kstr", "a.Kstr" },
+        { "song.txt", "song.txt.kstr" }, { "x.kstr.bak", "x.kstr.bak.kstr" }, { "kstr", "kstr.kstr" },          { "two words", "two words.kstr" },
     };
     for (const auto& row : rows)
-        EXPECT_EQ (PresetFiles::withPresetExtension (folder.getChildFile (row.chosen)), folder.getChildFile (row.saved))
-            << row.chosen;
+        EXPECT_EQ (PresetFiles::withPresetExtension (folder.getChildFile (row.chosen)), folder.getChildFile (row.saved)) << row.chosen;
 }
 
 TEST_F (FileMenuTest, ANameTypedWithoutTheExtensionIsSavedWithItAndListed)
@@ -195,8 +196,7 @@ TEST_F (FileMenuTest, ANameTypedWithoutTheExtensionIsSavedWithItAndListed)
     EXPECT_EQ (contentOf (file), saved);
     EXPECT_FALSE (documents().getChildFile ("groove").exists());
     EXPECT_TRUE (noModal());
-    EXPECT_EQ (documents().findChildFiles (juce::File::findFiles, false, PresetFiles::filePattern),
-               juce::Array<juce::File> { file });
+    EXPECT_EQ (documents().findChildFiles (juce::File::findFiles, false, PresetFiles::filePattern), juce::Array<juce::File> { file });
 }
 
 TEST_F (FileMenuTest, TheOverwriteQuestionIsAboutTheNameWithTheExtension)
@@ -304,7 +304,7 @@ TEST_F (FileMenuTest, LoadingSomethingThatIsNotAPresetLeavesTheLayers)
 
     editor->handleFileMenuResult (PresetMenu::loadPresetItem);
     chooseInDialog (file);
-    ASSERT_TRUE (pumpUntil ([] { return ! hostingLog().empty(); }));   // display 1 rebuilt all the same
+    ASSERT_TRUE (pumpUntil ([] { return ! hostingLog().empty(); })); // display 1 rebuilt all the same
     EXPECT_EQ (currentState(), before);
 }
 
@@ -314,7 +314,11 @@ TEST_F (FileMenuTest, PresetsLargerThanTheLimitAreRefused)
     const auto preset = currentState();
     processor.setLayerNote (0, 34);
 
-    struct Case { juce::int64 size; bool loads; };
+    struct Case
+    {
+        juce::int64 size;
+        bool loads;
+    };
     for (const auto& c : { Case { PresetFiles::maxPresetBytes, true }, Case { PresetFiles::maxPresetBytes + 1, false } })
     {
         SCOPED_TRACE (c.size);

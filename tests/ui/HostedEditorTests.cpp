@@ -30,7 +30,7 @@ TEST (HostedEditorTest, ThePluginOpensItsWindowAt1000x640)
         window.setVisible (true);
 
         EXPECT_TRUE (pumpUntil ([&] { return editor->isShowing(); }));
-        pumpMessages (300);   // the plug-in's own message handling runs through the host's loop
+        pumpMessages (300); // the plug-in's own message handling runs through the host's loop
         EXPECT_EQ (window.getContentComponent()->getBounds().getWidth(), 1000);
         EXPECT_EQ (window.getContentComponent()->getBounds().getHeight(), 640);
 

@@ -9,15 +9,15 @@ namespace Kstr::TestTools
 
 namespace
 {
-    const juce::String polygonText = HoverHelp::polygonCanvasText();
-    const juce::String patchText = HoverHelp::patchCanvasText();
+const juce::String polygonText = HoverHelp::polygonCanvasText();
+const juce::String patchText = HoverHelp::patchCanvasText();
 
-    /** A ring canvas that carries a tooltip, as a view may give it one. */
-    struct TippedCanvas : PolygonCanvas, juce::SettableTooltipClient
-    {
-        using PolygonCanvas::PolygonCanvas;
-    };
-}
+/** A ring canvas that carries a tooltip, as a view may give it one. */
+struct TippedCanvas : PolygonCanvas, juce::SettableTooltipClient
+{
+    using PolygonCanvas::PolygonCanvas;
+};
+} // namespace
 
 /** The editor with a sample of controls in display 1, as the views put them
     there: each with a tooltip, one without, a nested one and two ring
@@ -48,10 +48,7 @@ protected:
         place (holder, toggle, { 10, 10, 60, 20 });
     }
 
-    ~HoverHelpTest() override
-    {
-        display1()->removeAllChildren();
-    }
+    ~HoverHelpTest() override { display1()->removeAllChildren(); }
 
     static void place (juce::Component& parent, juce::Component& child, juce::Rectangle<int> bounds)
     {
@@ -82,17 +79,16 @@ TEST_F (HoverHelpTest, TitleBarRegions)
     const auto undo = text ("UNDO \xe2\x80\x94 Undo last change");
     const auto patchEdit = text ("PATCH EDIT \xe2\x80\x94 Open the node graph editor. DAW must be stopped.");
 
-    struct Case { int x, y; juce::String expected; };
+    struct Case
+    {
+        int x, y;
+        juce::String expected;
+    };
     const Case cases[] = {
-        { -5, 30, logo }, { 0, 0, logo }, { 41, 55, logo },
-        { 42, 30, title }, { 221, 30, title },
-        { 222, 30, file }, { 267, 30, file },
-        { 268, 30, info }, { 317, 30, info },
-        { 318, 30, settings }, { 354, 30, settings },
-        { 355, 30, undo }, { 389, 30, undo },
-        { 390, 30, {} }, { 450, 30, {} }, { 529, 30, {} },   // the redo and workspace boxes say nothing
-        { 530, 30, patchEdit }, { 614, 30, patchEdit },
-        { 615, 30, {} }, { 999, 30, {} },
+        { -5, 30, logo },       { 0, 0, logo },         { 41, 55, logo },  { 42, 30, title },     { 221, 30, title },    { 222, 30, file },
+        { 267, 30, file },      { 268, 30, info },      { 317, 30, info }, { 318, 30, settings }, { 354, 30, settings }, { 355, 30, undo },
+        { 389, 30, undo },      { 390, 30, {} },        { 450, 30, {} },   { 529, 30, {} }, // the redo and workspace boxes say nothing
+        { 530, 30, patchEdit }, { 614, 30, patchEdit }, { 615, 30, {} },   { 999, 30, {} },
     };
 
     for (const auto& c : cases)
@@ -106,7 +102,12 @@ TEST_F (HoverHelpTest, StatusBarAndWhatLiesBetween)
 {
     const juce::String statusText = "Status bar: sync status, BPM, time signature, DAW position (bar:beat:tick)";
 
-    struct Case { const char* what; juce::Point<int> at; juce::String expected; };
+    struct Case
+    {
+        const char* what;
+        juce::Point<int> at;
+        juce::String expected;
+    };
     const Case cases[] = {
         { "status bar top", { 500, 613 }, statusText },
         { "status bar bottom", { 10, 639 }, statusText },
@@ -150,18 +151,19 @@ TEST_F (HoverHelpTest, MovesOverAnyChildReachTheEditor)
     ASSERT_NE (peer, nullptr);
     const auto moveTo = [peer] (juce::Point<int> p)
     {
-        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, p.toFloat(), {},
-                                juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                                juce::Time::currentTimeMillis());
+        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, p.toFloat(), {}, juce::MouseInputSource::defaultPressure,
+                                juce::MouseInputSource::defaultOrientation, juce::Time::currentTimeMillis());
     };
 
-    struct Step { juce::Point<int> at; juce::String expected; };
+    struct Step
+    {
+        juce::Point<int> at;
+        juce::String expected;
+    };
     const Step steps[] = {
-        { { 560, 30 }, HoverHelp::titleBarText (560) },   // over the PATCH EDIT button
-        { inDisplay1 (40, 80), "GATE - note length" },
-        { inDisplay1 (50, 420), "LOCK - keep the pattern" },
-        { inDisplay1 (95, 275), polygonText },
-        { inDisplay1 (300, 500), {} },
+        { { 560, 30 }, HoverHelp::titleBarText (560) }, // over the PATCH EDIT button
+        { inDisplay1 (40, 80), "GATE - note length" },  { inDisplay1 (50, 420), "LOCK - keep the pattern" },
+        { inDisplay1 (95, 275), polygonText },          { inDisplay1 (300, 500), {} },
         { { 500, 630 }, HoverHelp::statusBarText() },
     };
 
@@ -192,18 +194,25 @@ TEST_F (HoverHelpTest, MovesOverAnyChildReachTheEditor)
 
 TEST (HoverHelpBoxTest, PlacementAtTheWindowsSizeAndNearItsEdges)
 {
-    struct Case { const char* what; float textWidth; juce::Point<int> hover; int w, h; juce::Rectangle<float> box; };
+    struct Case
+    {
+        const char* what;
+        float textWidth;
+        juce::Point<int> hover;
+        int w, h;
+        juce::Rectangle<float> box;
+    };
     const Case cases[] = {
         { "right of and below the pointer", 100, { 300, 300 }, 1000, 640, { 318, 320, 128, 30 } },
-        { "just fits on the right",         100, { 850, 300 }, 1000, 640, { 868, 320, 128, 30 } },
-        { "flips left at the right edge",   100, { 851, 300 }, 1000, 640, { 715, 320, 128, 30 } },
-        { "just fits below",                100, { 300, 586 }, 1000, 640, { 318, 606, 128, 30 } },
-        { "moves above at the bottom",      100, { 300, 587 }, 1000, 640, { 318, 549, 128, 30 } },
-        { "both at the corner",             100, { 990, 630 }, 1000, 640, { 854, 592, 128, 30 } },
-        { "a larger window",                100, { 1700, 1000 }, 1800, 1100, { 1564, 1020, 128, 30 } },
-        { "long text: window width - 20",  2000, { 500, 300 }, 1000, 640, { 4, 320, 980, 30 } },
-        { "long text, larger window",      5000, { 10, 10 }, 1800, 1100, { 4, 30, 1780, 30 } },
-        { "never above y 4",                100, { 10, 30 }, 1000, 60, { 28, 4, 128, 30 } },
+        { "just fits on the right", 100, { 850, 300 }, 1000, 640, { 868, 320, 128, 30 } },
+        { "flips left at the right edge", 100, { 851, 300 }, 1000, 640, { 715, 320, 128, 30 } },
+        { "just fits below", 100, { 300, 586 }, 1000, 640, { 318, 606, 128, 30 } },
+        { "moves above at the bottom", 100, { 300, 587 }, 1000, 640, { 318, 549, 128, 30 } },
+        { "both at the corner", 100, { 990, 630 }, 1000, 640, { 854, 592, 128, 30 } },
+        { "a larger window", 100, { 1700, 1000 }, 1800, 1100, { 1564, 1020, 128, 30 } },
+        { "long text: window width - 20", 2000, { 500, 300 }, 1000, 640, { 4, 320, 980, 30 } },
+        { "long text, larger window", 5000, { 10, 10 }, 1800, 1100, { 4, 30, 1780, 30 } },
+        { "never above y 4", 100, { 10, 30 }, 1000, 60, { 28, 4, 128, 30 } },
     };
 
     for (const auto& c : cases)
@@ -215,26 +224,26 @@ TEST (HoverHelpBoxTest, PlacementAtTheWindowsSizeAndNearItsEdges)
 
 TEST_F (HoverHelpTest, RendersTheBoxOverEverything)
 {
-    const juce::Point<int> at { 600, 300 };   // the empty middle column
+    const juce::Point<int> at { 600, 300 }; // the empty middle column
     editor->mouseMove (MouseDriver (*editor).event (at.toFloat(), {}, at.toFloat(), false));
     ASSERT_EQ (Access::helpText (*editor), juce::String());
     const auto without = snapshotToPng (*editor, pngFolder(), "editor-info-no-box");
 
-    const auto pointer = inDisplay1 (95, 275);   // the polygon canvas
+    const auto pointer = inDisplay1 (95, 275); // the polygon canvas
     editor->mouseMove (MouseDriver (*editor).event (pointer.toFloat(), {}, pointer.toFloat(), false));
     ASSERT_EQ (Access::helpText (*editor), polygonText);
     const auto with = snapshotToPng (*editor, pngFolder(), "editor-info-help-box");
 
-    const auto box = HoverHelp::boxBounds (juce::Font (HoverHelp::fontHeight).getStringWidthFloat (polygonText),
-                                           pointer, editor->getWidth(), editor->getHeight()).toNearestInt();
+    const auto box =
+        HoverHelp::boxBounds (juce::Font (HoverHelp::fontHeight).getStringWidthFloat (polygonText), pointer, editor->getWidth(), editor->getHeight())
+            .toNearestInt();
     ASSERT_EQ (box.getY(), pointer.y + 20);
 
     const juce::Colour fill (0xf4030c14), outline (0xff2a6a8a);
     const juce::Point<int> inside { box.getX() + 6, box.getCentreY() }, shadow { box.getX() + 10, box.getBottom() + 1 };
     EXPECT_TRUE (coloursClose (with.getPixelAt (inside.x, inside.y), over (without.getPixelAt (inside.x, inside.y), fill)));
     EXPECT_TRUE (coloursClose (with.getPixelAt (box.getX() + 20, box.getY()), outline, 24));
-    EXPECT_TRUE (coloursClose (with.getPixelAt (shadow.x, shadow.y),
-                               over (without.getPixelAt (shadow.x, shadow.y), juce::Colours::black.withAlpha (0.55f))));
+    EXPECT_TRUE (coloursClose (with.getPixelAt (shadow.x, shadow.y), over (without.getPixelAt (shadow.x, shadow.y), juce::Colours::black.withAlpha (0.55f))));
     // Light text somewhere along the box's line.
     int lit = 0;
     for (int x = box.getX() + 14; x < box.getRight() - 14; ++x)
@@ -251,8 +260,7 @@ TEST_F (HoverHelpTest, RendersTheBoxOverEverything)
     // The INFO box is lit and underlined in INFO mode only.
     const juce::Point<int> underline { 290, 41 };
     EXPECT_TRUE (coloursClose (with.getPixelAt (underline.x, underline.y), juce::Colour (0xff44aaff)));
-    EXPECT_TRUE (coloursClose (off.getPixelAt (underline.x, underline.y),
-                               over (juce::Colour (0xff0f1e30), juce::Colour (0xff4488bb).withAlpha (0.08f))));
+    EXPECT_TRUE (coloursClose (off.getPixelAt (underline.x, underline.y), over (juce::Colour (0xff0f1e30), juce::Colour (0xff4488bb).withAlpha (0.08f))));
 }
 
 } // namespace Kstr::TestTools

@@ -29,7 +29,7 @@ protected:
     {
         EXPECT_TRUE (SettingsFile::saveShowWelcomeOff());
         editor = std::make_unique<KstrEditor> (processor);
-        drainMessages();   // the welcome check the editor posted
+        drainMessages(); // the welcome check the editor posted
         editor->setTopLeftPosition (20, 20);
         editor->addToDesktop (0);
         editor->setVisible (true);
@@ -45,12 +45,14 @@ protected:
     void SetUp() override
     {
         // The window holds the X focus, as it does while the user works in it.
-        ASSERT_TRUE (pumpUntil ([this]
-        {
-            if (! peer().isFocused())
-                editor->toFront (true);
-            return peer().isFocused();
-        })) << "the window never got the X focus";
+        ASSERT_TRUE (pumpUntil (
+            [this]
+            {
+                if (! peer().isFocused())
+                    editor->toFront (true);
+                return peer().isFocused();
+            }))
+            << "the window never got the X focus";
     }
 
     juce::ComponentPeer& peer() { return *editor->getPeer(); }
@@ -100,7 +102,7 @@ protected:
         return box != nullptr ? box->getCurrentTextEditor() : nullptr;
     }
 
-    TemporaryHome home;   // first: it outlives the editor
+    TemporaryHome home; // first: it outlives the editor
     KstrProcessor processor;
     std::unique_ptr<KstrEditor> editor;
 
@@ -112,9 +114,8 @@ private:
         // so that no two clicks make a double click.
         juce::Desktop::setMousePosition (editor->localPointToGlobal (at).roundToInt());
         clock += buttons.isAnyMouseButtonDown() ? 1000 : 20;
-        peer().handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, buttons,
-                                 juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                                 clock);
+        peer().handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, buttons, juce::MouseInputSource::defaultPressure,
+                                 juce::MouseInputSource::defaultOrientation, clock);
     }
 
     juce::int64 clock = juce::Time::currentTimeMillis();
@@ -185,8 +186,8 @@ TEST_F (KeyboardFocusTest, TheFormulaFieldTakesTheKeysAfterItsModeButton)
     type ("pi");
     press (juce::KeyPress::returnKey);
     EXPECT_EQ (node->formula, "pi");
-    EXPECT_TRUE (node->formulaMode);   // Space and the letters never reached the mode button
-    EXPECT_EQ (focused(), nullptr);    // Return hands the focus back
+    EXPECT_TRUE (node->formulaMode); // Space and the letters never reached the mode button
+    EXPECT_EQ (focused(), nullptr);  // Return hands the focus back
 }
 
 TEST_F (KeyboardFocusTest, AClickOutsideATextFieldEndsItsEditing)

@@ -31,9 +31,12 @@ struct KstrEditorAccess
     static ColumnLayout columns (const KstrEditor& e)
     {
         ColumnLayout c;
-        c.leftX = e.leftX;   c.leftW = e.leftW;
-        c.midX = e.midX;     c.midW = e.midW;
-        c.rightX = e.rightX; c.rightW = e.rightW;
+        c.leftX = e.leftX;
+        c.leftW = e.leftW;
+        c.midX = e.midX;
+        c.midW = e.midW;
+        c.rightX = e.rightX;
+        c.rightW = e.rightW;
         return c;
     }
 };

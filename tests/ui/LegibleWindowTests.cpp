@@ -31,37 +31,43 @@ namespace Kstr::TestTools
 
 namespace
 {
-    struct WindowSize { int width, height; };
-    constexpr WindowSize windowSizes[] = { { 1000, 580 }, { 1000, 640 }, { 1400, 900 } };
+struct WindowSize
+{
+    int width, height;
+};
+constexpr WindowSize windowSizes[] = { { 1000, 580 }, { 1000, 640 }, { 1400, 900 } };
 
-    juce::String sizeName (WindowSize s) { return juce::String (s.width) + "x" + juce::String (s.height); }
+juce::String sizeName (WindowSize s)
+{
+    return juce::String (s.width) + "x" + juce::String (s.height);
+}
 
-    /** The tone circles among a component's descendants: their glows must be seen whole. */
-    void addToneCircles (const juce::Component& c, std::vector<const juce::Component*>& found)
+/** The tone circles among a component's descendants: their glows must be seen whole. */
+void addToneCircles (const juce::Component& c, std::vector<const juce::Component*>& found)
+{
+    for (const auto* child : c.getChildren())
     {
-        for (const auto* child : c.getChildren())
-        {
-            if (dynamic_cast<const ToneCircleCanvas*> (child) != nullptr)
-                found.push_back (child);
-            addToneCircles (*child, found);
-        }
-    }
-
-    /** Whether the layout of what the component paints reads right. */
-    void expectReadable (juce::Component& c, const juce::String& name, LayoutRules rules = {})
-    {
-        addToneCircles (c, rules.drawnWhole);
-        const auto faults = layoutFaults (recordPaint (c), rules);
-        EXPECT_TRUE (faults.isEmpty()) << name << ":\n" << faults.joinIntoString ("\n");
-    }
-
-    /** Paints the component into png/legible-<name>.png and expects its layout to read right. */
-    void expectLegible (juce::Component& c, const juce::String& name, const LayoutRules& rules = {})
-    {
-        snapshotToPng (c, pngFolder(), "legible-" + name);
-        expectReadable (c, name, rules);
+        if (dynamic_cast<const ToneCircleCanvas*> (child) != nullptr)
+            found.push_back (child);
+        addToneCircles (*child, found);
     }
 }
+
+/** Whether the layout of what the component paints reads right. */
+void expectReadable (juce::Component& c, const juce::String& name, LayoutRules rules = {})
+{
+    addToneCircles (c, rules.drawnWhole);
+    const auto faults = layoutFaults (recordPaint (c), rules);
+    EXPECT_TRUE (faults.isEmpty()) << name << ":\n" << faults.joinIntoString ("\n");
+}
+
+/** Paints the component into png/legible-<name>.png and expects its layout to read right. */
+void expectLegible (juce::Component& c, const juce::String& name, const LayoutRules& rules = {})
+{
+    snapshotToPng (c, pngFolder(), "legible-" + name);
+    expectReadable (c, name, rules);
+}
+} // namespace
 
 /** The plug-in window with the interfaces it registers itself, the busiest
     layers (named as a drummer names them) and a patch that also holds a
@@ -144,11 +150,22 @@ protected:
 
 TEST_F (LegibleWindowTest, EveryDisplayAndEveryViewOfTheInspectorReadsAtEachWindowSize)
 {
-    enum View { layerView, vertexView, curveView };
-    const struct { View view; bool harmonyInDisplay2; int harmonyModel; const char* name; } cases[] = {
-        { layerView,  true,  0, "layer" },
+    enum View
+    {
+        layerView,
+        vertexView,
+        curveView
+    };
+    const struct
+    {
+        View view;
+        bool harmonyInDisplay2;
+        int harmonyModel;
+        const char* name;
+    } cases[] = {
+        { layerView, true, 0, "layer" },
         { vertexView, false, 0, "vertex" },
-        { curveView,  true,  1, "curve" },
+        { curveView, true, 1, "curve" },
     };
 
     for (const auto size : windowSizes)
@@ -156,7 +173,7 @@ TEST_F (LegibleWindowTest, EveryDisplayAndEveryViewOfTheInspectorReadsAtEachWind
             for (const auto& c : cases)
             {
                 if (narrow && size.height != windowSizes[0].height)
-                    continue;   // the narrowest inspector only at the smallest window
+                    continue; // the narrowest inspector only at the smallest window
                 const auto name = sizeName (size) + (narrow ? "-narrow-" : "-") + c.name;
                 SCOPED_TRACE (name);
                 open (size, narrow);
@@ -206,14 +223,19 @@ TEST_F (LegibleWindowTest, EveryNodeInspectorReadsInItsColumn)
     {
         const char* type = nodeType.typeName();
         const juce::String name (type);
-        const bool held = std::any_of (canvas().graph.getNodes().begin(), canvas().graph.getNodes().end(),
-                                       [&] (const auto& n) { return n->getTypeName() == name; });
+        const bool held =
+            std::any_of (canvas().graph.getNodes().begin(), canvas().graph.getNodes().end(), [&] (const auto& n) { return n->getTypeName() == name; });
         if (! held)
             addNode (type);
     }
     canvas().autoArrange();
 
-    struct Case { int nodeId; juce::String name; std::function<void()> prepare; };
+    struct Case
+    {
+        int nodeId;
+        juce::String name;
+        std::function<void()> prepare;
+    };
     std::vector<Case> cases;
     for (const auto& node : canvas().graph.getNodes())
     {
@@ -227,10 +249,15 @@ TEST_F (LegibleWindowTest, EveryNodeInspectorReadsInItsColumn)
         }
         else if (type == "MathNode")
         {
-            const struct { const char* name; int operation; bool formula; } modes[] = {
-                { "-operation", 1, false }, { "-clamp", 6, false }, { "-formula", 1, true } };
+            const struct
+            {
+                const char* name;
+                int operation;
+                bool formula;
+            } modes[] = { { "-operation", 1, false }, { "-clamp", 6, false }, { "-formula", 1, true } };
             for (const auto& m : modes)
-                cases.push_back ({ id, type + m.name, [this, id, m]
+                cases.push_back ({ id, type + m.name,
+                                   [this, id, m]
                                    {
                                        auto& math = dynamic_cast<MathNode&> (*canvas().graph.findNode (id));
                                        math.operation = m.operation;
@@ -297,19 +324,15 @@ TEST_F (LegibleWindowTest, EveryLaneOfTheStepGridReads)
     SequencerGrid grid (processor);
     grid.setSize (SequencerGrid::defaultWidth, SequencerGrid::defaultHeight);
     MouseDriver mouse (grid);
-    const auto row = [] (int r, float x)
-    {
-        return juce::Point<float> (x, (float) (SequencerGrid::headerHeight + r * SequencerGrid::rowHeight) + 14.0f);
-    };
-    mouse.click (row (3, 70.0f));    // row 4 snaps to the polygon
-    mouse.click (row (5, 12.0f));    // row 6 snaps off
+    const auto row = [] (int r, float x) { return juce::Point<float> (x, (float) (SequencerGrid::headerHeight + r * SequencerGrid::rowHeight) + 14.0f); };
+    mouse.click (row (3, 70.0f)); // row 4 snaps to the polygon
+    mouse.click (row (5, 12.0f)); // row 6 snaps off
     processor.setCurveEnabled (6, false);
 
     // The grid lines and the playhead run through the rows by design.
     LayoutRules rules;
     rules.rulesMayCrossTextIn.push_back ({ (float) SequencerGrid::labelWidth, (float) SequencerGrid::headerHeight,
-                                           (float) (grid.getWidth() - SequencerGrid::labelWidth),
-                                           (float) (8 * SequencerGrid::rowHeight) });
+                                           (float) (grid.getWidth() - SequencerGrid::labelWidth), (float) (8 * SequencerGrid::rowHeight) });
 
     const char* lanes[] = { "pos", "vel", "gate", "prob", "jitter", "nudge", "ctrl" };
     for (int lane = 0; lane < 7; ++lane)

@@ -6,37 +6,37 @@ namespace Kstr::TestTools
 
 namespace
 {
-    const juce::Colour black { 0xff000000 };
+const juce::Colour black { 0xff000000 };
 
-    /** An opaque black picture to draw on. */
-    juce::Image blackImage (int w, int h)
-    {
-        juce::Image image (juce::Image::ARGB, w, h, true);
-        juce::Graphics (image).fillAll (black);
-        return image;
-    }
-
-    /** Pixels that differ from black. */
-    int inkedPixels (const juce::Image& image)
-    {
-        int n = 0;
-        for (int y = 0; y < image.getHeight(); ++y)
-            for (int x = 0; x < image.getWidth(); ++x)
-                n += image.getPixelAt (x, y) != black ? 1 : 0;
-        return n;
-    }
-
-    /** The brightest pixel, the one the text or line covers most. */
-    juce::Colour brightest (const juce::Image& image)
-    {
-        juce::Colour best = black;
-        for (int y = 0; y < image.getHeight(); ++y)
-            for (int x = 0; x < image.getWidth(); ++x)
-                if (image.getPixelAt (x, y).getPerceivedBrightness() > best.getPerceivedBrightness())
-                    best = image.getPixelAt (x, y);
-        return best;
-    }
+/** An opaque black picture to draw on. */
+juce::Image blackImage (int w, int h)
+{
+    juce::Image image (juce::Image::ARGB, w, h, true);
+    juce::Graphics (image).fillAll (black);
+    return image;
 }
+
+/** Pixels that differ from black. */
+int inkedPixels (const juce::Image& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            n += image.getPixelAt (x, y) != black ? 1 : 0;
+    return n;
+}
+
+/** The brightest pixel, the one the text or line covers most. */
+juce::Colour brightest (const juce::Image& image)
+{
+    juce::Colour best = black;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            if (image.getPixelAt (x, y).getPerceivedBrightness() > best.getPerceivedBrightness())
+                best = image.getPixelAt (x, y);
+    return best;
+}
+} // namespace
 
 class KstrLookAndFeelTest : public ::testing::Test
 {
@@ -57,12 +57,16 @@ protected:
 TEST_F (KstrLookAndFeelTest, ButtonBackgroundFollowsToggleHoverAndPress)
 {
     const auto amberFill = black.overlaidWith (juce::Colour (0xffc95500).withAlpha ((juce::uint8) 0x2e));
-    struct Case { bool on, hover, down; juce::Colour fill; };
+    struct Case
+    {
+        bool on, hover, down;
+        juce::Colour fill;
+    };
     const Case cases[] = {
-        { true,  false, false, amberFill },
-        { true,  true,  true,  amberFill },
-        { false, false, true,  amberFill },
-        { false, true,  false, juce::Colour (0xff1a2530) },
+        { true, false, false, amberFill },
+        { true, true, true, amberFill },
+        { false, false, true, amberFill },
+        { false, true, false, juce::Colour (0xff1a2530) },
         { false, false, false, juce::Colour (0xff0e1820) },
     };
 
@@ -134,7 +138,7 @@ TEST_F (KstrLookAndFeelTest, RotaryKnob)
     // The arc at twelve o'clock (angle 0, radius 27 about (30, 30)).
     const auto full = draw (60, 1.0f), empty = draw (60, 0.001f);
     EXPECT_GT (full.getPixelAt (30, 3).getGreen(), 180);
-    const auto track = empty.getPixelAt (30, 3);   // the 1.5-wide track covers most of this pixel
+    const auto track = empty.getPixelAt (30, 3); // the 1.5-wide track covers most of this pixel
     EXPECT_GT (track.getBlue(), 0x20);
     EXPECT_LT (track.getGreen(), 0x30);
 
@@ -144,7 +148,11 @@ TEST_F (KstrLookAndFeelTest, RotaryKnob)
 
 TEST_F (KstrLookAndFeelTest, RepulsorStarBrightensWithItsValue)
 {
-    struct Case { float value; int alpha; };
+    struct Case
+    {
+        float value;
+        int alpha;
+    };
     for (const auto& c : { Case { 0.0f, 0x40 }, Case { 1.0f, 0xcc }, Case { 2.0f, 0xff } })
     {
         juce::Image image (juce::Image::ARGB, 40, 40, true);

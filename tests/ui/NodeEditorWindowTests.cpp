@@ -9,37 +9,37 @@ namespace Kstr::TestTools
 
 namespace
 {
-    using Log = std::vector<std::string>;
+using Log = std::vector<std::string>;
 
-    /** The node editor windows on the desktop, hidden ones too, back to front. */
-    std::vector<NodeEditorWindow*> nodeWindows()
-    {
-        std::vector<NodeEditorWindow*> found;
-        auto& desktop = juce::Desktop::getInstance();
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* w = dynamic_cast<NodeEditorWindow*> (desktop.getComponent (i)))
-                found.push_back (w);
-        return found;
-    }
-
-    NodeEditorWindow* frontWindow()
-    {
-        const auto windows = nodeWindows();
-        return windows.empty() ? nullptr : windows.back();
-    }
-
-    FakePopup* popupOf (NodeEditorWindow& window)
-    {
-        return dynamic_cast<FakePopup*> (window.getContentComponent());
-    }
-
-    /** What the window manager's close button does. */
-    void closeWindow (NodeEditorWindow& window)
-    {
-        ASSERT_NE (window.getPeer(), nullptr);
-        window.getPeer()->handleUserClosingWindow();
-    }
+/** The node editor windows on the desktop, hidden ones too, back to front. */
+std::vector<NodeEditorWindow*> nodeWindows()
+{
+    std::vector<NodeEditorWindow*> found;
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (auto* w = dynamic_cast<NodeEditorWindow*> (desktop.getComponent (i)))
+            found.push_back (w);
+    return found;
 }
+
+NodeEditorWindow* frontWindow()
+{
+    const auto windows = nodeWindows();
+    return windows.empty() ? nullptr : windows.back();
+}
+
+FakePopup* popupOf (NodeEditorWindow& window)
+{
+    return dynamic_cast<FakePopup*> (window.getContentComponent());
+}
+
+/** What the window manager's close button does. */
+void closeWindow (NodeEditorWindow& window)
+{
+    ASSERT_NE (window.getPeer(), nullptr);
+    window.getPeer()->handleUserClosingWindow();
+}
+} // namespace
 
 /** The editor in patch edit, where the canvas shows each node's window
     button; the polygon and CLOCK IN nodes make popups, MIDI OUT only an
@@ -145,7 +145,11 @@ TEST_F (NodeEditorWindowTest, PressingTheButtonOfAnOpenWindowRaisesIt)
 TEST_F (NodeEditorWindowTest, NodesWithoutAPopupGetNoWindow)
 {
     // MIDI OUT's provider makes no popup, as the compact and math providers do not.
-    struct Case { const char* what; int nodeId; };
+    struct Case
+    {
+        const char* what;
+        int nodeId;
+    };
     const Case cases[] = {
         { "a type without a popup", midiOutNode },
         { "a type without a provider", midiInNode },
@@ -224,8 +228,7 @@ TEST_F (NodeEditorWindowTest, AWindowReopenedBeforeTheRemovalRunsStays)
     ASSERT_NE (reopened, nullptr);
     EXPECT_TRUE (reopened->isVisible());
     EXPECT_EQ (nodeWindows().size(), 1u);
-    EXPECT_EQ (popupLog(), (Log { "popup made 1", "popup destroyed 1", "popup made 1", "popup destroyed 1",
-                                  "popup made 1" }));
+    EXPECT_EQ (popupLog(), (Log { "popup made 1", "popup destroyed 1", "popup made 1", "popup destroyed 1", "popup made 1" }));
 
     // It is still the editor's window for the node: the button raises it.
     pressWindowButton (polygonNode);
@@ -237,12 +240,12 @@ TEST_F (NodeEditorWindowTest, ClosingTheEditorTakesItsWindowsWithIt)
 {
     pressWindowButton (polygonNode);
     pressWindowButton (clockInNode);
-    closeWindow (*frontWindow());   // its removal is still pending
+    closeWindow (*frontWindow()); // its removal is still pending
 
     closeEditor();
     EXPECT_TRUE (nodeWindows().empty());
     auto popups = popupLog();
-    std::sort (popups.begin() + 2, popups.end());   // the windows go in no particular order
+    std::sort (popups.begin() + 2, popups.end()); // the windows go in no particular order
     EXPECT_EQ (popups, (Log { "popup made 1", "popup made 0", "popup destroyed 0", "popup destroyed 1" }));
 
     // The removal posted by the close finds no editor and does nothing.

@@ -5,7 +5,7 @@ namespace Kstr::TestTools
 
 namespace
 {
-    using Log = std::vector<std::string>;
+using Log = std::vector<std::string>;
 }
 
 /** The editor in patch edit, where the canvas and its header buttons are shown. */
@@ -31,7 +31,7 @@ TEST_F (NodeHostingTest, Display1ButtonEmptiesAndRefillsDisplay1AndTheInspector)
     ASSERT_NE (display1(), nullptr);
     EXPECT_EQ (display1()->nodeId, polygonNode);
     EXPECT_TRUE (display1()->active);
-    EXPECT_FALSE (display1()->isVisible());   // hidden under the canvas in patch edit
+    EXPECT_FALSE (display1()->isVisible()); // hidden under the canvas in patch edit
     ASSERT_NE (inspector(), nullptr);
     EXPECT_EQ (inspector()->display, display1());
     EXPECT_EQ (inspector()->selection, juce::Point<int> (0, -1));
@@ -44,11 +44,10 @@ TEST_F (NodeHostingTest, TheInspectorGoesBeforeTheDisplayItMayPointInto)
     ASSERT_TRUE (inspector()->hadDisplay);
     hostingLog().clear();
 
-    editor->selectNode (clockInNode);      // replaces both
-    editor->clearNodeSelection();          // removes both
+    editor->selectNode (clockInNode); // replaces both
+    editor->clearNodeSelection();     // removes both
 
-    const Log expected { "inspector destroyed 1", "display destroyed 1", "display made 0", "inspector made 0",
-                         "inspector destroyed 0", "display destroyed 0" };
+    const Log expected { "inspector destroyed 1", "display destroyed 1", "display made 0", "inspector made 0", "inspector destroyed 0", "display destroyed 0" };
     EXPECT_EQ (hostingLog(), expected);
 }
 
@@ -59,7 +58,7 @@ TEST_F (NodeHostingTest, Display2ButtonFillsAndEmptiesTheMiddleColumn)
     ASSERT_NE (display2(), nullptr);
     EXPECT_EQ (display2()->nodeId, clockInNode);
     EXPECT_EQ (display2()->caption, "CLOCK IN");
-    EXPECT_TRUE (display2()->active);   // the press selected it first
+    EXPECT_TRUE (display2()->active); // the press selected it first
 
     click (Access::patchEditButton (*editor));
     EXPECT_TRUE (display2()->isVisible());
@@ -108,7 +107,7 @@ TEST_F (NodeHostingTest, LeavingPatchEditShowsTheInspectorOfDisplay1sNode)
     EXPECT_EQ (inspector()->nodeId, polygonNode);
     EXPECT_TRUE (inspector()->isVisible());
     EXPECT_EQ (inspector()->display, display1());
-    EXPECT_EQ (inspector()->selection, juce::Point<int> (5, -1));   // the display's current layer
+    EXPECT_EQ (inspector()->selection, juce::Point<int> (5, -1)); // the display's current layer
 
     // The display's selection reaches the inspector that is shown.
     display1()->pickLayer (3, 7);
@@ -117,7 +116,7 @@ TEST_F (NodeHostingTest, LeavingPatchEditShowsTheInspectorOfDisplay1sNode)
 
 TEST_F (NodeHostingTest, AfterPatchEditTheMarkerLightsTheDisplayOfTheSelectedNode)
 {
-    clickHeaderButton (clockInNode, 1);   // CLOCK IN in display 2
+    clickHeaderButton (clockInNode, 1); // CLOCK IN in display 2
     ASSERT_NE (display2(), nullptr);
 
     // The marker and the column frames follow the selected node, whose inspector the window shows.
@@ -151,14 +150,14 @@ TEST_F (NodeHostingTest, AfterPatchEditTheMarkerLightsTheDisplayOfTheSelectedNod
                 click (Access::patchEditButton (*editor));
             }
             ASSERT_EQ (mode(), ViewMode::normal);
-            EXPECT_EQ (Access::selectedNodeId (*editor), polygonNode);   // display 1's node, its inspector shown
+            EXPECT_EQ (Access::selectedNodeId (*editor), polygonNode); // display 1's node, its inspector shown
             expectMarkersFollowTheSelection();
         }
 }
 
 TEST_F (NodeHostingTest, LeavingPatchEditWithDisplay1EmptyShowsNoInspector)
 {
-    clickHeaderButton (polygonNode, 0);   // empties display 1
+    clickHeaderButton (polygonNode, 0); // empties display 1
     clickNode (midiOutNode);
     ASSERT_NE (inspector(), nullptr);
 

@@ -27,9 +27,8 @@ class NodeInterfaces : public ::testing::Test
 protected:
     NodeInterfaces()
     {
-        editor = std::make_unique<KstrEditor> (processor);   // registers the real providers
-        TestTools::MouseDriver (Access::patchEditButton (*editor))
-            .click (Access::patchEditButton (*editor).getLocalBounds().getCentre().toFloat());
+        editor = std::make_unique<KstrEditor> (processor); // registers the real providers
+        TestTools::MouseDriver (Access::patchEditButton (*editor)).click (Access::patchEditButton (*editor).getLocalBounds().getCentre().toFloat());
     }
 
     ~NodeInterfaces() override

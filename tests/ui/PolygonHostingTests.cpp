@@ -26,13 +26,13 @@ namespace Kstr::TestTools
 class PolygonHostingTest : public ::testing::Test
 {
 protected:
-    static constexpr int polygonNodeId = 1;   // in the default patch
+    static constexpr int polygonNodeId = 1; // in the default patch
 
     PolygonHostingTest()
     {
         EXPECT_TRUE (SettingsFile::saveShowWelcomeOff());
         editor = std::make_unique<KstrEditor> (processor);
-        drainMessages();   // the welcome check the editor posted
+        drainMessages(); // the welcome check the editor posted
     }
 
     ~PolygonHostingTest() override { closeEditor(); }
@@ -51,7 +51,7 @@ protected:
 
     static void click (juce::Button& b) { MouseDriver (b).click (b.getLocalBounds().getCentre().toFloat()); }
 
-    TemporaryHome home;   // first: it outlives the editor
+    TemporaryHome home; // first: it outlives the editor
     KstrProcessor processor;
     std::unique_ptr<KstrEditor> editor;
 };
@@ -66,8 +66,7 @@ TEST_F (PolygonHostingTest, TheDefaultPatchShowsThePolygonDisplayAndItsInspector
     EXPECT_EQ (inspector()->getBounds(), juce::Rectangle<int> (798, 84, 196, 528));
     EXPECT_TRUE (display1()->isVisible() && inspector()->isVisible());
     EXPECT_TRUE (display1()->active);
-    EXPECT_EQ (display1()->caption,
-               KstrEditorAccess::canvas (*editor).graph.findNode (polygonNodeId)->getDisplayName());
+    EXPECT_EQ (display1()->caption, KstrEditorAccess::canvas (*editor).graph.findNode (polygonNodeId)->getDisplayName());
 
     // The strip is laid out in the column: its tabs span the column's width.
     EXPECT_EQ (display1()->layerTabs[7].getBounds(), juce::Rectangle<int> (343, 416, 49, 140));
@@ -145,8 +144,7 @@ TEST_F (PolygonHostingTest, ThePolygonNodesWindowHoldsADisplayAndInspectorThatEv
     const int w = popup->getWidth();
     EXPECT_EQ (popup->inspector.getWidth(), juce::jmax (220, w / 3));
     EXPECT_EQ (popup->display.getWidth(), w - popup->inspector.getWidth());
-    EXPECT_EQ (popup->display.caption,
-               KstrEditorAccess::canvas (*editor).graph.findNode (polygonNodeId)->getDisplayName());
+    EXPECT_EQ (popup->display.caption, KstrEditorAccess::canvas (*editor).graph.findNode (polygonNodeId)->getDisplayName());
     EXPECT_EQ (PolyEditorAccess (popup->inspector.editor).header().getText(), "LAYER 1   -  POLYGON");
 
     // The new display took the first layer for everyone; display 1 follows at its next tick.
@@ -154,7 +152,7 @@ TEST_F (PolygonHostingTest, ThePolygonNodesWindowHoldsADisplayAndInspectorThatEv
     display1()->timerCallback();
     EXPECT_EQ (display1()->getSelectedIndex(), 0);
 
-    closeEditor();   // takes the window, its inspector first
+    closeEditor(); // takes the window, its inspector first
 }
 
 TEST_F (PolygonHostingTest, PatchEditSwitchesTheDisplaysCurveModeOff)
@@ -165,7 +163,7 @@ TEST_F (PolygonHostingTest, PatchEditSwitchesTheDisplaysCurveModeOff)
     editor->setViewMode (ViewMode::patchEdit);
     EXPECT_FALSE (display1()->curveButton.getToggleState());
     EXPECT_FALSE (display1()->canvas.isCurveMode());
-    ASSERT_NE (inspector(), nullptr);   // rebuilt without a display
+    ASSERT_NE (inspector(), nullptr); // rebuilt without a display
 }
 
 TEST_F (PolygonHostingTest, ClosingTheEditorDestroysTheInspectorBeforeTheDisplays)
@@ -180,7 +178,8 @@ TEST_F (PolygonHostingTest, ClosingTheEditorDestroysTheInspectorBeforeTheDisplay
     } log;
 
     for (auto [c, name] : { std::pair<juce::Component*, std::string> { inspector(), "inspector" },
-                            { display1(), "display 1" }, { &display1()->canvas, "canvas 1" },
+                            { display1(), "display 1" },
+                            { &display1()->canvas, "canvas 1" },
                             { display2(), "display 2" } })
     {
         log.names[c] = name;

@@ -7,40 +7,50 @@ using ViewModeTest = EditorFixture;
 
 namespace
 {
-    const char* name (ViewMode m)
+const char* name (ViewMode m)
+{
+    switch (m)
     {
-        switch (m)
-        {
-            case ViewMode::normal:    return "normal";
-            case ViewMode::overview:  return "overview";
-            case ViewMode::patchEdit: return "patchEdit";
-        }
-        return "?";
+        case ViewMode::normal: return "normal";
+        case ViewMode::overview: return "overview";
+        case ViewMode::patchEdit: return "patchEdit";
     }
+    return "?";
 }
+} // namespace
 
 TEST_F (ViewModeTest, ButtonsSwitchTheViews)
 {
-    enum Press { overviewButton, patchEditButton };
-    struct Step { Press press; bool playing; ViewMode expected; bool overviewOn, patchEditOn; };
+    enum Press
+    {
+        overviewButton,
+        patchEditButton
+    };
+    struct Step
+    {
+        Press press;
+        bool playing;
+        ViewMode expected;
+        bool overviewOn, patchEditOn;
+    };
     const Step steps[] = {
-        { overviewButton,  false, ViewMode::overview,  true,  false },
-        { overviewButton,  false, ViewMode::normal,    false, false },
+        { overviewButton, false, ViewMode::overview, true, false },
+        { overviewButton, false, ViewMode::normal, false, false },
         { patchEditButton, false, ViewMode::patchEdit, false, true },
-        { patchEditButton, false, ViewMode::normal,    false, false },
-        { overviewButton,  false, ViewMode::overview,  true,  false },
-        { patchEditButton, false, ViewMode::patchEdit, false, true },   // from the overview
-        { overviewButton,  false, ViewMode::overview,  true,  false },  // and back
-        { overviewButton,  false, ViewMode::normal,    false, false },
-        { patchEditButton, true,  ViewMode::normal,    false, false },  // refused while the host plays
-        { overviewButton,  true,  ViewMode::overview,  true,  false },
-        { patchEditButton, true,  ViewMode::overview,  true,  false },  // refused from the overview too
+        { patchEditButton, false, ViewMode::normal, false, false },
+        { overviewButton, false, ViewMode::overview, true, false },
+        { patchEditButton, false, ViewMode::patchEdit, false, true }, // from the overview
+        { overviewButton, false, ViewMode::overview, true, false },   // and back
+        { overviewButton, false, ViewMode::normal, false, false },
+        { patchEditButton, true, ViewMode::normal, false, false }, // refused while the host plays
+        { overviewButton, true, ViewMode::overview, true, false },
+        { patchEditButton, true, ViewMode::overview, true, false }, // refused from the overview too
     };
 
     for (const auto& step : steps)
     {
-        SCOPED_TRACE (juce::String (step.press == overviewButton ? "overview" : "patch edit") + " button to "
-                      + name (step.expected) + (step.playing ? " while playing" : ""));
+        SCOPED_TRACE (juce::String (step.press == overviewButton ? "overview" : "patch edit") + " button to " + name (step.expected)
+                      + (step.playing ? " while playing" : ""));
         setPlaying (step.playing);
         click (step.press == overviewButton ? Access::overviewButton (*editor) : Access::patchEditButton (*editor));
 
@@ -57,8 +67,7 @@ TEST_F (ViewModeTest, ButtonsSwitchTheViews)
         ASSERT_NE (Access::inspector (*editor), nullptr);
         EXPECT_EQ (Access::inspector (*editor)->isVisible(), step.expected != ViewMode::overview);
 
-        const auto expectedCanvas = patchEdit ? juce::Rectangle<int> (6, 56, 392 + 392 + 4, 556)
-                                              : juce::Rectangle<int> (798, 84, 196, 528);
+        const auto expectedCanvas = patchEdit ? juce::Rectangle<int> (6, 56, 392 + 392 + 4, 556) : juce::Rectangle<int> (798, 84, 196, 528);
         if (step.expected != ViewMode::normal)
         {
             EXPECT_EQ (canvas().getBounds(), expectedCanvas);
@@ -118,14 +127,15 @@ TEST_F (ViewModeTest, EnteringPatchEditSwitchesCurveModeOffAndRebuildsTheInspect
 
 TEST_F (ViewModeTest, TimerFollowsTheTransport)
 {
-    struct Tick { bool playing; int period; };
+    struct Tick
+    {
+        bool playing;
+        int period;
+    };
     const Tick ticks[] = {
-        { false, KstrEditor::framePeriodPlayingMs },   // no change yet: the opening period stays
-        { true,  KstrEditor::framePeriodPlayingMs },
-        { true,  KstrEditor::framePeriodPlayingMs },
-        { false, KstrEditor::framePeriodStoppedMs },
-        { false, KstrEditor::framePeriodStoppedMs },
-        { true,  KstrEditor::framePeriodPlayingMs },
+        { false, KstrEditor::framePeriodPlayingMs }, // no change yet: the opening period stays
+        { true, KstrEditor::framePeriodPlayingMs },  { true, KstrEditor::framePeriodPlayingMs }, { false, KstrEditor::framePeriodStoppedMs },
+        { false, KstrEditor::framePeriodStoppedMs }, { true, KstrEditor::framePeriodPlayingMs },
     };
 
     EXPECT_EQ (KstrEditor::framePeriodPlayingMs, 33);

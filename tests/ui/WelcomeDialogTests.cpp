@@ -12,32 +12,34 @@ namespace Kstr::TestTools
 
 namespace
 {
-    /** The settings file as the framework writes it, with the value's text. */
-    juce::String settingsWith (const juce::String& value)
-    {
-        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n<PROPERTIES>\n  <VALUE name=\"showWelcome\" val=\""
-               + value + "\"/>\n</PROPERTIES>\n";
-    }
-
-    /** The welcome dialogs open on the desktop. */
-    std::vector<juce::DialogWindow*> welcomeDialogs()
-    {
-        std::vector<juce::DialogWindow*> found;
-        auto& desktop = juce::Desktop::getInstance();
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* d = dynamic_cast<juce::DialogWindow*> (desktop.getComponent (i)))
-                if (dynamic_cast<WelcomeContent*> (d->getContentComponent()) != nullptr)
-                    found.push_back (d);
-        return found;
-    }
-
-    bool noWelcomeDialog() { return welcomeDialogs().empty(); }
-
-    WelcomeContent& contentOf (juce::DialogWindow& dialog)
-    {
-        return *dynamic_cast<WelcomeContent*> (dialog.getContentComponent());
-    }
+/** The settings file as the framework writes it, with the value's text. */
+juce::String settingsWith (const juce::String& value)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n<PROPERTIES>\n  <VALUE name=\"showWelcome\" val=\"" + value + "\"/>\n</PROPERTIES>\n";
 }
+
+/** The welcome dialogs open on the desktop. */
+std::vector<juce::DialogWindow*> welcomeDialogs()
+{
+    std::vector<juce::DialogWindow*> found;
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (auto* d = dynamic_cast<juce::DialogWindow*> (desktop.getComponent (i)))
+            if (dynamic_cast<WelcomeContent*> (d->getContentComponent()) != nullptr)
+                found.push_back (d);
+    return found;
+}
+
+bool noWelcomeDialog()
+{
+    return welcomeDialogs().empty();
+}
+
+WelcomeContent& contentOf (juce::DialogWindow& dialog)
+{
+    return *dynamic_cast<WelcomeContent*> (dialog.getContentComponent());
+}
+} // namespace
 
 TEST (SettingsFileTest, NameFolderAndOptions)
 {
@@ -63,32 +65,37 @@ TEST (SettingsFileTest, WhatTheFileSays)
     const auto file = SettingsFile::file();
 
     juce::MemoryOutputStream invalidUtf8;
-    invalidUtf8 << settingsWith ("0").replace ("VALUE", "VAL\xc3");   // a lead byte with no follower
+    invalidUtf8 << settingsWith ("0").replace ("VALUE", "VAL\xc3"); // a lead byte with no follower
     juce::MemoryOutputStream withZeroByte;
     withZeroByte << "<PROPERTIES>";
     withZeroByte.writeByte (0);
     withZeroByte << "<VALUE name=\"showWelcome\" val=\"0\"/></PROPERTIES>";
     const auto nested = juce::String::repeatedString ("<a>", 50) + juce::String::repeatedString ("</a>", 50);
 
-    struct Case { const char* what; juce::MemoryBlock content; bool shows; };
+    struct Case
+    {
+        const char* what;
+        juce::MemoryBlock content;
+        bool shows;
+    };
     const auto text = [] (const juce::String& s) { return juce::MemoryBlock (s.toRawUTF8(), s.getNumBytesAsUTF8()); };
     const Case cases[] = {
-        { "turned off",                      text (settingsWith ("0")), false },
-        { "an empty value",                  text (settingsWith ("")), false },
-        { "not a number",                    text (settingsWith ("yes")), false },
-        { "on",                              text (settingsWith ("1")), true },
-        { "any non-zero number",             text (settingsWith ("-7")), true },
-        { "another key only",                text (settingsWith ("0").replace ("showWelcome", "showWelcomeX")), true },
-        { "a key in another case",           text (settingsWith ("0").replace ("showWelcome", "SHOWWELCOME")), true },
-        { "an empty file",                   text ({}), true },
-        { "not XML",                         text ("showWelcome=0"), true },
-        { "cut short",                       text (settingsWith ("0").substring (0, 60)), true },
-        { "another root",                    text (settingsWith ("0").replace ("PROPERTIES", "SETTINGS")), true },
-        { "malformed UTF-8",                 invalidUtf8.getMemoryBlock(), true },
-        { "a zero byte",                     withZeroByte.getMemoryBlock(), true },
-        { "a document type",                 text (settingsWith ("&x;").replace ("\n\n", "\n<!DOCTYPE PROPERTIES [<!ENTITY x \"0\">]>\n")), true },
+        { "turned off", text (settingsWith ("0")), false },
+        { "an empty value", text (settingsWith ("")), false },
+        { "not a number", text (settingsWith ("yes")), false },
+        { "on", text (settingsWith ("1")), true },
+        { "any non-zero number", text (settingsWith ("-7")), true },
+        { "another key only", text (settingsWith ("0").replace ("showWelcome", "showWelcomeX")), true },
+        { "a key in another case", text (settingsWith ("0").replace ("showWelcome", "SHOWWELCOME")), true },
+        { "an empty file", text ({}), true },
+        { "not XML", text ("showWelcome=0"), true },
+        { "cut short", text (settingsWith ("0").substring (0, 60)), true },
+        { "another root", text (settingsWith ("0").replace ("PROPERTIES", "SETTINGS")), true },
+        { "malformed UTF-8", invalidUtf8.getMemoryBlock(), true },
+        { "a zero byte", withZeroByte.getMemoryBlock(), true },
+        { "a document type", text (settingsWith ("&x;").replace ("\n\n", "\n<!DOCTYPE PROPERTIES [<!ENTITY x \"0\">]>\n")), true },
         { "nested deeper than settings are", text ("<PROPERTIES>" + nested + "<VALUE name=\"showWelcome\" val=\"0\"/></PROPERTIES>"), true },
-        { "larger than any settings file",   text (settingsWith ("0") + juce::String::repeatedString (" ", (int) SettingsFile::maxSettingsBytes)), true },
+        { "larger than any settings file", text (settingsWith ("0") + juce::String::repeatedString (" ", (int) SettingsFile::maxSettingsBytes)), true },
     };
 
     ASSERT_TRUE (home.applicationFolder().createDirectory());
@@ -231,8 +238,7 @@ TEST_F (WelcomeDialogTest, ShowsOnceTheEditorHasOpened)
     const auto over = editor->getScreenBounds().getCentre();
     // The window manager may first place the frame by its own rule and then
     // take the position asked for: the dialog gets there.
-    EXPECT_TRUE (pumpUntil ([&] { return d->getScreenBounds().getCentre().getDistanceFrom (over) <= 20; }))
-        << d->getScreenBounds().toString();
+    EXPECT_TRUE (pumpUntil ([&] { return d->getScreenBounds().getCentre().getDistanceFrom (over) <= 20; })) << d->getScreenBounds().toString();
     EXPECT_FALSE (d->getScreenBounds().contains (screen.getCentre()));
 
     // The check is posted: a new editor shows its own dialog after it is built.
@@ -288,7 +294,7 @@ TEST_F (WelcomeDialogTest, GoesWithTheEditorAndAnAnswerAfterwardsDoesNothing)
     ASSERT_TRUE (answer);
 
     closeEditor();
-    EXPECT_TRUE (noWelcomeDialog());   // at once, not left on the desktop
+    EXPECT_TRUE (noWelcomeDialog()); // at once, not left on the desktop
     answer (true);
     pumpMessages (50);
     EXPECT_FALSE (SettingsFile::file().exists());
@@ -331,10 +337,10 @@ TEST (WelcomeContentTest, Renders)
     EXPECT_EQ (findButton (content, "close")->getBounds(), juce::Rectangle<int> (320, 242, 120, 28));
     const auto image = snapshotToPng (content, pngFolder(), "welcome-dialog");
 
-    EXPECT_TRUE (coloursClose (image.getPixelAt (200, 150), juce::Colour (0xff0c1318)));    // between the lines
-    EXPECT_TRUE (coloursClose (image.getPixelAt (200, 52), juce::Colour (0xff1e3040)));     // the rule
-    EXPECT_TRUE (coloursClose (image.getPixelAt (384, 21), juce::Colour (0xff0f1e30)));     // the badge
-    EXPECT_TRUE (coloursClose (image.getPixelAt (24, 246), juce::Colour (0xff0e1a24), 12)); // "don't show again"
+    EXPECT_TRUE (coloursClose (image.getPixelAt (200, 150), juce::Colour (0xff0c1318)));     // between the lines
+    EXPECT_TRUE (coloursClose (image.getPixelAt (200, 52), juce::Colour (0xff1e3040)));      // the rule
+    EXPECT_TRUE (coloursClose (image.getPixelAt (384, 21), juce::Colour (0xff0f1e30)));      // the badge
+    EXPECT_TRUE (coloursClose (image.getPixelAt (24, 246), juce::Colour (0xff0e1a24), 12));  // "don't show again"
     EXPECT_TRUE (coloursClose (image.getPixelAt (324, 246), juce::Colour (0xff1a2a38), 12)); // "close"
 
     // The heading in amber and the body in its pale blue, somewhere in their rows.

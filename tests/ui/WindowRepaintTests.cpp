@@ -23,7 +23,7 @@ namespace Kstr::TestTools
 
 namespace
 {
-    constexpr int blockSamples = 1600;   // one 33 ms tick at 48 kHz
+constexpr int blockSamples = 1600; // one 33 ms tick at 48 kHz
 }
 
 class WindowRepaintTest : public ::testing::Test
@@ -175,7 +175,7 @@ TEST_F (WindowRepaintTest, EveryRunOfTicksAndEditsLeavesTheScreenAsAWholeRepaint
         ASSERT_TRUE (screenShowsTheWholeRepaint ("hovering " + juce::String (i)));
         ticksChecked (1, "hovering");
     }
-    hover ({ 300.0f, 630.0f });   // over the status bar, its help above it
+    hover ({ 300.0f, 630.0f }); // over the status bar, its help above it
     ticksChecked (3, "hovering the status bar");
 
     // Mute, solo, lock, colour and selection.
@@ -189,7 +189,7 @@ TEST_F (WindowRepaintTest, EveryRunOfTicksAndEditsLeavesTheScreenAsAWholeRepaint
     ticksChecked (2, "coloured");
     display().selectLayer (6);
     ticksChecked (2, "layer selected");
-    mouse.click (vertexOnCanvas (1, 9));   // a vertex: the inspector's vertex view
+    mouse.click (vertexOnCanvas (1, 9)); // a vertex: the inspector's vertex view
     ticksChecked (2, "vertex selected");
 
     // Curve mode, timing mode, the zoom, and the transport stopping and starting.

@@ -41,8 +41,7 @@ protected:
     static int modalCount() { return juce::ModalComponentManager::getInstance()->getNumModalComponents(); }
 
     /** Types into a dialog's text editor and presses one of its buttons. */
-    static void answer (juce::AlertWindow& dialog, const juce::String& editor, const juce::String& text,
-                        const juce::String& button)
+    static void answer (juce::AlertWindow& dialog, const juce::String& editor, const juce::String& text, const juce::String& button)
     {
         if (auto* field = dialog.getTextEditor (editor))
             field->setText (text, false);
@@ -97,12 +96,15 @@ protected:
 //==============================================================================
 TEST (CycleRatioTest, ParsesRatiosAndRefusesWhatIsNotAPositiveFiniteRatio)
 {
-    struct Row { const char* typed; float expected; };   // expected 0 = refused
+    struct Row
+    {
+        const char* typed;
+        float expected;
+    }; // expected 0 = refused
     const Row rows[] = {
-        { "3:4", 0.75f }, { "1.5", 1.5f }, { "  2  ", 2.0f }, { "3:4:5", 0.75f }, { "1,5", 1.0f },
-        { "100", 100.0f }, { "1:32", 1.0f / 32.0f }, { "7:8 bars", 0.875f }, { "-3:4", 0.0f },
-        { "3:0", 0.0f }, { "3:", 0.0f }, { "3:-4", 0.0f }, { "0", 0.0f }, { ":4", 0.0f }, { "-2", 0.0f },
-        { "abc", 0.0f }, { "", 0.0f }, { "1e40", 0.0f }, { "1:1e-40", 0.0f },
+        { "3:4", 0.75f },       { "1.5", 1.5f },  { "  2  ", 2.0f }, { "3:4:5", 0.75f }, { "1,5", 1.0f },     { "100", 100.0f }, { "1:32", 1.0f / 32.0f },
+        { "7:8 bars", 0.875f }, { "-3:4", 0.0f }, { "3:0", 0.0f },   { "3:", 0.0f },     { "3:-4", 0.0f },    { "0", 0.0f },     { ":4", 0.0f },
+        { "-2", 0.0f },         { "abc", 0.0f },  { "", 0.0f },      { "1e40", 0.0f },   { "1:1e-40", 0.0f },
     };
 
     for (const auto& row : rows)
@@ -126,12 +128,16 @@ TEST (CycleRatioTest, ShowsAMultiplierWithSixSignificantDigits)
 
 TEST_F (LayerDialogs, RatioDialogSetsTheCustomCycleOrChangesNothing)
 {
-    struct Row { const char* typed; float multiplier; bool accepted; };
+    struct Row
+    {
+        const char* typed;
+        float multiplier;
+        bool accepted;
+    };
     const Row rows[] = {
-        { "3:4", 0.75f, true }, { "1.5", 1.5f, true }, { " 2 ", 2.0f, true }, { "3:4:5", 0.75f, true },
-        { "1,5", 1.0f, true }, { "100", 16.0f, true }, { "1:32", 0.0625f, true },
-        { "3:0", 1.0f, false }, { "3:", 1.0f, false }, { "3:-4", 1.0f, false }, { "0", 1.0f, false },
-        { ":4", 1.0f, false }, { "-2", 1.0f, false }, { "no digits", 1.0f, false },
+        { "3:4", 0.75f, true }, { "1.5", 1.5f, true },     { " 2 ", 2.0f, true },  { "3:4:5", 0.75f, true },     { "1,5", 1.0f, true },
+        { "100", 16.0f, true }, { "1:32", 0.0625f, true }, { "3:0", 1.0f, false }, { "3:", 1.0f, false },        { "3:-4", 1.0f, false },
+        { "0", 1.0f, false },   { ":4", 1.0f, false },     { "-2", 1.0f, false },  { "no digits", 1.0f, false },
     };
 
     for (const auto& row : rows)
@@ -191,8 +197,8 @@ TEST_F (LayerDialogs, TabMenuOffersLockColourAndRename)
             }
         }
         EXPECT_EQ (separators, 1);
-        EXPECT_EQ (items, (std::vector<std::pair<int, juce::String>> {
-                              { 1, locked ? "Entsperren" : "Layer sperren" }, { 2, "Farbe..." }, { 3, "Umbenennen..." } }));
+        EXPECT_EQ (items,
+                   (std::vector<std::pair<int, juce::String>> { { 1, locked ? "Entsperren" : "Layer sperren" }, { 2, "Farbe..." }, { 3, "Umbenennen..." } }));
     }
 }
 
@@ -212,7 +218,7 @@ TEST_F (LayerDialogs, TabMenuLocksAndUnlocksTheLayer)
 TEST_F (LayerDialogs, LockItemSetsTheOppositeOfWhatTheMenuShowed)
 {
     rightClickTab (4);
-    processor.setLayerLocked (4, true);   // locked elsewhere while the menu is open
+    processor.setLayerLocked (4, true); // locked elsewhere while the menu is open
     menuKeys ({ juce::KeyPress::downKey, juce::KeyPress::returnKey });
     EXPECT_TRUE (processor.isLayerLocked (4));
 }
@@ -250,8 +256,7 @@ TEST_F (LayerDialogs, ColourMenuOffersThePaletteAndTheStandardColour)
         }
         const juce::Colour colour (Palette::layerColours[k]);
         EXPECT_TRUE (coloursClose (swatch.getPixelAt (8, 8), colour)) << "swatch " << k;
-        EXPECT_TRUE (coloursClose (swatch.getPixelAt (0, 8), colour.overlaidWith (juce::Colour (0x4c000000))))
-            << "frame of swatch " << k;
+        EXPECT_TRUE (coloursClose (swatch.getPixelAt (0, 8), colour.overlaidWith (juce::Colour (0x4c000000)))) << "frame of swatch " << k;
     }
 
     ASSERT_TRUE (it.next());
@@ -294,20 +299,25 @@ TEST_F (LayerDialogs, ColourMenuOpensFromTheTabMenuAndPicksASwatch)
             break;
         }
 
-    menuKeys ({ juce::KeyPress::downKey, juce::KeyPress::returnKey });   // the first swatch
+    menuKeys ({ juce::KeyPress::downKey, juce::KeyPress::returnKey }); // the first swatch
     EXPECT_EQ ((juce::uint32) processor.getLayerColour (5), Palette::layerColours[0]);
 }
 
 //==============================================================================
 TEST_F (LayerDialogs, RenameDialogStoresTrimsResetsOrKeeps)
 {
-    struct Row { const char* before; const char* shown; const char* typed; const char* button; const char* after; };
+    struct Row
+    {
+        const char* before;
+        const char* shown;
+        const char* typed;
+        const char* button;
+        const char* after;
+    };
     const Row rows[] = {
-        { "", "4", nullptr, "OK", "4" },              // OK unchanged stores the number
-        { "", "4", "  Snare  ", "OK", "Snare" },
-        { "Kick", "Kick", "   ", "OK", "" },           // spaces only: the default name again
-        { "Kick", "Kick", "Tom", "Reset", "" },
-        { "Kick", "Kick", "Tom", "Abbruch", "Kick" },
+        { "", "4", nullptr, "OK", "4" },                                              // OK unchanged stores the number
+        { "", "4", "  Snare  ", "OK", "Snare" }, { "Kick", "Kick", "   ", "OK", "" }, // spaces only: the default name again
+        { "Kick", "Kick", "Tom", "Reset", "" },  { "Kick", "Kick", "Tom", "Abbruch", "Kick" },
     };
 
     for (const auto& row : rows)
@@ -321,8 +331,7 @@ TEST_F (LayerDialogs, RenameDialogStoresTrimsResetsOrKeeps)
         EXPECT_EQ (dialog->getTextEditorContents ("name"), row.shown);
 
         const auto revision = processor.stateRevision.load();
-        answer (*dialog, "name", row.typed != nullptr ? juce::String (row.typed) : dialog->getTextEditorContents ("name"),
-                row.button);
+        answer (*dialog, "name", row.typed != nullptr ? juce::String (row.typed) : dialog->getTextEditorContents ("name"), row.button);
         EXPECT_EQ (processor.getLayerName (3), row.after);
         EXPECT_EQ (processor.stateRevision.load() > revision, juce::String (row.button) != "Abbruch");
     }
@@ -336,7 +345,8 @@ TEST_F (LayerDialogs, DoubleClickOnATabRenamesAndANonAsciiNameSurvivesTheSavedSt
     ASSERT_NE (dialog, nullptr);
     EXPECT_EQ (dialog->getTextEditorContents ("name"), "7");
 
-    const auto name = juce::String::fromUTF8 ("Gro\xc3\x9f" "e Trommel \xe2\x99\xab \xe6\x89\x93");
+    const auto name = juce::String::fromUTF8 ("Gro\xc3\x9f"
+                                              "e Trommel \xe2\x99\xab \xe6\x89\x93");
     answer (*dialog, "name", name, "OK");
     ASSERT_EQ (processor.getLayerName (6), name);
 
@@ -367,8 +377,7 @@ TEST_F (LayerDialogs, TextDialogsOpenOverTheirWindowWithTheTextSelectedAndReturn
         std::function<bool()> applied;
     };
     const Row rows[] = {
-        { "name", [this] { display->showRenameDialog (2); }, "Kick",
-          [this] { return processor.getLayerName (2) == "Kick"; } },
+        { "name", [this] { display->showRenameDialog (2); }, "Kick", [this] { return processor.getLayerName (2) == "Kick"; } },
         { "ratio", [this] { display->showCycleRatioDialog(); }, "3:4",
           [this] { return processor.getCustomMultiplier() == 0.75f && cycleIndex() == CycleChoices::custom; } },
     };
@@ -377,7 +386,7 @@ TEST_F (LayerDialogs, TextDialogsOpenOverTheirWindowWithTheTextSelectedAndReturn
     {
         SCOPED_TRACE (row.field);
         row.open();
-        auto* dialog = modalOnTop<juce::AlertWindow>();   // made and centred at once
+        auto* dialog = modalOnTop<juce::AlertWindow>(); // made and centred at once
         ASSERT_NE (dialog, nullptr);
         EXPECT_LE (dialog->getScreenBounds().getCentre().getDistanceFrom (window.getScreenBounds().getCentre()), 2)
             << dialog->getScreenBounds().toString() << " over " << window.getScreenBounds().toString();
@@ -407,7 +416,7 @@ TEST_F (LayerDialogs, TextDialogsOpenOverTheirWindowWithTheTextSelectedAndReturn
         peer->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
 
         EXPECT_TRUE (pumpUntil ([] { return modalOnTop<juce::AlertWindow>() == nullptr; }));
-        EXPECT_TRUE (pumpUntil (row.applied));   // the result handler runs once the dialog is gone
+        EXPECT_TRUE (pumpUntil (row.applied)); // the result handler runs once the dialog is gone
         settle();
     }
 

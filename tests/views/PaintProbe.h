@@ -10,8 +10,7 @@ namespace Kstr::TestTools
 /** The largest difference on any of red, green and blue between two colours. */
 inline int channelDistance (juce::Colour a, juce::Colour b)
 {
-    return juce::jmax (std::abs (a.getRed() - b.getRed()), std::abs (a.getGreen() - b.getGreen()),
-                       std::abs (a.getBlue() - b.getBlue()));
+    return juce::jmax (std::abs (a.getRed() - b.getRed()), std::abs (a.getGreen() - b.getGreen()), std::abs (a.getBlue() - b.getBlue()));
 }
 
 /** The pixel of an area that differs most from its ground: for text or a mark
@@ -66,8 +65,7 @@ inline float textInkWidth (const juce::Font& font, const juce::String& text)
     at a scale (so that thin strokes and small text have fully covered pixels). */
 inline juce::Image paintWithoutChildren (juce::Component& c, float scale)
 {
-    juce::Image image (juce::Image::ARGB, juce::roundToInt ((float) c.getWidth() * scale),
-                       juce::roundToInt ((float) c.getHeight() * scale), true);
+    juce::Image image (juce::Image::ARGB, juce::roundToInt ((float) c.getWidth() * scale), juce::roundToInt ((float) c.getHeight() * scale), true);
     juce::Graphics g (image);
     g.addTransform (juce::AffineTransform::scale (scale));
     c.paint (g);

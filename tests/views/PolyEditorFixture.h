@@ -16,8 +16,16 @@ struct RepaintCounter : juce::CachedComponentImage
 {
     explicit RepaintCounter (int& count) : repaints (count) {}
     void paint (juce::Graphics&) override {}
-    bool invalidateAll() override { ++repaints; return true; }
-    bool invalidate (const juce::Rectangle<int>&) override { ++repaints; return true; }
+    bool invalidateAll() override
+    {
+        ++repaints;
+        return true;
+    }
+    bool invalidate (const juce::Rectangle<int>&) override
+    {
+        ++repaints;
+        return true;
+    }
     void releaseResources() override {}
     int& repaints;
 };

@@ -20,7 +20,7 @@ using TestTools::over;
 
 const juce::Colour panel { 0xff161616 };
 const juce::Colour track { 0xff1e1e1e };
-const int w = 240, t = 286;   // panel width; top of the readouts
+const int w = 240, t = 286; // panel width; top of the readouts
 
 class PolyEditorRendering : public TestTools::PolyEditorFixture
 {
@@ -40,7 +40,14 @@ protected:
 
 TEST_F (PolyEditorRendering, LayerViewDrawsBandLampsAndReadoutsInTheLayerColour)
 {
-    struct Case { const char* png; int layer; int ownColour; bool fired; float distance, phase; };
+    struct Case
+    {
+        const char* png;
+        int layer;
+        int ownColour;
+        bool fired;
+        float distance, phase;
+    };
     const Case cases[] = {
         { "poly-editor-layer", 3, 0, true, 0.25f, 0.5f },
         { "poly-editor-layer-own-colour", 1, (int) 0xff20a0f0, false, 0.25f, 0.5f },
@@ -82,7 +89,11 @@ TEST_F (PolyEditorRendering, ReadoutBarsFollowDistanceAndPhase)
     const auto lit = over (track, colour.withAlpha ((juce::uint8) 0xbf));
     const auto white = over (track, juce::Colours::white.withAlpha ((juce::uint8) 0x73));
 
-    struct Case { float distance, phase; bool phaseFull, phaseEmpty, angleFull, angleEmpty; };
+    struct Case
+    {
+        float distance, phase;
+        bool phaseFull, phaseEmpty, angleFull, angleEmpty;
+    };
     const Case cases[] = {
         { 0.0f, 0.0f, true, false, false, true },    // a hit right now; phase 0 draws no bar
         { 1.0f, 1.0f, false, true, true, false },    // a whole cycle away; the end of the cycle
@@ -97,10 +108,26 @@ TEST_F (PolyEditorRendering, ReadoutBarsFollowDistanceAndPhase)
         const auto left = image.getPixelAt (12, t + 22), right = image.getPixelAt (w - 12, t + 22);
         const auto angleLeft = image.getPixelAt (12, t + 42), angleRight = image.getPixelAt (w - 12, t + 42);
 
-        if (c.phaseFull)  { EXPECT_TRUE (coloursClose (left, lit)); EXPECT_TRUE (coloursClose (right, lit)); }
-        if (c.phaseEmpty) { EXPECT_TRUE (coloursClose (left, track)); EXPECT_TRUE (coloursClose (right, track)); }
-        if (c.angleFull)  { EXPECT_TRUE (coloursClose (angleLeft, white)); EXPECT_TRUE (coloursClose (angleRight, white)); }
-        if (c.angleEmpty) { EXPECT_TRUE (coloursClose (angleLeft, track)); EXPECT_TRUE (coloursClose (angleRight, track)); }
+        if (c.phaseFull)
+        {
+            EXPECT_TRUE (coloursClose (left, lit));
+            EXPECT_TRUE (coloursClose (right, lit));
+        }
+        if (c.phaseEmpty)
+        {
+            EXPECT_TRUE (coloursClose (left, track));
+            EXPECT_TRUE (coloursClose (right, track));
+        }
+        if (c.angleFull)
+        {
+            EXPECT_TRUE (coloursClose (angleLeft, white));
+            EXPECT_TRUE (coloursClose (angleRight, white));
+        }
+        if (c.angleEmpty)
+        {
+            EXPECT_TRUE (coloursClose (angleLeft, track));
+            EXPECT_TRUE (coloursClose (angleRight, track));
+        }
     }
 }
 
@@ -115,7 +142,11 @@ TEST_F (PolyEditorRendering, VertexAndCurveViewsDrawTheBandButNoReadouts)
     editorLayer = 5;
     const auto colour = layerDefaultColour (5);
 
-    struct Case { const char* png; bool curve; };
+    struct Case
+    {
+        const char* png;
+        bool curve;
+    };
     for (const auto& c : { Case { "poly-editor-vertex", false }, Case { "poly-editor-curve", true } })
     {
         SCOPED_TRACE (c.png);
@@ -146,14 +177,15 @@ TEST_F (PolyEditorRendering, PaintTakesNoLock)
 
     // Another thread holds the sequencer lock until the paint is done, or
     // gives up after a while (a paint that waits on the lock finishes only then).
-    std::thread holder ([&]
-    {
-        const juce::ScopedLock hold (KstrProcessorAccess::lock (processor));
-        holding = true;
-        for (int i = 0; i < 5000 && ! painted; ++i)
-            juce::Thread::sleep (1);
-        gaveUp = ! painted;
-    });
+    std::thread holder (
+        [&]
+        {
+            const juce::ScopedLock hold (KstrProcessorAccess::lock (processor));
+            holding = true;
+            for (int i = 0; i < 5000 && ! painted; ++i)
+                juce::Thread::sleep (1);
+            gaveUp = ! painted;
+        });
     while (! holding)
         juce::Thread::yield();
 

@@ -23,21 +23,20 @@ const auto resetArrow = juce::String::fromUTF8 ("\xe2\x86\xba");
 /** The controls of each view, the header aside. */
 std::vector<juce::Component*> layerControls (PolyEditorAccess& ui)
 {
-    return { &ui.rotLabel(), &ui.rot(), &ui.rotReset(), &ui.noteLabel(), &ui.note(), &ui.channelLabel(),
-             &ui.channel(), &ui.velocityLabel(), &ui.velocity(), &ui.gateLabel(), &ui.gate(), &ui.jitterLabel(),
-             &ui.jitter() };
+    return { &ui.rotLabel(),      &ui.rot(),      &ui.rotReset(),  &ui.noteLabel(), &ui.note(),        &ui.channelLabel(), &ui.channel(),
+             &ui.velocityLabel(), &ui.velocity(), &ui.gateLabel(), &ui.gate(),      &ui.jitterLabel(), &ui.jitter() };
 }
 
 std::vector<juce::Component*> vertexControls (PolyEditorAccess& ui)
 {
-    return { &ui.heading(), &ui.offsetLabel(), &ui.offset(), &ui.offsetReset(), &ui.probLabel(), &ui.prob(),
+    return { &ui.heading(),   &ui.offsetLabel(),       &ui.offset(),       &ui.offsetReset(),       &ui.probLabel(),  &ui.prob(),
              &ui.probReset(), &ui.vertexJitterLabel(), &ui.vertexJitter(), &ui.vertexJitterReset(), &ui.resetVertex() };
 }
 
 std::vector<juce::Component*> curveControls (PolyEditorAccess& ui)
 {
-    return { &ui.style (0), &ui.style (1), &ui.style (2), &ui.style (3), &ui.style (4), &ui.curveOn(), &ui.invert(),
-             &ui.rangeLabel(), &ui.range(), &ui.ccLabel(), &ui.cc(), &ui.resetCurve(), &ui.tensionHint() };
+    return { &ui.style (0),    &ui.style (1), &ui.style (2), &ui.style (3), &ui.style (4),    &ui.curveOn(),    &ui.invert(),
+             &ui.rangeLabel(), &ui.range(),   &ui.ccLabel(), &ui.cc(),      &ui.resetCurve(), &ui.tensionHint() };
 }
 
 LayerCopy copyOf (KstrProcessor& p, int layer)
@@ -50,15 +49,24 @@ LayerCopy copyOf (KstrProcessor& p, int layer)
 //==============================================================================
 TEST_F (PolyEditorFixture, HeaderAndHeadingNameTheLayerViewAndVertex)
 {
-    struct Case { int layer; const char* name; int count; int vertex; bool curve; const char* header; const char* heading; };
+    struct Case
+    {
+        int layer;
+        const char* name;
+        int count;
+        int vertex;
+        bool curve;
+        const char* header;
+        const char* heading;
+    };
     const Case cases[] = {
-        { 0, "kick",  1, -1, false, "KICK   -  POLYGON",     nullptr },
-        { 2, "",      1, -1, false, "LAYER 3   -  POLYGON",  nullptr },
-        { 0, "",      5,  2, false, "LAYER 1   -  VERTEX 3", "Vertex 3 / 5" },
+        { 0, "kick", 1, -1, false, "KICK   -  POLYGON", nullptr },
+        { 2, "", 1, -1, false, "LAYER 3   -  POLYGON", nullptr },
+        { 0, "", 5, 2, false, "LAYER 1   -  VERTEX 3", "Vertex 3 / 5" },
         // Past the vertex count the numbers stay.
-        { 4, "Hat",   4,  6, false, "HAT   -  VERTEX 7",     "Vertex 7 / 4" },
+        { 4, "Hat", 4, 6, false, "HAT   -  VERTEX 7", "Vertex 7 / 4" },
         // A vertex selection does not leave the curve view.
-        { 1, "Snare", 4,  3, true,  "SNARE   -  CURVE",      nullptr },
+        { 1, "Snare", 4, 3, true, "SNARE   -  CURVE", nullptr },
     };
 
     for (const auto& c : cases)
@@ -79,14 +87,21 @@ TEST_F (PolyEditorFixture, HeaderAndHeadingNameTheLayerViewAndVertex)
 
 TEST_F (PolyEditorFixture, OneViewShowsAtATime)
 {
-    enum Shown { layer, vertex, curve };
-    struct Case { int vertex; bool curve; Shown shown; int infoTop; };
+    enum Shown
+    {
+        layer,
+        vertex,
+        curve
+    };
+    struct Case
+    {
+        int vertex;
+        bool curve;
+        Shown shown;
+        int infoTop;
+    };
     const Case cases[] = {
-        { -1, false, layer, 286 },
-        {  0, false, vertex, 0 },
-        { -1, true,  curve, 0 },
-        {  0, true,  curve, 0 },
-        { -1, false, layer, 286 },
+        { -1, false, layer, 286 }, { 0, false, vertex, 0 }, { -1, true, curve, 0 }, { 0, true, curve, 0 }, { -1, false, layer, 286 },
     };
 
     processor.setLayerStepCount (0, 4);
@@ -110,7 +125,12 @@ TEST_F (PolyEditorFixture, OneViewShowsAtATime)
 TEST_F (PolyEditorFixture, LayoutOfTheThreeViewsAt240Wide)
 {
     using R = juce::Rectangle<int>;
-    struct Row { const char* name; juce::Component* control; R bounds; };
+    struct Row
+    {
+        const char* name;
+        juce::Component* control;
+        R bounds;
+    };
 
     const auto check = [] (const std::vector<Row>& rows)
     {
@@ -121,29 +141,43 @@ TEST_F (PolyEditorFixture, LayoutOfTheThreeViewsAt240Wide)
     // g = 228; a fifth of it is 45; (w - 17) / 2 = 111. The header ends short of the lamp at w - 19.
     editor.setCurveMode (true);
     check ({ { "header", &ui.header(), R (6, 4, 208, 20) },
-             { "STEP", &ui.style (0), R (6, 30, 44, 20) },      { "LIN", &ui.style (1), R (51, 30, 44, 20) },
-             { "SMO", &ui.style (2), R (96, 30, 44, 20) },      { "SINE", &ui.style (3), R (141, 30, 44, 20) },
+             { "STEP", &ui.style (0), R (6, 30, 44, 20) },
+             { "LIN", &ui.style (1), R (51, 30, 44, 20) },
+             { "SMO", &ui.style (2), R (96, 30, 44, 20) },
+             { "SINE", &ui.style (3), R (141, 30, 44, 20) },
              { "SPL", &ui.style (4), R (186, 30, 44, 20) },
-             { "on", &ui.curveOn(), R (6, 55, 111, 20) },       { "invert", &ui.invert(), R (122, 55, 111, 20) },
-             { "range label", &ui.rangeLabel(), R (6, 80, 228, 12) }, { "range", &ui.range(), R (6, 94, 228, 20) },
-             { "cc label", &ui.ccLabel(), R (6, 119, 44, 20) }, { "cc", &ui.cc(), R (52, 119, 182, 20) },
-             { "reset curve", &ui.resetCurve(), R (6, 149, 228, 26) }, { "hint", &ui.tensionHint(), R (6, 180, 228, 14) } });
+             { "on", &ui.curveOn(), R (6, 55, 111, 20) },
+             { "invert", &ui.invert(), R (122, 55, 111, 20) },
+             { "range label", &ui.rangeLabel(), R (6, 80, 228, 12) },
+             { "range", &ui.range(), R (6, 94, 228, 20) },
+             { "cc label", &ui.ccLabel(), R (6, 119, 44, 20) },
+             { "cc", &ui.cc(), R (52, 119, 182, 20) },
+             { "reset curve", &ui.resetCurve(), R (6, 149, 228, 26) },
+             { "hint", &ui.tensionHint(), R (6, 180, 228, 14) } });
 
     editor.setCurveMode (false);
     editor.setSelection (0, -1);
-    check ({ { "rot label", &ui.rotLabel(), R (6, 30, 28, 22) },   { "rot", &ui.rot(), R (36, 30, 168, 22) },
+    check ({ { "rot label", &ui.rotLabel(), R (6, 30, 28, 22) },
+             { "rot", &ui.rot(), R (36, 30, 168, 22) },
              { "rot reset", &ui.rotReset(), R (208, 30, 26, 22) },
-             { "note label", &ui.noteLabel(), R (6, 58, 228, 14) }, { "note", &ui.note(), R (6, 74, 228, 22) },
-             { "ch label", &ui.channelLabel(), R (6, 102, 228, 14) }, { "ch", &ui.channel(), R (6, 118, 228, 22) },
-             { "vel label", &ui.velocityLabel(), R (6, 146, 228, 14) }, { "vel", &ui.velocity(), R (6, 162, 228, 22) },
-             { "gate label", &ui.gateLabel(), R (6, 190, 228, 14) }, { "gate", &ui.gate(), R (6, 206, 228, 22) },
-             { "jitter label", &ui.jitterLabel(), R (6, 234, 228, 14) }, { "jitter", &ui.jitter(), R (6, 250, 228, 22) } });
+             { "note label", &ui.noteLabel(), R (6, 58, 228, 14) },
+             { "note", &ui.note(), R (6, 74, 228, 22) },
+             { "ch label", &ui.channelLabel(), R (6, 102, 228, 14) },
+             { "ch", &ui.channel(), R (6, 118, 228, 22) },
+             { "vel label", &ui.velocityLabel(), R (6, 146, 228, 14) },
+             { "vel", &ui.velocity(), R (6, 162, 228, 22) },
+             { "gate label", &ui.gateLabel(), R (6, 190, 228, 14) },
+             { "gate", &ui.gate(), R (6, 206, 228, 22) },
+             { "jitter label", &ui.jitterLabel(), R (6, 234, 228, 14) },
+             { "jitter", &ui.jitter(), R (6, 250, 228, 22) } });
 
     editor.setSelection (0, 0);
     check ({ { "heading", &ui.heading(), R (6, 30, 228, 20) },
-             { "offset label", &ui.offsetLabel(), R (6, 56, 28, 22) }, { "offset", &ui.offset(), R (36, 56, 168, 22) },
+             { "offset label", &ui.offsetLabel(), R (6, 56, 28, 22) },
+             { "offset", &ui.offset(), R (36, 56, 168, 22) },
              { "offset reset", &ui.offsetReset(), R (208, 56, 26, 22) },
-             { "prob label", &ui.probLabel(), R (6, 84, 228, 14) }, { "prob", &ui.prob(), R (6, 100, 198, 22) },
+             { "prob label", &ui.probLabel(), R (6, 84, 228, 14) },
+             { "prob", &ui.prob(), R (6, 100, 198, 22) },
              { "prob reset", &ui.probReset(), R (208, 100, 26, 22) },
              { "jitter label", &ui.vertexJitterLabel(), R (6, 128, 228, 14) },
              { "jitter", &ui.vertexJitter(), R (6, 144, 198, 22) },
@@ -155,14 +189,20 @@ TEST_F (PolyEditorFixture, LayoutOfTheThreeViewsAt240Wide)
 TEST (PolyEditorNoteNames, OctavesCountFromMinusOneAtNoteZero)
 {
     const std::pair<int, const char*> cases[] = { { 0, "C-1" }, { 1, "C#-1" }, { 11, "B-1" }, { 12, "C0" },
-                                                  { 60, "C4" }, { 61, "C#4" }, { 69, "A4" }, { 127, "G9" } };
+                                                  { 60, "C4" }, { 61, "C#4" }, { 69, "A4" },  { 127, "G9" } };
     for (const auto& [note, name] : cases)
         EXPECT_EQ (PolyEditor::midiNoteName (note), name) << note;
 }
 
 TEST_F (PolyEditorFixture, MenusHoldTheirIdsAndTexts)
 {
-    struct Case { const char* what; juce::ComboBox& box; int items; std::vector<std::pair<int, const char*>> samples; };
+    struct Case
+    {
+        const char* what;
+        juce::ComboBox& box;
+        int items;
+        std::vector<std::pair<int, const char*>> samples;
+    };
     const Case cases[] = {
         { "NOTE", ui.note(), 128, { { 1, "C-1" }, { 2, "C#-1" }, { 37, "C2" }, { 61, "C4" }, { 128, "G9" } } },
         { "CH", ui.channel(), 16, { { 1, "Ch 1" }, { 9, "Ch 9" }, { 10, "Ch 10 (Drums)" }, { 11, "Ch 11" }, { 16, "Ch 16" } } },
@@ -184,8 +224,12 @@ TEST_F (PolyEditorFixture, SlidersHaveTheirRangesStepsAndStartValues)
 {
     struct Case
     {
-        const char* what; juce::Slider& slider; double min, max, step;
-        juce::Slider::SliderStyle style; bool textBox; double start;
+        const char* what;
+        juce::Slider& slider;
+        double min, max, step;
+        juce::Slider::SliderStyle style;
+        bool textBox;
+        double start;
     };
     // The vertex and curve sliders are not refreshed until their view shows,
     // so they still hold their start values.
@@ -250,14 +294,21 @@ void typeIntoValueBox (juce::Slider& slider, const juce::String& text)
     TestTools::pumpUntil ([box] { return box->getCurrentTextEditor() == nullptr; }, 1000);
 }
 
-juce::String valueBoxText (juce::Slider& slider) { return TestTools::findChild<juce::Label> (slider)->getText(); }
+juce::String valueBoxText (juce::Slider& slider)
+{
+    return TestTools::findChild<juce::Label> (slider)->getText();
+}
 
 TEST_F (PolyEditorFixture, ValueBoxesTakeTypedNumbersAndKeepTheirValueForOtherText)
 {
-    struct Row { const char* typed; int velocity; };
+    struct Row
+    {
+        const char* typed;
+        int velocity;
+    };
     const Row rows[] = {
-        { "64", 64 }, { "  90 ", 90 }, { "+70", 70 }, { "12abc", 12 }, { ".9e3", 1 }, { "500", 127 }, { "-5", 1 },
-        { "abc", 100 }, { "", 100 }, { "-", 100 }, { ".", 100 }, { "x64", 100 }, { "+", 100 },
+        { "64", 64 },   { "  90 ", 90 }, { "+70", 70 }, { "12abc", 12 }, { ".9e3", 1 },  { "500", 127 }, { "-5", 1 },
+        { "abc", 100 }, { "", 100 },     { "-", 100 },  { ".", 100 },    { "x64", 100 }, { "+", 100 },
     };
 
     // A value box's text field takes the keyboard focus, which only a
@@ -272,7 +323,7 @@ TEST_F (PolyEditorFixture, ValueBoxesTakeTypedNumbersAndKeepTheirValueForOtherTe
         editor.refreshTexts();
         typeIntoValueBox (ui.velocity(), row.typed);
         EXPECT_EQ (processor.getLayerPolygon (0).velocity, row.velocity);
-        EXPECT_EQ (valueBoxText (ui.velocity()), juce::String (row.velocity));   // the box shows the value
+        EXPECT_EQ (valueBoxText (ui.velocity()), juce::String (row.velocity)); // the box shows the value
     }
 
     // Every value box of the three views keeps its value for text that is no number.
@@ -296,7 +347,11 @@ TEST_F (PolyEditorFixture, ValueBoxesTakeTypedNumbersAndKeepTheirValueForOtherTe
 
 TEST_F (PolyEditorFixture, TooltipsSitOnTheirControlsAndTheBarsTextBoxes)
 {
-    struct Case { juce::SettableTooltipClient& control; const char* tip; };
+    struct Case
+    {
+        juce::SettableTooltipClient& control;
+        const char* tip;
+    };
     const Case cases[] = {
         { ui.rot(), "ROT  - Rotate all vertices of this layer. Double-click to reset to zero." },
         { ui.rotReset(), "Reset layer rotation to zero" },
@@ -315,9 +370,17 @@ TEST_F (PolyEditorFixture, TooltipsSitOnTheirControlsAndTheBarsTextBoxes)
         { ui.style (2), "SMO  - Curve style: smooth S-curve between points" },
         { ui.style (3), "SINE  - Curve style: sine wave interpolation" },
         { ui.style (4), "SPL  - Curve style: spline (tension-controlled smooth curve)" },
-        { ui.probReset(), "" }, { ui.vertexJitterReset(), "" }, { ui.curveOn(), "" }, { ui.invert(), "" },
-        { ui.range(), "" }, { ui.cc(), "" }, { ui.resetCurve(), "" },
-        { ui.rotLabel(), "" }, { ui.noteLabel(), "" }, { ui.velocityLabel(), "" }, { ui.heading(), "" },
+        { ui.probReset(), "" },
+        { ui.vertexJitterReset(), "" },
+        { ui.curveOn(), "" },
+        { ui.invert(), "" },
+        { ui.range(), "" },
+        { ui.cc(), "" },
+        { ui.resetCurve(), "" },
+        { ui.rotLabel(), "" },
+        { ui.noteLabel(), "" },
+        { ui.velocityLabel(), "" },
+        { ui.heading(), "" },
     };
 
     for (const auto& c : cases)
@@ -338,7 +401,13 @@ TEST_F (PolyEditorFixture, TooltipsSitOnTheirControlsAndTheBarsTextBoxes)
 
 TEST_F (PolyEditorFixture, ControlsHaveTheirColoursFontsAndLook)
 {
-    struct Colour { const char* what; juce::Component& control; int id; juce::uint32 argb; };
+    struct Colour
+    {
+        const char* what;
+        juce::Component& control;
+        int id;
+        juce::uint32 argb;
+    };
     const Colour colours[] = {
         { "rot ground", ui.rot(), juce::Slider::backgroundColourId, 0xff2a2a2a },
         { "rot track", ui.rot(), juce::Slider::trackColourId, 0x9900c060 },
@@ -364,19 +433,24 @@ TEST_F (PolyEditorFixture, ControlsHaveTheirColoursFontsAndLook)
     for (const auto& c : colours)
         EXPECT_EQ (c.control.findColour (c.id).getARGB(), c.argb) << c.what;
 
-    struct Text { juce::Label& label; const char* text; float height; int style; juce::Justification justification; };
+    struct Text
+    {
+        juce::Label& label;
+        const char* text;
+        float height;
+        int style;
+        juce::Justification justification;
+    };
     const auto left = juce::Justification::centredLeft, right = juce::Justification::centredRight;
     const auto centre = juce::Justification::centred;
     const Text texts[] = {
-        { ui.header(), nullptr, 11.0f, juce::Font::bold, left },
-        { ui.rotLabel(), "ROT", 9.0f, juce::Font::plain, right },   { ui.offsetLabel(), "ROT", 9.0f, juce::Font::plain, right },
-        { ui.ccLabel(), "CC OUT", 9.0f, juce::Font::plain, right }, { ui.noteLabel(), "NOTE", 9.0f, juce::Font::plain, centre },
-        { ui.channelLabel(), "CH", 9.0f, juce::Font::plain, centre }, { ui.rangeLabel(), "RANGE", 9.0f, juce::Font::plain, centre },
-        { ui.velocityLabel(), "VEL", 9.0f, juce::Font::plain, centre }, { ui.gateLabel(), "GATE", 9.0f, juce::Font::plain, centre },
-        { ui.jitterLabel(), "JITTER", 9.0f, juce::Font::plain, centre }, { ui.probLabel(), "PROB", 9.0f, juce::Font::plain, centre },
-        { ui.vertexJitterLabel(), "JITTER", 9.0f, juce::Font::plain, centre },
-        { ui.heading(), nullptr, 10.0f, juce::Font::plain, centre },
-        { ui.tensionHint(), "scroll wheel: adjust tension", 9.0f, juce::Font::italic, centre },
+        { ui.header(), nullptr, 11.0f, juce::Font::bold, left },       { ui.rotLabel(), "ROT", 9.0f, juce::Font::plain, right },
+        { ui.offsetLabel(), "ROT", 9.0f, juce::Font::plain, right },   { ui.ccLabel(), "CC OUT", 9.0f, juce::Font::plain, right },
+        { ui.noteLabel(), "NOTE", 9.0f, juce::Font::plain, centre },   { ui.channelLabel(), "CH", 9.0f, juce::Font::plain, centre },
+        { ui.rangeLabel(), "RANGE", 9.0f, juce::Font::plain, centre }, { ui.velocityLabel(), "VEL", 9.0f, juce::Font::plain, centre },
+        { ui.gateLabel(), "GATE", 9.0f, juce::Font::plain, centre },   { ui.jitterLabel(), "JITTER", 9.0f, juce::Font::plain, centre },
+        { ui.probLabel(), "PROB", 9.0f, juce::Font::plain, centre },   { ui.vertexJitterLabel(), "JITTER", 9.0f, juce::Font::plain, centre },
+        { ui.heading(), nullptr, 10.0f, juce::Font::plain, centre },   { ui.tensionHint(), "scroll wheel: adjust tension", 9.0f, juce::Font::italic, centre },
     };
     for (const auto& t : texts)
     {
@@ -391,13 +465,26 @@ TEST_F (PolyEditorFixture, ControlsHaveTheirColoursFontsAndLook)
     }
 
     // Every text button is drawn by the shared look; only ON/OFF and INV toggle when clicked.
-    struct Button { juce::TextButton& button; juce::String text; bool toggles; };
+    struct Button
+    {
+        juce::TextButton& button;
+        juce::String text;
+        bool toggles;
+    };
     const Button buttons[] = {
-        { ui.rotReset(), resetArrow, false }, { ui.offsetReset(), resetArrow, false }, { ui.probReset(), resetArrow, false },
-        { ui.vertexJitterReset(), resetArrow, false }, { ui.resetVertex(), "RESET VERTEX", false },
-        { ui.style (0), "STEP", false }, { ui.style (1), "LIN", false }, { ui.style (2), "SMO", false },
-        { ui.style (3), "SINE", false }, { ui.style (4), "SPL", false },
-        { ui.curveOn(), "OFF", true }, { ui.invert(), "INV", true }, { ui.resetCurve(), "RESET CURVE", false },
+        { ui.rotReset(), resetArrow, false },
+        { ui.offsetReset(), resetArrow, false },
+        { ui.probReset(), resetArrow, false },
+        { ui.vertexJitterReset(), resetArrow, false },
+        { ui.resetVertex(), "RESET VERTEX", false },
+        { ui.style (0), "STEP", false },
+        { ui.style (1), "LIN", false },
+        { ui.style (2), "SMO", false },
+        { ui.style (3), "SINE", false },
+        { ui.style (4), "SPL", false },
+        { ui.curveOn(), "OFF", true },
+        { ui.invert(), "INV", true },
+        { ui.resetCurve(), "RESET CURVE", false },
     };
     juce::SharedResourcePointer<KstrLookAndFeel> look;
     for (const auto& b : buttons)
@@ -415,12 +502,12 @@ TEST_F (PolyEditorFixture, ControlsHaveTheirColoursFontsAndLook)
 struct EditCase
 {
     const char* what;
-    int vertex;            // selected vertex of layer 1 (4 vertices); -1 = none
+    int vertex; // selected vertex of layer 1 (4 vertices); -1 = none
     bool curve;
     std::function<void (KstrProcessor&)> arrange;
     std::function<void (PolyEditorAccess&)> act;
     std::function<void (const LayerCopy&, PolyEditorAccess&)> check;
-    bool bumps;            // the revision advances
+    bool bumps; // the revision advances
     bool repaintsCanvas;
 };
 
@@ -451,26 +538,31 @@ protected:
 TEST_F (PolyEditorEdits, EachLayerControlCallsItsEdit)
 {
     const EditCase cases[] = {
-        { "ROT", -1, false, {}, [] (auto& v) { userSets (v.rot(), 0.25); },
-          [] (auto& l, auto&) { EXPECT_FLOAT_EQ (l.polygon.rotation, 0.25f); }, true, false },
+        { "ROT", -1, false, {}, [] (auto& v) { userSets (v.rot(), 0.25); }, [] (auto& l, auto&) { EXPECT_FLOAT_EQ (l.polygon.rotation, 0.25f); }, true, false },
         { "ROT reset", -1, false, [] (auto& p) { p.setLayerRotation (1, -0.3f); }, [] (auto& v) { click (v.rotReset()); },
-          [] (auto& l, auto& v) { EXPECT_EQ (l.polygon.rotation, 0.0f); EXPECT_EQ (v.rot().getValue(), 0.0); }, true, false },
-        { "NOTE", -1, false, {}, [] (auto& v) { userPicks (v.note(), 37); },
-          [] (auto& l, auto&) { EXPECT_EQ (l.polygon.note, 36); }, false, false },
-        { "NOTE top", -1, false, {}, [] (auto& v) { userPicks (v.note(), 128); },
-          [] (auto& l, auto&) { EXPECT_EQ (l.polygon.note, 127); }, false, false },
-        { "CH", -1, false, {}, [] (auto& v) { userPicks (v.channel(), 3); },
-          [] (auto& l, auto&) { EXPECT_EQ (l.polygon.channel, 3); }, false, false },
-        { "VEL", -1, false, {}, [] (auto& v) { userSets (v.velocity(), 64.0); },
-          [] (auto& l, auto&) { EXPECT_EQ (l.polygon.velocity, 64); }, false, false },
-        { "GATE", -1, false, {}, [] (auto& v) { userSets (v.gate(), 0.25); },
-          [] (auto& l, auto&) { EXPECT_FLOAT_EQ (l.polygon.gate, 0.25f); }, false, false },
-        { "JITTER", -1, false, {}, [] (auto& v) { userSets (v.jitter(), 0.125); },
+          [] (auto& l, auto& v)
+          {
+              EXPECT_EQ (l.polygon.rotation, 0.0f);
+              EXPECT_EQ (v.rot().getValue(), 0.0);
+          },
+          true, false },
+        { "NOTE", -1, false, {}, [] (auto& v) { userPicks (v.note(), 37); }, [] (auto& l, auto&) { EXPECT_EQ (l.polygon.note, 36); }, false, false },
+        { "NOTE top", -1, false, {}, [] (auto& v) { userPicks (v.note(), 128); }, [] (auto& l, auto&) { EXPECT_EQ (l.polygon.note, 127); }, false, false },
+        { "CH", -1, false, {}, [] (auto& v) { userPicks (v.channel(), 3); }, [] (auto& l, auto&) { EXPECT_EQ (l.polygon.channel, 3); }, false, false },
+        { "VEL", -1, false, {}, [] (auto& v) { userSets (v.velocity(), 64.0); }, [] (auto& l, auto&) { EXPECT_EQ (l.polygon.velocity, 64); }, false, false },
+        { "GATE", -1, false, {}, [] (auto& v) { userSets (v.gate(), 0.25); }, [] (auto& l, auto&) { EXPECT_FLOAT_EQ (l.polygon.gate, 0.25f); }, false, false },
+        { "JITTER",
+          -1,
+          false,
+          {},
+          [] (auto& v) { userSets (v.jitter(), 0.125); },
           [] (auto& l, auto&)
           {
               for (int k = 0; k < 4; ++k)
                   EXPECT_FLOAT_EQ (l.polygon.steps[k].jitter, 0.125f) << k;
-          }, true, false },
+          },
+          true,
+          false },
     };
     for (const auto& c : cases)
         run (c);
@@ -485,18 +577,51 @@ TEST_F (PolyEditorEdits, EachVertexControlCallsItsEdit)
         p.setStepJitter (1, 2, 0.1f);
     };
     const EditCase cases[] = {
-        { "ROT", 2, false, {}, [] (auto& v) { userSets (v.offset(), 0.1); },
-          [] (auto& l, auto&) { EXPECT_FLOAT_EQ (l.polygon.steps[2].offset, 0.1f); }, true, false },
+        { "ROT",
+          2,
+          false,
+          {},
+          [] (auto& v) { userSets (v.offset(), 0.1); },
+          [] (auto& l, auto&) { EXPECT_FLOAT_EQ (l.polygon.steps[2].offset, 0.1f); },
+          true,
+          false },
         { "ROT reset", 2, false, dent, [] (auto& v) { click (v.offsetReset()); },
-          [] (auto& l, auto& v) { EXPECT_EQ (l.polygon.steps[2].offset, 0.0f); EXPECT_EQ (v.offset().getValue(), 0.0); }, true, false },
-        { "PROB", 2, false, {}, [] (auto& v) { userSets (v.prob(), 0.5); },
-          [] (auto& l, auto&) { EXPECT_FLOAT_EQ (l.polygon.steps[2].prob, 0.5f); }, true, false },
+          [] (auto& l, auto& v)
+          {
+              EXPECT_EQ (l.polygon.steps[2].offset, 0.0f);
+              EXPECT_EQ (v.offset().getValue(), 0.0);
+          },
+          true, false },
+        { "PROB",
+          2,
+          false,
+          {},
+          [] (auto& v) { userSets (v.prob(), 0.5); },
+          [] (auto& l, auto&) { EXPECT_FLOAT_EQ (l.polygon.steps[2].prob, 0.5f); },
+          true,
+          false },
         { "PROB reset", 2, false, dent, [] (auto& v) { click (v.probReset()); },
-          [] (auto& l, auto& v) { EXPECT_EQ (l.polygon.steps[2].prob, 1.0f); EXPECT_EQ (v.prob().getValue(), 1.0); }, true, false },
-        { "JITTER", 2, false, {}, [] (auto& v) { userSets (v.vertexJitter(), 0.2); },
-          [] (auto& l, auto&) { EXPECT_FLOAT_EQ (l.polygon.steps[2].jitter, 0.2f); }, true, false },
+          [] (auto& l, auto& v)
+          {
+              EXPECT_EQ (l.polygon.steps[2].prob, 1.0f);
+              EXPECT_EQ (v.prob().getValue(), 1.0);
+          },
+          true, false },
+        { "JITTER",
+          2,
+          false,
+          {},
+          [] (auto& v) { userSets (v.vertexJitter(), 0.2); },
+          [] (auto& l, auto&) { EXPECT_FLOAT_EQ (l.polygon.steps[2].jitter, 0.2f); },
+          true,
+          false },
         { "JITTER reset", 2, false, dent, [] (auto& v) { click (v.vertexJitterReset()); },
-          [] (auto& l, auto& v) { EXPECT_EQ (l.polygon.steps[2].jitter, 0.0f); EXPECT_EQ (v.vertexJitter().getValue(), 0.0); }, true, false },
+          [] (auto& l, auto& v)
+          {
+              EXPECT_EQ (l.polygon.steps[2].jitter, 0.0f);
+              EXPECT_EQ (v.vertexJitter().getValue(), 0.0);
+          },
+          true, false },
         { "RESET VERTEX", 2, false, dent, [] (auto& v) { click (v.resetVertex()); },
           [] (auto& l, auto& v)
           {
@@ -509,7 +634,8 @@ TEST_F (PolyEditorEdits, EachVertexControlCallsItsEdit)
               EXPECT_EQ (v.offset().getValue(), 0.0);
               EXPECT_EQ (v.prob().getValue(), 1.0);
               EXPECT_EQ (v.vertexJitter().getValue(), 0.0);
-          }, true, true },
+          },
+          true, true },
     };
     for (const auto& c : cases)
         run (c);
@@ -518,31 +644,69 @@ TEST_F (PolyEditorEdits, EachVertexControlCallsItsEdit)
 TEST_F (PolyEditorEdits, EachCurveControlCallsItsEdit)
 {
     const EditCase cases[] = {
-        { "SINE", -1, true, {}, [] (auto& v) { click (v.style (3)); },
+        { "SINE",
+          -1,
+          true,
+          {},
+          [] (auto& v) { click (v.style (3)); },
           [] (auto& l, auto& v)
           {
               EXPECT_EQ (l.curve.style, 3);
-              for (int i = 0; i < 5; ++i)   // the current style is lit, and a click does not toggle
+              for (int i = 0; i < 5; ++i) // the current style is lit, and a click does not toggle
                   EXPECT_EQ (v.style (i).getToggleState(), i == 3) << i;
-          }, true, false },
-        { "STEP", 1, true, {}, [] (auto& v) { click (v.style (0)); },
-          [] (auto& l, auto& v) { EXPECT_EQ (l.curve.style, 0); EXPECT_TRUE (v.style (0).getToggleState()); }, true, false },
-        { "ON", -1, true, {}, [] (auto& v) { click (v.curveOn()); },
-          [] (auto& l, auto& v) { EXPECT_EQ (l.curve.enabled, 1); EXPECT_EQ (v.curveOn().getButtonText(), "ON"); }, true, false },
+          },
+          true,
+          false },
+        { "STEP",
+          1,
+          true,
+          {},
+          [] (auto& v) { click (v.style (0)); },
+          [] (auto& l, auto& v)
+          {
+              EXPECT_EQ (l.curve.style, 0);
+              EXPECT_TRUE (v.style (0).getToggleState());
+          },
+          true,
+          false },
+        { "ON",
+          -1,
+          true,
+          {},
+          [] (auto& v) { click (v.curveOn()); },
+          [] (auto& l, auto& v)
+          {
+              EXPECT_EQ (l.curve.enabled, 1);
+              EXPECT_EQ (v.curveOn().getButtonText(), "ON");
+          },
+          true,
+          false },
         { "OFF", -1, true, [] (auto& p) { p.setCurveEnabled (1, true); }, [] (auto& v) { click (v.curveOn()); },
-          [] (auto& l, auto& v) { EXPECT_EQ (l.curve.enabled, 0); EXPECT_EQ (v.curveOn().getButtonText(), "OFF"); }, true, false },
-        { "INV", -1, true, {}, [] (auto& v) { click (v.invert()); },
-          [] (auto& l, auto&) { EXPECT_EQ (l.curve.invert, 1); }, true, false },
+          [] (auto& l, auto& v)
+          {
+              EXPECT_EQ (l.curve.enabled, 0);
+              EXPECT_EQ (v.curveOn().getButtonText(), "OFF");
+          },
+          true, false },
+        { "INV", -1, true, {}, [] (auto& v) { click (v.invert()); }, [] (auto& l, auto&) { EXPECT_EQ (l.curve.invert, 1); }, true, false },
         { "INV off", -1, true, [] (auto& p) { p.setCurveInvert (1, true); }, [] (auto& v) { click (v.invert()); },
           [] (auto& l, auto&) { EXPECT_EQ (l.curve.invert, 0); }, true, false },
-        { "RANGE", -1, true, {}, [] (auto& v) { v.range().setMinAndMaxValues (0.2, 0.7, juce::sendNotificationSync); },
-          [] (auto& l, auto&) { EXPECT_FLOAT_EQ (l.curve.rangeMin, 0.2f); EXPECT_FLOAT_EQ (l.curve.rangeMax, 0.7f); }, true, false },
+        { "RANGE",
+          -1,
+          true,
+          {},
+          [] (auto& v) { v.range().setMinAndMaxValues (0.2, 0.7, juce::sendNotificationSync); },
+          [] (auto& l, auto&)
+          {
+              EXPECT_FLOAT_EQ (l.curve.rangeMin, 0.2f);
+              EXPECT_FLOAT_EQ (l.curve.rangeMax, 0.7f);
+          },
+          true,
+          false },
         { "CC AUTO", -1, true, [] (auto& p) { p.setCurveOutputChannel (1, 5); }, [] (auto& v) { userPicks (v.cc(), 1); },
           [] (auto& l, auto&) { EXPECT_EQ (l.curve.outputChannel, 255); }, true, false },
-        { "CC 0", -1, true, {}, [] (auto& v) { userPicks (v.cc(), 2); },
-          [] (auto& l, auto&) { EXPECT_EQ (l.curve.outputChannel, 0); }, true, false },
-        { "CC 127", -1, true, {}, [] (auto& v) { userPicks (v.cc(), 129); },
-          [] (auto& l, auto&) { EXPECT_EQ (l.curve.outputChannel, 127); }, true, false },
+        { "CC 0", -1, true, {}, [] (auto& v) { userPicks (v.cc(), 2); }, [] (auto& l, auto&) { EXPECT_EQ (l.curve.outputChannel, 0); }, true, false },
+        { "CC 127", -1, true, {}, [] (auto& v) { userPicks (v.cc(), 129); }, [] (auto& l, auto&) { EXPECT_EQ (l.curve.outputChannel, 127); }, true, false },
         { "RESET CURVE", -1, true,
           [] (auto& p)
           {
@@ -560,7 +724,8 @@ TEST_F (PolyEditorEdits, EachCurveControlCallsItsEdit)
                   EXPECT_EQ (l.curve.points[i].y, 1.0f) << i;
                   EXPECT_EQ (l.polygon.steps[i].level, 1.0f) << i;
               }
-          }, true, true },
+          },
+          true, true },
     };
     for (const auto& c : cases)
         run (c);
@@ -596,14 +761,24 @@ TEST_F (PolyEditorEdits, LockedLayerRefusesRotationOffsetAndResetOnly)
     EXPECT_FLOAT_EQ ((float) ui.offset().getValue(), 0.1f);
 
     const EditCase applied[] = {
-        { "PROB", 2, false, {}, [] (auto& v) { userSets (v.prob(), 0.7); },
-          [] (auto& l, auto&) { EXPECT_FLOAT_EQ (l.polygon.steps[2].prob, 0.7f); }, true, false },
-        { "NOTE", -1, false, {}, [] (auto& v) { userPicks (v.note(), 50); },
-          [] (auto& l, auto&) { EXPECT_EQ (l.polygon.note, 49); }, false, false },
-        { "JITTER", -1, false, {}, [] (auto& v) { userSets (v.jitter(), 0.05); },
-          [] (auto& l, auto&) { EXPECT_FLOAT_EQ (l.polygon.steps[0].jitter, 0.05f); }, true, false },
-        { "SPL", -1, true, {}, [] (auto& v) { click (v.style (4)); },
-          [] (auto& l, auto&) { EXPECT_EQ (l.curve.style, 4); }, true, false },
+        { "PROB",
+          2,
+          false,
+          {},
+          [] (auto& v) { userSets (v.prob(), 0.7); },
+          [] (auto& l, auto&) { EXPECT_FLOAT_EQ (l.polygon.steps[2].prob, 0.7f); },
+          true,
+          false },
+        { "NOTE", -1, false, {}, [] (auto& v) { userPicks (v.note(), 50); }, [] (auto& l, auto&) { EXPECT_EQ (l.polygon.note, 49); }, false, false },
+        { "JITTER",
+          -1,
+          false,
+          {},
+          [] (auto& v) { userSets (v.jitter(), 0.05); },
+          [] (auto& l, auto&) { EXPECT_FLOAT_EQ (l.polygon.steps[0].jitter, 0.05f); },
+          true,
+          false },
+        { "SPL", -1, true, {}, [] (auto& v) { click (v.style (4)); }, [] (auto& l, auto&) { EXPECT_EQ (l.curve.style, 4); }, true, false },
     };
     for (const auto& c : applied)
         run (c);
@@ -663,7 +838,7 @@ TEST_F (PolyEditorFixture, RefreshShowsTheModelAndEditsNothing)
     processor.setLayerVelocity (3, 90);
     processor.setLayerGate (3, 0.75f);
     processor.setLayerJitter (3, 0.25f);
-    processor.setStepJitter (3, 0, 0.125f);   // the layer view shows the first vertex's jitter
+    processor.setStepJitter (3, 0, 0.125f); // the layer view shows the first vertex's jitter
     processor.setStepOffset (3, 1, 0.15f);
     processor.setStepProbability (3, 1, 0.6f);
     processor.setStepJitter (3, 1, 0.3f);
@@ -718,24 +893,26 @@ TEST_F (PolyEditorFixture, HeldSliderIsNotOverwrittenByARefresh)
 {
     struct Case
     {
-        const char* what; int vertex; bool curve;
-        std::function<juce::Slider& (PolyEditorAccess&)> slider;
+        const char* what;
+        int vertex;
+        bool curve;
+        std::function<juce::Slider&(PolyEditorAccess&)> slider;
         std::function<void (KstrProcessor&)> editElsewhere;
         std::function<void (juce::Slider&)> expectModel;
     };
     const Case cases[] = {
-        { "ROT", -1, false, [] (auto& v) -> juce::Slider& { return v.rot(); },
-          [] (auto& p) { p.setLayerRotation (1, -0.4f); },
+        { "ROT", -1, false, [] (auto& v) -> juce::Slider& { return v.rot(); }, [] (auto& p) { p.setLayerRotation (1, -0.4f); },
           [] (auto& s) { EXPECT_FLOAT_EQ ((float) s.getValue(), -0.4f); } },
-        { "GATE", -1, false, [] (auto& v) -> juce::Slider& { return v.gate(); },
-          [] (auto& p) { p.setLayerGate (1, 0.9f); },
+        { "GATE", -1, false, [] (auto& v) -> juce::Slider& { return v.gate(); }, [] (auto& p) { p.setLayerGate (1, 0.9f); },
           [] (auto& s) { EXPECT_FLOAT_EQ ((float) s.getValue(), 0.9f); } },
-        { "PROB", 0, false, [] (auto& v) -> juce::Slider& { return v.prob(); },
-          [] (auto& p) { p.setStepProbability (1, 0, 0.1f); },
+        { "PROB", 0, false, [] (auto& v) -> juce::Slider& { return v.prob(); }, [] (auto& p) { p.setStepProbability (1, 0, 0.1f); },
           [] (auto& s) { EXPECT_FLOAT_EQ ((float) s.getValue(), 0.1f); } },
-        { "RANGE", -1, true, [] (auto& v) -> juce::Slider& { return v.range(); },
-          [] (auto& p) { p.setCurveRange (1, 0.3f, 0.4f); },
-          [] (auto& s) { EXPECT_FLOAT_EQ ((float) s.getMinValue(), 0.3f); EXPECT_FLOAT_EQ ((float) s.getMaxValue(), 0.4f); } },
+        { "RANGE", -1, true, [] (auto& v) -> juce::Slider& { return v.range(); }, [] (auto& p) { p.setCurveRange (1, 0.3f, 0.4f); },
+          [] (auto& s)
+          {
+              EXPECT_FLOAT_EQ ((float) s.getMinValue(), 0.3f);
+              EXPECT_FLOAT_EQ ((float) s.getMaxValue(), 0.4f);
+          } },
     };
 
     for (const auto& c : cases)
@@ -751,10 +928,7 @@ TEST_F (PolyEditorFixture, HeldSliderIsNotOverwrittenByARefresh)
         mouse.drag (centre + juce::Point<float> (20.0f, 0.0f));
         // What the slider shows: its one value, or its minimum and maximum.
         const auto shown = [&slider]
-        {
-            return slider.isTwoValue() ? std::make_pair (slider.getMinValue(), slider.getMaxValue())
-                                       : std::make_pair (slider.getValue(), slider.getValue());
-        };
+        { return slider.isTwoValue() ? std::make_pair (slider.getMinValue(), slider.getMaxValue()) : std::make_pair (slider.getValue(), slider.getValue()); };
         const auto held = shown();
 
         c.editElsewhere (processor);
@@ -773,7 +947,13 @@ TEST_F (PolyEditorFixture, DoubleClickOnEitherRotSliderReturnsItToZero)
     processor.setLayerRotation (1, 0.3f);
     processor.setStepOffset (1, 1, -0.2f);
 
-    struct Case { const char* what; int vertex; juce::Slider& slider; std::function<float()> model; };
+    struct Case
+    {
+        const char* what;
+        int vertex;
+        juce::Slider& slider;
+        std::function<float()> model;
+    };
     const Case cases[] = {
         { "layer", -1, ui.rot(), [this] { return copyOf (processor, 1).polygon.rotation; } },
         { "vertex", 1, ui.offset(), [this] { return copyOf (processor, 1).polygon.steps[1].offset; } },
@@ -801,8 +981,12 @@ TEST_F (PolyEditorFixture, ResetsWorkWithTheCanvasGoneOrNeverGiven)
     processor.setCurveEnabled (0, true);
     auto noCanvas = std::make_unique<PolyEditor> (processor, nullptr);
 
-    struct Case { const char* what; PolyEditor& editor; };
-    canvas.reset();   // the display that owned it went away first
+    struct Case
+    {
+        const char* what;
+        PolyEditor& editor;
+    };
+    canvas.reset(); // the display that owned it went away first
     const Case cases[] = { { "canvas gone", editor }, { "no canvas", *noCanvas } };
 
     for (const auto& c : cases)
@@ -856,7 +1040,15 @@ TEST_F (PolyEditorMenus, PickingFromTheOpenMenuEditsTheLayer)
 {
     const int down = juce::KeyPress::downKey, up = juce::KeyPress::upKey;
     const int enter = juce::KeyPress::returnKey, escape = juce::KeyPress::escapeKey;
-    struct Case { const char* what; bool curve; juce::ComboBox& box; std::initializer_list<int> keys; std::function<int()> model; int expected; };
+    struct Case
+    {
+        const char* what;
+        bool curve;
+        juce::ComboBox& box;
+        std::initializer_list<int> keys;
+        std::function<int()> model;
+        int expected;
+    };
     const Case cases[] = {
         { "CH 10 to 11", false, ui.channel(), { down, enter }, [this] { return copyOf (processor, 1).polygon.channel; }, 11 },
         { "NOTE 38 to 37", false, ui.note(), { up, enter }, [this] { return copyOf (processor, 1).polygon.note; }, 37 },

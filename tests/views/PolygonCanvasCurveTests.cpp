@@ -37,10 +37,11 @@ protected:
 
 TEST_F (CanvasCurve, PressOffEveryPointAddsOneThereAndDragsIt)
 {
-    const struct { float phase, radius, level; } cases[] = {
-        { 0.3f, 0.5f * outer, 0.5f },
-        { 0.7f, 20.0f, 20.0f / outer },
-        { 0.6f, 290.0f, 1.0f },          // beyond the outer circle: full level
+    const struct
+    {
+        float phase, radius, level;
+    } cases[] = {
+        { 0.3f, 0.5f * outer, 0.5f }, { 0.7f, 20.0f, 20.0f / outer }, { 0.6f, 290.0f, 1.0f }, // beyond the outer circle: full level
     };
     for (const auto& c : cases)
     {
@@ -68,7 +69,7 @@ TEST_F (CanvasCurve, CurveThatIsOffTakesNoPoints)
     mouse.press (at (0.3f, 100.0f));
     mouse.drag (at (0.4f, 120.0f));
     mouse.release (at (0.4f, 120.0f));
-    mouse.click (at (0.0f, outer));                 // where its linked point would be
+    mouse.click (at (0.0f, outer)); // where its linked point would be
     mouse.click (at (0.0f, outer), rightButton);
 
     EXPECT_EQ (curve().count, before.count);
@@ -90,8 +91,7 @@ TEST_F (CanvasCurve, FullCurveTakesNoMorePointsAndStartsNoDrag)
     mouse.release (at (0.52f, 210.0f));
     const auto after = curve();
     for (int i = 0; i < maxCurvePoints; ++i)
-        EXPECT_EQ (juce::Point<float> (after.points[i].x, after.points[i].y),
-                   juce::Point<float> (before.points[i].x, before.points[i].y)) << i;
+        EXPECT_EQ (juce::Point<float> (after.points[i].x, after.points[i].y), juce::Point<float> (before.points[i].x, before.points[i].y)) << i;
 }
 
 TEST_F (CanvasCurve, FreePointDragKeepsItsIndexUntilTheRelease)
@@ -103,7 +103,7 @@ TEST_F (CanvasCurve, FreePointDragKeepsItsIndexUntilTheRelease)
     mouse.press (curvePoint (0, 1));
     EXPECT_EQ (Access::curveDragPoint (canvas), 1);
     mouse.drag (at (0.6f, 0.25f * outer));
-    EXPECT_EQ (phases(), (std::vector<float> { 0.0f, 0.6f, 0.4f }));   // in index order while dragged
+    EXPECT_EQ (phases(), (std::vector<float> { 0.0f, 0.6f, 0.4f })); // in index order while dragged
     EXPECT_NEAR (curve().points[1].y, 0.25f, 1.0e-4f);
 
     mouse.release (at (0.6f, 0.25f * outer));
@@ -155,8 +155,8 @@ TEST_F (CanvasCurve, RightClickRemovesOnlyFreePoints)
     const int free = processor.addCurvePoint (0, 0.5f, 0.5f);
     const int revision = processor.stateRevision.load();
 
-    mouse.click (curvePoint (0, 0), rightButton);        // linked
-    mouse.click (at (0.25f, 100.0f), rightButton);       // nothing
+    mouse.click (curvePoint (0, 0), rightButton);  // linked
+    mouse.click (at (0.25f, 100.0f), rightButton); // nothing
     EXPECT_EQ (curve().count, 2);
     EXPECT_EQ (processor.stateRevision.load(), revision);
 
@@ -167,10 +167,13 @@ TEST_F (CanvasCurve, RightClickRemovesOnlyFreePoints)
 TEST_F (CanvasCurve, WheelOverAPointBendsItsTension)
 {
     const int free = processor.addCurvePoint (0, 0.5f, 0.5f);
-    const struct { float start, delta, tension; } cases[] = {
+    const struct
+    {
+        float start, delta, tension;
+    } cases[] = {
         { 0.0f, 0.5f, 1.0f },
         { 1.0f, -0.25f, 0.5f },
-        { 4.5f, 1.0f, 5.0f },      // the engine's limits
+        { 4.5f, 1.0f, 5.0f }, // the engine's limits
         { 0.0f, -2.0f, -1.0f },
     };
     for (const auto& c : cases)

@@ -28,7 +28,10 @@ inline juce::Point<float> canvasPoint (float phase, float radius)
 }
 
 /** The selections list holding exactly one. */
-inline std::vector<Selection> just (int layer, int vertex) { return { Selection (layer, vertex) }; }
+inline std::vector<Selection> just (int layer, int vertex)
+{
+    return { Selection (layer, vertex) };
+}
 
 /** A processor with its transport stopped and a 600 x 600 canvas on it, centred
     at (300, 300), recording every selection the canvas reports. The positions
@@ -42,7 +45,7 @@ protected:
         canvas.onSelectionChanged = [this] (int layer, int vertex) { selections.emplace_back (layer, vertex); };
     }
 
-    static constexpr float outer = 251.0f;   // the outer radius at zoom 1
+    static constexpr float outer = 251.0f; // the outer radius at zoom 1
 
     static float ring (int layer, float zoom = 1.0f) { return zoom * (55.0f + 28.0f * (float) layer); }
 

@@ -16,13 +16,13 @@ using TestTools::just;
 
 TEST (PolygonCanvasPhase, PhaseStartsAtTwelveAndGrowsClockwise)
 {
-    const struct { float dx, dy, phase; } cases[] = {
-        { 0.0f, -100.0f, 0.0f },      // 12 o'clock
-        { 70.0f, -70.0f, 0.125f },
-        { 100.0f, 0.0f, 0.25f },      // 3 o'clock (screen y grows downwards)
-        { 0.0f, 100.0f, 0.5f },
-        { -100.0f, 0.0f, 0.75f },
-        { -1.0f, -1000.0f, 0.99984f }, // just left of 12 o'clock wraps to nearly 1
+    const struct
+    {
+        float dx, dy, phase;
+    } cases[] = {
+        { 0.0f, -100.0f, 0.0f },                                                            // 12 o'clock
+        { 70.0f, -70.0f, 0.125f }, { 100.0f, 0.0f, 0.25f },                                 // 3 o'clock (screen y grows downwards)
+        { 0.0f, 100.0f, 0.5f },    { -100.0f, 0.0f, 0.75f }, { -1.0f, -1000.0f, 0.99984f }, // just left of 12 o'clock wraps to nearly 1
     };
     for (const auto& c : cases)
         EXPECT_NEAR (Access::pointToPhase (c.dx, c.dy), c.phase, 1.0e-4f) << c.dx << ", " << c.dy;
@@ -33,7 +33,7 @@ TEST_F (CanvasGeometry, PressFindsTheFirstLayerAndVertexInRange)
     // Layer 0: two vertices 3.5 px apart near 12 o'clock (the second pushed back to phase 0.01).
     processor.setLayerStepCount (0, 2);
     processor.setStepOffset (0, 1, -0.49f);
-    const juce::Point<float> midway { 369.0f, 300.0f };   // 3 o'clock, exactly 14 px from rings 0 and 1
+    const juce::Point<float> midway { 369.0f, 300.0f }; // 3 o'clock, exactly 14 px from rings 0 and 1
 
     const struct
     {
@@ -68,9 +68,9 @@ TEST_F (CanvasGeometry, PressOutsideEveryTargetDoesNothing)
 {
     canvas.setSelectedLayer (2);
     const juce::Point<float> misses[] = {
-        { 300.0f, 300.0f },                    // the centre
-        at (0.5f, ring (0) - 14.5f),           // just inside ring 0's band
-        at (0.25f, ring (7) + 14.5f),          // just outside the outer ring's band
+        { 300.0f, 300.0f },           // the centre
+        at (0.5f, ring (0) - 14.5f),  // just inside ring 0's band
+        at (0.25f, ring (7) + 14.5f), // just outside the outer ring's band
         { 5.0f, 5.0f },
     };
     for (const auto& p : misses)
@@ -90,14 +90,14 @@ TEST_F (CanvasGeometry, HitRadiiScaleWithTheZoom)
         mouse.wheel ({ 300.0f, 300.0f }, -1.0f);
     ASSERT_FLOAT_EQ (Access::zoom (canvas), 0.25f);
 
-    const auto v = vertex (0, 0, 0.25f);   // (300, 286.25)
+    const auto v = vertex (0, 0, 0.25f); // (300, 286.25)
     const struct
     {
         juce::Point<float> press;
         Selection selected;
     } cases[] = {
         { v + juce::Point<float> (2.9f, 0.0f), { 0, 0 } },
-        { v + juce::Point<float> (0.0f, -3.2f), { 0, -1 } },            // past the vertex, on the ring band
+        { v + juce::Point<float> (0.0f, -3.2f), { 0, -1 } }, // past the vertex, on the ring band
         { at (0.5f, ring (0, 0.25f) + 3.4f), { 0, -1 } },
         { at (0.5f, ring (1, 0.25f) - 3.4f), { 1, -1 } },
     };
@@ -117,7 +117,7 @@ TEST_F (CanvasGeometry, HitRadiiScaleWithTheZoom)
 
 TEST_F (CanvasGeometry, CursorShowsWhatAPressWouldDo)
 {
-    processor.setCurveEnabled (0, true);                  // one linked point, at (0, 1)
+    processor.setCurveEnabled (0, true); // one linked point, at (0, 1)
     const int free = processor.addCurvePoint (0, 0.5f, 0.5f);
     ASSERT_GE (free, 0);
 
@@ -145,7 +145,7 @@ TEST_F (CanvasGeometry, CursorShowsWhatAPressWouldDo)
     canvas.setCurveMode (true);
     mouse.move (curvePoint (0, free));
     EXPECT_EQ (Access::hoveredCurvePoint (canvas), free);
-    processor.setCurveEnabled (0, false);                  // a curve that is off has no points to find
+    processor.setCurveEnabled (0, false); // a curve that is off has no points to find
     mouse.move (curvePoint (0, free));
     EXPECT_EQ (Access::hoveredCurvePoint (canvas), -1);
     EXPECT_TRUE (canvas.getMouseCursor() == juce::MouseCursor::NormalCursor);
@@ -153,12 +153,16 @@ TEST_F (CanvasGeometry, CursorShowsWhatAPressWouldDo)
 
 TEST_F (CanvasGeometry, WheelZoomsInStepsBetweenItsLimits)
 {
-    const struct { std::vector<float> deltas; float zoom; } cases[] = {
+    const struct
+    {
+        std::vector<float> deltas;
+        float zoom;
+    } cases[] = {
         { { 1.0f }, 1.15f },
         { { -1.0f }, 0.86956525f },
-        { { 0.0f }, 0.86956525f },              // no movement counts as outwards
+        { { 0.0f }, 0.86956525f }, // no movement counts as outwards
         { { 0.2f, -3.0f }, 1.0f },
-        { std::vector<float> (12, 1.0f), 4.0f },  // 1.15^10 passes 4
+        { std::vector<float> (12, 1.0f), 4.0f }, // 1.15^10 passes 4
         { std::vector<float> (12, -1.0f), 0.25f },
     };
     for (const auto& c : cases)
@@ -183,10 +187,14 @@ TEST_F (CanvasGeometry, UntilTheWheelZoomsTheRingsFitTheCanvas)
 {
     // The outer ring (251 at zoom 1) and the playhead 22 past it fit the smaller
     // side with 2 to spare; never above 1, never below the wheel's 0.25.
-    const struct { int width, height; float zoom; } sizes[] = {
+    const struct
+    {
+        int width, height;
+        float zoom;
+    } sizes[] = {
         { 600, 600, 1.0f },
-        { 550, 700, 1.0f },                            // (275 - 24) / 251 = 1 exactly
-        { 392, 316, (158.0f - 24.0f) / 251.0f },       // the left column at the smallest window
+        { 550, 700, 1.0f },                      // (275 - 24) / 251 = 1 exactly
+        { 392, 316, (158.0f - 24.0f) / 251.0f }, // the left column at the smallest window
         { 316, 392, (158.0f - 24.0f) / 251.0f },
         { 1000, 300, (150.0f - 24.0f) / 251.0f },
         { 100, 100, 0.25f },

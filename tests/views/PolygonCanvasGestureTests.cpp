@@ -21,11 +21,13 @@ TEST_F (CanvasGestures, VertexDragSetsTheOffsetFromThePointerPhase)
     for (int k = 0; k < 4; ++k)
         ASSERT_FLOAT_EQ (processor.getLayerPolygon (0).steps[k].phase, (float) k / 4.0f);
 
-    const struct { int vertex; float rotation, pointer, offset; } cases[] = {
-        { 1, 0.0f, 0.3f, 0.05f },
-        { 1, 0.0f, 0.0f, -0.25f },
-        { 0, 0.1f, 0.9f, -0.2f },     // 0.8 brought back by a turn
-        { 3, 0.0f, 0.2f, 0.45f },     // -0.55 brought forward by a turn
+    const struct
+    {
+        int vertex;
+        float rotation, pointer, offset;
+    } cases[] = {
+        { 1, 0.0f, 0.3f, 0.05f },  { 1, 0.0f, 0.0f, -0.25f }, { 0, 0.1f, 0.9f, -0.2f }, // 0.8 brought back by a turn
+        { 3, 0.0f, 0.2f, 0.45f },                                                       // -0.55 brought forward by a turn
         { 2, -0.3f, 0.1f, -0.1f },
     };
     for (const auto& c : cases)
@@ -48,11 +50,13 @@ TEST_F (CanvasGestures, VertexDragSetsTheOffsetFromThePointerPhase)
 
 TEST_F (CanvasGestures, RingDragRotatesByThePointerTurnSinceThePress)
 {
-    const struct { float startRotation, from, to, rotation; } cases[] = {
-        { 0.0f, 0.1f, 0.3f, 0.2f },
-        { 0.0f, 0.95f, 0.05f, 0.1f },     // across 12 o'clock, clockwise
-        { 0.0f, 0.05f, 0.95f, -0.1f },    // and back
-        { 0.45f, 0.2f, 0.3f, -0.45f },    // 0.55 is a turn too far
+    const struct
+    {
+        float startRotation, from, to, rotation;
+    } cases[] = {
+        { 0.0f, 0.1f, 0.3f, 0.2f },    { 0.0f, 0.95f, 0.05f, 0.1f }, // across 12 o'clock, clockwise
+        { 0.0f, 0.05f, 0.95f, -0.1f },                               // and back
+        { 0.45f, 0.2f, 0.3f, -0.45f },                               // 0.55 is a turn too far
         { -0.4f, 0.7f, 0.5f, 0.4f },
     };
     for (const auto& c : cases)
@@ -63,7 +67,7 @@ TEST_F (CanvasGestures, RingDragRotatesByThePointerTurnSinceThePress)
         mouse.press (at (c.from, ring (2)));
         EXPECT_TRUE (Access::rotatingLayer (canvas));
         mouse.drag (at ((c.from + c.to) / 2.0f + (std::abs (c.to - c.from) > 0.5f ? 0.5f : 0.0f), ring (2)));
-        mouse.drag (at (c.to, 20.0f));        // the pointer may leave the ring
+        mouse.drag (at (c.to, 20.0f)); // the pointer may leave the ring
         mouse.release (at (c.to, 20.0f));
 
         EXPECT_NEAR (processor.getLayerRotation (2), c.rotation, 1.0e-4f) << c.from << " to " << c.to;
@@ -74,7 +78,10 @@ TEST_F (CanvasGestures, RingDragRotatesByThePointerTurnSinceThePress)
 
 TEST_F (CanvasGestures, RightClickSwitchesAVertexUnlessItsLayerIsLocked)
 {
-    const struct { bool locked, activeBefore, activeAfter; } cases[] = {
+    const struct
+    {
+        bool locked, activeBefore, activeAfter;
+    } cases[] = {
         { false, true, false },
         { false, false, true },
         { true, true, true },
@@ -161,7 +168,7 @@ TEST_F (CanvasGestures, DragOfAVertexThatHasGoneChangesNothing)
     mouse.press (vertex (0, 3));
     ASSERT_EQ (canvas.getSelectedVertex(), 3);
 
-    processor.setLayerStepCount (0, 2);   // another view takes the vertex away
+    processor.setLayerStepCount (0, 2); // another view takes the vertex away
     const auto before = processor.getLayerPolygon (0);
     const int revision = processor.stateRevision.load();
     mouse.drag (at (0.6f, 150.0f));
@@ -193,7 +200,7 @@ TEST_F (CanvasGestures, SelectionFromTheOwnerClearsTheVertexWithoutACallback)
 
     for (int layer : { 3, -1, 8, 100 })
     {
-        canvas.setSelectedLayer (layer);   // the same layer or no layer at all: ignored
+        canvas.setSelectedLayer (layer); // the same layer or no layer at all: ignored
         EXPECT_EQ (Selection (canvas.getSelectedLayer(), canvas.getSelectedVertex()), Selection (3, 0)) << layer;
     }
     canvas.setSelectedLayer (6);

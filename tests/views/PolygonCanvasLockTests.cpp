@@ -51,13 +51,41 @@ public:
 
     int calls = 0, callsUnderLock = 0;
 
-    void fillRect (const juce::Rectangle<int>& r, bool replace) override { check(); LowLevelGraphicsSoftwareRenderer::fillRect (r, replace); }
-    void fillRect (const juce::Rectangle<float>& r) override { check(); LowLevelGraphicsSoftwareRenderer::fillRect (r); }
-    void fillRectList (const juce::RectangleList<float>& l) override { check(); LowLevelGraphicsSoftwareRenderer::fillRectList (l); }
-    void fillPath (const juce::Path& p, const juce::AffineTransform& t) override { check(); LowLevelGraphicsSoftwareRenderer::fillPath (p, t); }
-    void drawImage (const juce::Image& i, const juce::AffineTransform& t) override { check(); LowLevelGraphicsSoftwareRenderer::drawImage (i, t); }
-    void drawGlyph (int glyph, const juce::AffineTransform& t) override { check(); LowLevelGraphicsSoftwareRenderer::drawGlyph (glyph, t); }
-    void drawLine (const juce::Line<float>& l) override { check(); LowLevelGraphicsSoftwareRenderer::drawLine (l); }
+    void fillRect (const juce::Rectangle<int>& r, bool replace) override
+    {
+        check();
+        LowLevelGraphicsSoftwareRenderer::fillRect (r, replace);
+    }
+    void fillRect (const juce::Rectangle<float>& r) override
+    {
+        check();
+        LowLevelGraphicsSoftwareRenderer::fillRect (r);
+    }
+    void fillRectList (const juce::RectangleList<float>& l) override
+    {
+        check();
+        LowLevelGraphicsSoftwareRenderer::fillRectList (l);
+    }
+    void fillPath (const juce::Path& p, const juce::AffineTransform& t) override
+    {
+        check();
+        LowLevelGraphicsSoftwareRenderer::fillPath (p, t);
+    }
+    void drawImage (const juce::Image& i, const juce::AffineTransform& t) override
+    {
+        check();
+        LowLevelGraphicsSoftwareRenderer::drawImage (i, t);
+    }
+    void drawGlyph (int glyph, const juce::AffineTransform& t) override
+    {
+        check();
+        LowLevelGraphicsSoftwareRenderer::drawGlyph (glyph, t);
+    }
+    void drawLine (const juce::Line<float>& l) override
+    {
+        check();
+        LowLevelGraphicsSoftwareRenderer::drawLine (l);
+    }
 
 private:
     void check()
@@ -76,7 +104,7 @@ TEST_F (LockUse, PaintDrawsWithTheSequencerLockFree)
     auto& lock = KstrProcessorAccess::lock (processor);
     LockProbe probe (lock);
     {
-        const juce::ScopedLock hold (lock);   // the probe sees a lock held on this thread
+        const juce::ScopedLock hold (lock); // the probe sees a lock held on this thread
         ASSERT_FALSE (probe.lockIsFree());
     }
 
@@ -87,7 +115,7 @@ TEST_F (LockUse, PaintDrawsWithTheSequencerLockFree)
     {
         canvas.setCurveMode (curveMode);
         if (curveMode)
-            mouse.move (curvePoint (0, 1));   // the hovered point's ring and label
+            mouse.move (curvePoint (0, 1)); // the hovered point's ring and label
         juce::Image image (juce::Image::ARGB, 600, 600, true);
         ProbingRenderer renderer (image, probe);
         juce::Graphics g (renderer);

@@ -29,7 +29,8 @@ TEST (PolygonCanvasOwner, MayDeleteTheCanvasFromItsCallback)
         { "press on a vertex", 1, [&] (auto& m) { m.press (vertexAt (1, 0.25f)); } },
         { "press on a ring", 1, [&] (auto& m) { m.press (vertexAt (2, 0.6f)); } },
         { "right-click on a vertex", 1, [&] (auto& m) { m.press (vertexAt (1, 0.5f), juce::ModifierKeys::rightButtonModifier); } },
-        { "double-click on a vertex", 3, [&] (auto& m)
+        { "double-click on a vertex", 3,
+          [&] (auto& m)
           {
               const auto p = vertexAt (1, 0.75f);
               m.click (p);

@@ -26,15 +26,18 @@ juce::Colour pixel (const juce::Image& image, juce::Point<float> p)
     return image.getPixelAt ((int) p.x, (int) p.y);
 }
 
-juce::Colour layerColour (int layer) { return layerDefaultColour (layer); }
+juce::Colour layerColour (int layer)
+{
+    return layerDefaultColour (layer);
+}
 
 TEST_F (CanvasPainting, DefaultLayers)
 {
-    stopAt (2.0);   // the playhead rests at 6 o'clock, clear of the vertices
+    stopAt (2.0); // the playhead rests at 6 o'clock, clear of the vertices
     const auto image = TestTools::snapshotToPng (canvas, TestTools::pngFolder(), "polygon-canvas-default-layers");
 
     EXPECT_TRUE (coloursClose (image.getPixelAt (3, 3), background));
-    EXPECT_TRUE (coloursClose (pixel (image, vertex (0, 0)), layerColour (0)));   // audible: full colour
+    EXPECT_TRUE (coloursClose (pixel (image, vertex (0, 0)), layerColour (0))); // audible: full colour
 
     // Muted layers are drawn at a tenth of their colour.
     for (int layer = 1; layer < numLayers; ++layer)
@@ -52,7 +55,7 @@ TEST_F (CanvasPainting, DefaultLayers)
 TEST_F (CanvasPainting, BusiestPatch)
 {
     TestTools::makeBusiestPatch (processor);
-    for (int i = 1; i < 4; ++i)   // no ticks on layers 1 to 3, so their vertices show their colour
+    for (int i = 1; i < 4; ++i) // no ticks on layers 1 to 3, so their vertices show their colour
     {
         processor.setVelocityScatter (i, 0.0f);
         processor.setGateScatter (i, 0.0f);
@@ -64,7 +67,11 @@ TEST_F (CanvasPainting, BusiestPatch)
 
     // Active vertices of full probability, in each layer's display colour
     // (layer 2 has a colour of its own), away from the playhead.
-    const struct { int layer, vertex; juce::Colour colour; } vertices[] = {
+    const struct
+    {
+        int layer, vertex;
+        juce::Colour colour;
+    } vertices[] = {
         { 1, 8, layerColour (1) },
         { 2, 9, juce::Colour (0xff8080ff) },
         { 3, 10, layerColour (3) },
@@ -82,7 +89,7 @@ TEST_F (CanvasPainting, BusiestPatch)
     for (int k = 0; k < maxSteps; ++k)
     {
         const auto seen = pixel (image, at (vertexPhase (0, k), ring (0) + 4.5f));
-        tinted += std::abs (seen.getRed() - background.getRed()) > 40 ? 1 : 0;   // layer 0 itself has no red
+        tinted += std::abs (seen.getRed() - background.getRed()) > 40 ? 1 : 0; // layer 0 itself has no red
     }
     EXPECT_GT (tinted, maxSteps / 2);
 }
@@ -90,13 +97,13 @@ TEST_F (CanvasPainting, BusiestPatch)
 TEST_F (CanvasPainting, CurveMode)
 {
     processor.setLayerStepCount (0, 8);
-    processor.setCurveEnabled (0, true);   // linked points alternate between levels 1 and 0.3
+    processor.setCurveEnabled (0, true); // linked points alternate between levels 1 and 0.3
     processor.setCurveStyle (0, 1);
     const int free = processor.addCurvePoint (0, 0.32f, 0.55f);
     processor.setCurvePointTension (0, free, 2.5f);
     canvas.setCurveMode (true);
     mouse.move (curvePoint (0, free));
-    playFrom (0.75);   // between two linked points: the marker rides on the line there
+    playFrom (0.75); // between two linked points: the marker rides on the line there
 
     const auto image = TestTools::snapshotToPng (canvas, TestTools::pngFolder(), "polygon-canvas-curve-mode");
 
@@ -107,7 +114,7 @@ TEST_F (CanvasPainting, CurveMode)
         if (c.points[i].linked != 0)
             EXPECT_TRUE (coloursClose (seen, layerColour (0), 6)) << i;
         else
-            EXPECT_GT (seen.getBrightness(), 0.8f) << i;   // free points are white
+            EXPECT_GT (seen.getBrightness(), 0.8f) << i; // free points are white
     }
 
     // The marker: the layer colour brightened, at the playhead on the curve's output.
@@ -157,12 +164,18 @@ TEST_F (CanvasPainting, CurveLineFollowsTheOutputWhilePointsKeepTheirRawLevel)
     stopAt (2.0);
 
     // At phase `at` the line lies at radius R x output; the held value alone (raw) would put it elsewhere.
-    const struct { const char* what; float rangeMin, rangeMax; bool invert, smooth; float at, raw, output; } cases[] = {
+    const struct
+    {
+        const char* what;
+        float rangeMin, rangeMax;
+        bool invert, smooth;
+        float at, raw, output;
+    } cases[] = {
         { "full range", 0.0f, 1.0f, false, false, 0.25f, 1.0f, 1.0f },
         { "range 0.2..0.6", 0.2f, 0.6f, false, false, 0.25f, 1.0f, 0.6f },
         { "inverted in 0.2..0.6", 0.2f, 0.6f, true, false, 0.25f, 1.0f, 0.2f },
         { "inverted in 0.2..0.6, held low", 0.2f, 0.6f, true, false, 0.9375f, 0.2f, 0.52f },
-        { "smooth loop: bends towards the start", 0.0f, 1.0f, false, true, 0.9375f, 0.2f, 0.70353f },   // 0.2 + 0.8 x 0.6294
+        { "smooth loop: bends towards the start", 0.0f, 1.0f, false, true, 0.9375f, 0.2f, 0.70353f }, // 0.2 + 0.8 x 0.6294
     };
     for (const auto& c : cases)
     {
@@ -198,8 +211,14 @@ TEST_F (CanvasPainting, PictureFollowsColourAndProbabilityWithoutARevision)
     } cases[] = {
         { "colour set", [&] { processor.setLayerColour (0, (int) Palette::layerColours[5]); }, juce::Colour (Palette::layerColours[5]) },
         { "colour reset", [&] { processor.setLayerColour (0, 0); }, layerColour (0) },
-        { "probability scatter", [&] { processor.setProbabilityScatter (0, 1.0f); processor.prSd[0] = 0x12345678u;
-                                       processor.applyProbabilityScatter (0); }, layerColour (0) },
+        { "probability scatter",
+          [&]
+          {
+              processor.setProbabilityScatter (0, 1.0f);
+              processor.prSd[0] = 0x12345678u;
+              processor.applyProbabilityScatter (0);
+          },
+          layerColour (0) },
     };
     for (const auto& c : cases)
     {
@@ -222,11 +241,16 @@ TEST_F (CanvasPainting, PictureFollowsColourAndProbabilityWithoutARevision)
 
 TEST_F (CanvasPainting, PlayheadsByTimingModeAndTransport)
 {
-    const struct { int seqMode; bool playing; bool hand, ringHeads; } cases[] = {
-        { 0, false, true, false },    // polyrhythm, stopped: at the last published phase
+    const struct
+    {
+        int seqMode;
+        bool playing;
+        bool hand, ringHeads;
+    } cases[] = {
+        { 0, false, true, false }, // polyrhythm, stopped: at the last published phase
         { 0, true, true, false },
-        { 1, false, false, false },   // polymeter, stopped: no playhead
-        { 1, true, false, true },     // polymeter, playing: one across each ring
+        { 1, false, false, false }, // polymeter, stopped: no playhead
+        { 1, true, false, true },   // polymeter, playing: one across each ring
     };
     for (const auto& c : cases)
     {
@@ -236,8 +260,7 @@ TEST_F (CanvasPainting, PlayheadsByTimingModeAndTransport)
         else
             stopAt (2.5);
 
-        const auto image = c.ringHeads ? TestTools::snapshotToPng (canvas, TestTools::pngFolder(), "polygon-canvas-polymeter")
-                                       : paintCanvas();
+        const auto image = c.ringHeads ? TestTools::snapshotToPng (canvas, TestTools::pngFolder(), "polygon-canvas-polymeter") : paintCanvas();
         const float phase = processor.transport.warpedPhase.load();
         EXPECT_EQ (coloursClose (pixel (image, at (phase, 40.0f)), white, 8), c.hand) << c.seqMode << " " << c.playing;
 
@@ -270,7 +293,13 @@ TEST_F (CanvasPainting, LitStepsShowOnAudibleLayersOnly)
         { "inactive vertex", [&] { processor.setStepActive (0, 0, false); }, true, false, true },
         { "muted", [&] { processor.setLayerMute (0, true); }, true, false, false },
         { "silenced by another's solo", [&] { processor.setLayerSolo (3, true); }, true, false, false },
-        { "soloed", [&] { processor.setLayerSolo (0, true); processor.setLayerSolo (3, true); }, true, false, true },
+        { "soloed",
+          [&]
+          {
+              processor.setLayerSolo (0, true);
+              processor.setLayerSolo (3, true);
+          },
+          true, false, true },
         { "stopped", [] {}, false, false, false },
         { "curve mode", [] {}, true, true, false },
     };
@@ -307,7 +336,7 @@ TEST_F (CanvasPainting, ScatterTicksShowForTwoSecondsAfterAChange)
     {
         const char* what;
         std::function<void()> step;
-        float fade;   // 0 = no tick
+        float fade; // 0 = no tick
     } cases[] = {
         { "amount turned up", [&] { processor.setVelocityScatter (0, 1.0f); }, 1.0f },
         { "one second on", [&] { canvas.scatterChangedAt[0][velocityScatter] = now() - 1000; }, 0.5f },
@@ -322,7 +351,7 @@ TEST_F (CanvasPainting, ScatterTicksShowForTwoSecondsAfterAChange)
         const auto seen = pixel (paintCanvas(), onTick);
         EXPECT_TRUE (coloursClose (seen, c.fade > 0.0f ? tickAt (c.fade) : background, 5)) << c.what << ": " << seen.toDisplayString (true);
     }
-    EXPECT_EQ (canvas.scatterChangedAt[0][gateScatter], 0);   // amounts that never moved
+    EXPECT_EQ (canvas.scatterChangedAt[0][gateScatter], 0); // amounts that never moved
 }
 
 TEST_F (CanvasPainting, SelectedVertexIsRinged)
@@ -330,7 +359,7 @@ TEST_F (CanvasPainting, SelectedVertexIsRinged)
     processor.setLayerStepCount (4, 4);
     processor.setLayerMute (4, false);
     stopAt (2.0);
-    const auto v = vertex (4, 1);   // 3 o'clock
+    const auto v = vertex (4, 1); // 3 o'clock
     const auto ringed = v + juce::Point<float> (7.15f, 0.0f);
 
     const auto before = paintCanvas();
@@ -339,7 +368,7 @@ TEST_F (CanvasPainting, SelectedVertexIsRinged)
     EXPECT_LT (pixel (before, ringed).getBrightness(), 0.4f);
     EXPECT_GT (pixel (image, ringed).getBrightness(), 0.7f);
 
-    canvas.setCurveMode (true);   // no vertex ring over the curve
+    canvas.setCurveMode (true); // no vertex ring over the curve
     EXPECT_LT (pixel (paintCanvas(), ringed).getBrightness(), 0.4f);
 }
 

@@ -41,9 +41,12 @@ TEST_F (CanvasPicture, AfterAnyRunOfEditsThePictureIsTheOneDrawnWhole)
     TestTools::makeBusiestPatch (processor);
     // Each size at the zoom it opens at, zoomed out and zoomed in: the shapes
     // then lie at fractions of a pixel of their own.
-    struct Case { juce::Point<int> size; int wheelSteps; };
-    for (const auto c : { Case { { 392, 344 }, 0 }, Case { { 600, 600 }, 0 },
-                          Case { { 600, 600 }, -4 }, Case { { 392, 344 }, 3 } })
+    struct Case
+    {
+        juce::Point<int> size;
+        int wheelSteps;
+    };
+    for (const auto c : { Case { { 392, 344 }, 0 }, Case { { 600, 600 }, 0 }, Case { { 600, 600 }, -4 }, Case { { 392, 344 }, 3 } })
     {
         const auto size = c.size;
         SCOPED_TRACE (size.toString() + " " + juce::String (c.wheelSteps));
@@ -56,16 +59,30 @@ TEST_F (CanvasPicture, AfterAnyRunOfEditsThePictureIsTheOneDrawnWhole)
         const std::function<void()> edits[] = {
             [&] { processor.setStepOffset (random.nextInt (8), random.nextInt (64), random.nextFloat() * 0.2f - 0.1f); },
             [&] { processor.setStepProbability (random.nextInt (8), random.nextInt (64), random.nextFloat()); },
-            [&] { const int l = random.nextInt (8), k = random.nextInt (64);
-                  processor.setStepActive (l, k, processor.getLayerPolygon (l).steps[k].active == 0); },
+            [&]
+            {
+                const int l = random.nextInt (8), k = random.nextInt (64);
+                processor.setStepActive (l, k, processor.getLayerPolygon (l).steps[k].active == 0);
+            },
             [&] { processor.setLayerStepCount (random.nextInt (8), 1 + random.nextInt (64)); },
-            [&] { const int l = random.nextInt (8); processor.setLayerMute (l, processor.getLayerPolygon (l).mute == 0); },
-            [&] { const int l = random.nextInt (8); processor.setLayerSolo (l, ! processor.isLayerSolo (l)); },
+            [&]
+            {
+                const int l = random.nextInt (8);
+                processor.setLayerMute (l, processor.getLayerPolygon (l).mute == 0);
+            },
+            [&]
+            {
+                const int l = random.nextInt (8);
+                processor.setLayerSolo (l, ! processor.isLayerSolo (l));
+            },
             [&] { processor.setLayerColour (random.nextInt (8), random.nextBool() ? 0 : (int) 0xff40ffff); },
             [&] { processor.setLayerRotation (random.nextInt (8), random.nextFloat() - 0.5f); },
             [&] { canvas.setSelectedLayer (random.nextInt (8)); },
-            [&] { processor.setProbabilityScatter (random.nextInt (8), random.nextFloat());
-                  processor.applyProbabilityScatter (random.nextInt (8)); },
+            [&]
+            {
+                processor.setProbabilityScatter (random.nextInt (8), random.nextFloat());
+                processor.applyProbabilityScatter (random.nextInt (8));
+            },
         };
 
         for (int n = 0; n < 60; ++n)
@@ -102,7 +119,7 @@ TEST_F (CanvasPicture, TicksBlendedAnewWhereThePictureChangedAreThoseBlendedWhol
 {
     TestTools::makeBusiestPatch (processor);
     canvas.setSize (392, 344);
-    for (auto& layer : canvas.scatterChangedAt)   // shown at full strength for a while
+    for (auto& layer : canvas.scatterChangedAt) // shown at full strength for a while
         for (auto& at : layer)
             at = juce::Time::currentTimeMillis() + 60000;
     paintCanvas();
@@ -156,14 +173,33 @@ TEST (RingPictureTest, WhatTheAreaCutsIsDrawnAsTheWholeImageDrawsIt)
     // tiles), and a vertex's ring as the canvas draws it at one zoom, whose
     // lowest row the renderer draws as runs that a clip of more than one
     // rectangle merges.
-    struct Case { const char* what; int width, height; juce::Point<float> dot; std::function<void (RingShapes&)> add; };
+    struct Case
+    {
+        const char* what;
+        int width, height;
+        juce::Point<float> dot;
+        std::function<void (RingShapes&)> add;
+    };
     const juce::Point<float> vertex (0x1.7cc098p+7f, 0x1.912318p+7f);
     const Case cases[] = {
-        { "flat line", 203, 120, { 100.0f, 51.0f },
-          [] (RingShapes& s) { s.line ({ 10.0f, 50.4f, 190.0f, 50.4f }, 1.3f, juce::Colours::orange.withAlpha (0.8f)); } },
-        { "ring past the right edge", 203, 120, { 194.0f, 46.0f },
-          [] (RingShapes& s) { s.outline ({ 150.0f, 300.0f }, 520.0f, 3.0f, juce::Colours::white); } },
-        { "a small ring's lowest row", 240, 240, { 178.0f, 205.0f },
+        { "flat line",
+          203,
+          120,
+          { 100.0f, 51.0f },
+          [] (RingShapes& s) {
+              s.line ({ 10.0f, 50.4f, 190.0f, 50.4f }, 1.3f, juce::Colours::orange.withAlpha (0.8f));
+          } },
+        { "ring past the right edge",
+          203,
+          120,
+          { 194.0f, 46.0f },
+          [] (RingShapes& s) {
+              s.outline ({ 150.0f, 300.0f }, 520.0f, 3.0f, juce::Colours::white);
+          } },
+        { "a small ring's lowest row",
+          240,
+          240,
+          { 178.0f, 205.0f },
           [vertex] (RingShapes& s) { s.outline (vertex, 0x1.833334p+2f, 0x1.99999ap-1f, juce::Colour (0x2e00cfcf)); } },
     };
 

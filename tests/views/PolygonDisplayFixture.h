@@ -27,8 +27,7 @@ protected:
     static juce::Point<float> centreOf (juce::Component& c) { return c.getLocalBounds().getCentre().toFloat(); }
 
     /** A left click, or another button's click, through the button's own handlers. */
-    static void click (juce::Button& button,
-                       juce::ModifierKeys::Flags which = juce::ModifierKeys::leftButtonModifier)
+    static void click (juce::Button& button, juce::ModifierKeys::Flags which = juce::ModifierKeys::leftButtonModifier)
     {
         MouseDriver (button).click (centreOf (button), which);
     }

@@ -12,20 +12,32 @@ namespace Kstr::TestTools
 
 namespace
 {
-    // A display 800 x 600: columns 100 wide, strip top 388, layer columns from 460.
-    constexpr int W = 800, H = 600, T = H - 212, M = T + 72, D = W / 8;
-    constexpr float S = 4.0f;   // the scale of the close-up pictures
+// A display 800 x 600: columns 100 wide, strip top 388, layer columns from 460.
+constexpr int W = 800, H = 600, T = H - 212, M = T + 72, D = W / 8;
+constexpr float S = 4.0f; // the scale of the close-up pictures
 
-    const juce::Colour background { 0xff0c1318 };
-    const juce::Colour headerFill { 0xff141c22 };
+const juce::Colour background { 0xff0c1318 };
+const juce::Colour headerFill { 0xff141c22 };
 
-    juce::Colour argb (juce::uint32 c) { return juce::Colour (c); }
-
-    juce::Point<int> at (float x, float y) { return { (int) std::floor (x * S), (int) std::floor (y * S) }; }
-    juce::Colour pixel (const juce::Image& image, juce::Point<int> p) { return image.getPixelAt (p.x, p.y); }
-
-    juce::Rectangle<int> closeUp (int x, int y, int w, int h) { return scaled (juce::Rectangle<int> (x, y, w, h).toFloat(), S); }
+juce::Colour argb (juce::uint32 c)
+{
+    return juce::Colour (c);
 }
+
+juce::Point<int> at (float x, float y)
+{
+    return { (int) std::floor (x * S), (int) std::floor (y * S) };
+}
+juce::Colour pixel (const juce::Image& image, juce::Point<int> p)
+{
+    return image.getPixelAt (p.x, p.y);
+}
+
+juce::Rectangle<int> closeUp (int x, int y, int w, int h)
+{
+    return scaled (juce::Rectangle<int> (x, y, w, h).toFloat(), S);
+}
+} // namespace
 
 class PolygonDisplayPaintTest : public PolygonDisplayFixture
 {
@@ -57,15 +69,22 @@ TEST_F (PolygonDisplayPaintTest, TheInvisibleLayerTabsAddNothingToThePaintedColu
 //==============================================================================
 TEST_F (PolygonDisplayPaintTest, ColumnFramesShowTheCurrentTheLockedAndTheMutedLayers)
 {
-    struct Case { const char* what; int current, layer; bool locked, muted; juce::uint32 colour; float width; };
+    struct Case
+    {
+        const char* what;
+        int current, layer;
+        bool locked, muted;
+        juce::uint32 colour;
+        float width;
+    };
     const Case cases[] = {
-        { "plain",                   4, 0, false, false, 0xff5a7080, 1.5f },
-        { "muted",                   4, 1, false, true,  0x595a7080, 1.5f },
-        { "muted and locked",        4, 2, true,  true,  0x59b0c8d8, 2.0f },
-        { "locked",                  4, 3, true,  false, 0xffb0c8d8, 2.0f },
-        { "current and muted",       4, 4, false, true,  0x59c95500, 2.0f },
-        { "current beats locked",    5, 5, true,  false, 0xffc95500, 2.0f },
-        { "current and plain",       6, 6, false, false, 0xffc95500, 2.0f },
+        { "plain", 4, 0, false, false, 0xff5a7080, 1.5f },
+        { "muted", 4, 1, false, true, 0x595a7080, 1.5f },
+        { "muted and locked", 4, 2, true, true, 0x59b0c8d8, 2.0f },
+        { "locked", 4, 3, true, false, 0xffb0c8d8, 2.0f },
+        { "current and muted", 4, 4, false, true, 0x59c95500, 2.0f },
+        { "current beats locked", 5, 5, true, false, 0xffc95500, 2.0f },
+        { "current and plain", 6, 6, false, false, 0xffc95500, 2.0f },
     };
 
     for (const auto& c : cases)
@@ -115,7 +134,7 @@ TEST_F (PolygonDisplayPaintTest, ACanvasOnlyVariantPaintsOnlyItsBackgroundAndThe
             if (y > 28)
                 strayBelow += c == background ? 0 : 1;
             else if (y < 28 && x >= W / 2)
-                strayInHeader += c == headerFill ? 0 : 1;   // no header buttons' art
+                strayInHeader += c == headerFill ? 0 : 1; // no header buttons' art
         }
     EXPECT_EQ (strayBelow, 0);
     EXPECT_EQ (strayInHeader, 0);
@@ -150,12 +169,17 @@ TEST_F (PolygonDisplayPaintTest, TheMinusOfNAndKShowsAsPlainlyAsThePlus)
 //==============================================================================
 TEST_F (PolygonDisplayPaintTest, HeaderButtonsShowTheCycleLengthCurveModeAndTheSequencerWindow)
 {
-    struct Look { juce::uint32 fill; juce::uint32 outline; juce::uint32 text; };
-    const Look litCycle   { 0xd9c95500, 0x4cc95500, 0xffffbb88 };
+    struct Look
+    {
+        juce::uint32 fill;
+        juce::uint32 outline;
+        juce::uint32 text;
+    };
+    const Look litCycle { 0xd9c95500, 0x4cc95500, 0xffffbb88 };
     const Look unlitCycle { 0xff141c26, 0, 0xff4a6070 };
-    const Look curveOn    { 0x2ec95500, 0xffc95500, 0xffc97a44 };
-    const Look seqShown   { 0xff1a3a5a, 0xff4090ff, 0xff88bbff };
-    const Look switchOff  { 0x00000000, 0xff2a3848, 0xff3a5060 };
+    const Look curveOn { 0x2ec95500, 0xffc95500, 0xffc97a44 };
+    const Look seqShown { 0xff1a3a5a, 0xff4090ff, 0xff88bbff };
+    const Look switchOff { 0x00000000, 0xff2a3848, 0xff3a5060 };
 
     struct Case
     {
@@ -174,15 +198,23 @@ TEST_F (PolygonDisplayPaintTest, HeaderButtonsShowTheCycleLengthCurveModeAndTheS
 
     const Case cases[] = {
         { "as built", [] (auto&) {}, CycleChoices::defaultIndex, switchOff, switchOff },
-        { "half a bar, curve mode", [] (auto& d) { d.setCycleChoice (CycleChoices::halfBar); d.setCurveMode (true); }, CycleChoices::halfBar, curveOn, switchOff },
+        { "half a bar, curve mode",
+          [] (auto& d)
+          {
+              d.setCycleChoice (CycleChoices::halfBar);
+              d.setCurveMode (true);
+          },
+          CycleChoices::halfBar, curveOn, switchOff },
         { "sequencer window shown", [&] (auto& d) { openWindow (d, false); }, CycleChoices::defaultIndex, switchOff, seqShown },
         { "sequencer window closed", [&] (auto& d) { openWindow (d, true); }, CycleChoices::defaultIndex, switchOff, switchOff },
-        { "custom ratio lit by the host", [this] (auto& d)
+        { "custom ratio lit by the host",
+          [this] (auto& d)
           {
               auto* p = processor.parameterTree.getParameter (CycleChoices::parameterId);
               p->setValueNotifyingHost (p->convertTo0to1 ((float) CycleChoices::custom));
               d.refreshFromModel();
-          }, CycleChoices::custom, switchOff, switchOff },
+          },
+          CycleChoices::custom, switchOff, switchOff },
     };
 
     for (const auto& c : cases)
@@ -207,9 +239,11 @@ TEST_F (PolygonDisplayPaintTest, HeaderButtonsShowTheCycleLengthCurveModeAndTheS
             EXPECT_TRUE (coloursClose (strongestInk (image, scaled (box.reduced (3.0f), S), fill), over (fill, argb (look.text))));
         }
 
-        const struct { juce::Button& button; const Look& look; } switches[] = {
-            { display->curveButton, c.curve }, { display->seqButton, c.seq }
-        };
+        const struct
+        {
+            juce::Button& button;
+            const Look& look;
+        } switches[] = { { display->curveButton, c.curve }, { display->seqButton, c.seq } };
         for (const auto& s : switches)
         {
             SCOPED_TRACE (s.button.getTooltip().substring (0, 4));
@@ -239,10 +273,16 @@ TEST_F (PolygonDisplayPaintTest, DisabledCycleButtonsInPolymeterModeLookLikeEnab
 //==============================================================================
 TEST_F (PolygonDisplayPaintTest, TheModeSwitchLightsTheEnginesTimingMode)
 {
-    struct Half { juce::Button& button; juce::uint32 accent; const char* label; bool pentagon; };
+    struct Half
+    {
+        juce::Button& button;
+        juce::uint32 accent;
+        const char* label;
+        bool pentagon;
+    };
     const Half halves[] = {
         { display->polyrhythmButton, 0xff5ecc80, "POLYRHYTHM", true },
-        { display->polymeterButton,  0xffcc8844, "POLYMETER",  false },
+        { display->polymeterButton, 0xffcc8844, "POLYMETER", false },
     };
 
     for (int mode : { 0, 1 })
@@ -277,9 +317,9 @@ TEST_F (PolygonDisplayPaintTest, TheModeSwitchLightsTheEnginesTimingMode)
             const float r = 0.3f * box.getHeight();
             if (half.pentagon)
             {
-                EXPECT_TRUE (coloursClose (pixel (image, at (c.x, c.y)), over (fill, accent.withAlpha (e))));        // centre dot
-                EXPECT_TRUE (coloursClose (pixel (image, at (c.x, c.y - r)), over (fill, accent.withAlpha (e))));    // top corner
-                EXPECT_TRUE (coloursClose (pixel (image, at (c.x, c.y + r * 0.55f)), fill));                         // inside
+                EXPECT_TRUE (coloursClose (pixel (image, at (c.x, c.y)), over (fill, accent.withAlpha (e))));     // centre dot
+                EXPECT_TRUE (coloursClose (pixel (image, at (c.x, c.y - r)), over (fill, accent.withAlpha (e)))); // top corner
+                EXPECT_TRUE (coloursClose (pixel (image, at (c.x, c.y + r * 0.55f)), fill));                      // inside
             }
             else
             {
@@ -302,13 +342,18 @@ TEST_F (PolygonDisplayPaintTest, TheModeSwitchLightsTheEnginesTimingMode)
 
 TEST_F (PolygonDisplayPaintTest, KnobCaptionsSitUnderTheirKnobsInTheirColours)
 {
-    struct Case { juce::Component& knob; const char* caption; juce::uint32 colour; };
+    struct Case
+    {
+        juce::Component& knob;
+        const char* caption;
+        juce::uint32 colour;
+    };
     const Case cases[] = {
-        { display->swingKnob,              "SWING", 0xff3a5570 },
-        { display->phaseScatterKnob,       "SCAT",  0xff2a5538 },
-        { display->velocityScatterKnob,    "VEL",   0xff5a4020 },
-        { display->gateScatterKnob,        "GATE",  0xff3a2555 },
-        { display->probabilityScatterKnob, "PROB",  0xff1a4040 },
+        { display->swingKnob, "SWING", 0xff3a5570 },
+        { display->phaseScatterKnob, "SCAT", 0xff2a5538 },
+        { display->velocityScatterKnob, "VEL", 0xff5a4020 },
+        { display->gateScatterKnob, "GATE", 0xff3a2555 },
+        { display->probabilityScatterKnob, "PROB", 0xff1a4040 },
     };
 
     const auto image = closeUpPicture();
@@ -329,17 +374,28 @@ TEST_F (PolygonDisplayPaintTest, KnobCaptionsSitUnderTheirKnobsInTheirColours)
 //==============================================================================
 TEST_F (PolygonDisplayPaintTest, TabPillsShowTheNameCutToFiveCharactersOrTheLayerNumber)
 {
-    struct Case { const char* name; int layer; const char* shown; float height; };
+    struct Case
+    {
+        const char* name;
+        int layer;
+        const char* shown;
+        float height;
+    };
     const Case cases[] = {
-        { "",            0, "1",     11.0f },
-        { "",            7, "8",     11.0f },
-        { "Hat",         0, "Hat",   10.0f },
-        { "Kick",        0, "Kick",  8.5f },
-        { "Snare",       0, "Snare", 7.5f },
-        { "Snaredrum1",  0, "Snare", 7.5f },
+        { "", 0, "1", 11.0f },
+        { "", 7, "8", 11.0f },
+        { "Hat", 0, "Hat", 10.0f },
+        { "Kick", 0, "Kick", 8.5f },
+        { "Snare", 0, "Snare", 7.5f },
+        { "Snaredrum1", 0, "Snare", 7.5f },
         // Characters, not bytes: three characters in five bytes, six in eight.
-        { "B\xc3\xa4\xc3\x9f",          0, "B\xc3\xa4\xc3\x9f",     10.0f },
-        { "Gr\xc3\xb6\xc3\x9f" "e!",    0, "Gr\xc3\xb6\xc3\x9f" "e", 7.5f },
+        { "B\xc3\xa4\xc3\x9f", 0, "B\xc3\xa4\xc3\x9f", 10.0f },
+        { "Gr\xc3\xb6\xc3\x9f"
+          "e!",
+          0,
+          "Gr\xc3\xb6\xc3\x9f"
+          "e",
+          7.5f },
     };
 
     unmuteAll();
@@ -353,10 +409,8 @@ TEST_F (PolygonDisplayPaintTest, TabPillsShowTheNameCutToFiveCharactersOrTheLaye
 
         const auto pill = closeUp (D * c.layer + 5, M + 5, D - 10, 22);
         const auto pillColour = layerDefaultColour (c.layer);
-        EXPECT_TRUE (coloursClose (strongestInk (image, pill.reduced (8), pillColour),
-                                   over (pillColour, juce::Colours::white.withAlpha ((juce::uint8) 235))));
-        EXPECT_NEAR (inkWidth (image, pill.reduced (8), pillColour, 60),
-                     textInkWidth (juce::Font (c.height * S, juce::Font::bold), shown), 3.0);
+        EXPECT_TRUE (coloursClose (strongestInk (image, pill.reduced (8), pillColour), over (pillColour, juce::Colours::white.withAlpha ((juce::uint8) 235))));
+        EXPECT_NEAR (inkWidth (image, pill.reduced (8), pillColour, 60), textInkWidth (juce::Font (c.height * S, juce::Font::bold), shown), 3.0);
         processor.setLayerName (c.layer, {});
     }
 }
@@ -366,14 +420,19 @@ TEST_F (PolygonDisplayPaintTest, PillsReadoutsAndCaptionsDimWithTheMuteButNotThe
     processor.setLayerStepCount (0, 12);
     processor.setLayerPulses (0, 5);
 
-    struct Element { const char* what; juce::Rectangle<int> area; juce::uint32 colour; float normal, muted; const char* text; };
+    struct Element
+    {
+        const char* what;
+        juce::Rectangle<int> area;
+        juce::uint32 colour;
+        float normal, muted;
+        const char* text;
+    };
     const int l3 = D / 3;
     const Element elements[] = {
-        { "N",       { 4, M + 49, 10, 14 },           0xff00c060, 0.35f, 0.2f, "N" },
-        { "count",   { l3, M + 49, D - 2 * l3, 14 },  0xff00c060, 0.85f, 0.3f, "12" },
-        { "K",       { 4, M + 66, 10, 14 },           0xffcc8844, 0.4f,  0.2f, "K" },
-        { "pulses",  { l3, M + 66, D - 2 * l3, 14 },  0xffcc8844, 0.85f, 0.2f, "5" },
-        { "REP",     { 1, M + 124, D - 2, 9 },        0xff00c060, 0.45f, 0.2f, "REP" },
+        { "N", { 4, M + 49, 10, 14 }, 0xff00c060, 0.35f, 0.2f, "N" },        { "count", { l3, M + 49, D - 2 * l3, 14 }, 0xff00c060, 0.85f, 0.3f, "12" },
+        { "K", { 4, M + 66, 10, 14 }, 0xffcc8844, 0.4f, 0.2f, "K" },         { "pulses", { l3, M + 66, D - 2 * l3, 14 }, 0xffcc8844, 0.85f, 0.2f, "5" },
+        { "REP", { 1, M + 124, D - 2, 9 }, 0xff00c060, 0.45f, 0.2f, "REP" },
     };
     const float fontHeights[] = { 7.0f, 10.0f, 7.0f, 10.0f, 7.5f };
 
@@ -389,16 +448,14 @@ TEST_F (PolygonDisplayPaintTest, PillsReadoutsAndCaptionsDimWithTheMuteButNotThe
             SCOPED_TRACE (e.what);
             // Inside the column's frame.
             const auto area = scaled (e.area.getIntersection ({ 4, 0, D - 8, H }).toFloat(), S);
-            EXPECT_TRUE (coloursClose (strongestInk (image, area, background),
-                                       over (background, argb (e.colour).withAlpha (muted ? e.muted : e.normal))));
+            EXPECT_TRUE (coloursClose (strongestInk (image, area, background), over (background, argb (e.colour).withAlpha (muted ? e.muted : e.normal))));
             EXPECT_NEAR (inkWidth (image, area, background, 4), textInkWidth (juce::Font (fontHeights[n] * S, juce::Font::bold), e.text), 3.0);
         }
 
         const auto pillColour = over (background, argb (0xff00c060).withAlpha (muted ? 0.38f : 1.0f));
         const auto pill = closeUp (5, M + 5, D - 10, 22);
         EXPECT_TRUE (coloursClose (pixel (image, at (12.0f, (float) M + 16.0f)), pillColour));
-        EXPECT_TRUE (coloursClose (strongestInk (image, pill.reduced (8), pillColour),
-                                   over (pillColour, juce::Colours::white.withAlpha ((juce::uint8) 235))));
+        EXPECT_TRUE (coloursClose (strongestInk (image, pill.reduced (8), pillColour), over (pillColour, juce::Colours::white.withAlpha ((juce::uint8) 235))));
     }
 }
 
@@ -412,7 +469,11 @@ TEST_F (PolygonDisplayPaintTest, ACustomColoursOwnAlphaIsIgnoredByThePill)
 
 TEST_F (PolygonDisplayPaintTest, APadlockMarksExactlyTheLockedLayersAndIsNeverDimmed)
 {
-    struct Case { int layer; bool locked, muted; };
+    struct Case
+    {
+        int layer;
+        bool locked, muted;
+    };
     const Case cases[] = { { 0, true, false }, { 1, true, true }, { 2, false, false }, { 3, false, true } };
 
     for (const auto& c : cases)
@@ -439,7 +500,7 @@ TEST_F (PolygonDisplayPaintTest, APadlockMarksExactlyTheLockedLayersAndIsNeverDi
         {
             EXPECT_TRUE (coloursClose (body, over (pill, lock.withAlpha ((juce::uint8) 235))));
             EXPECT_TRUE (coloursClose (shackleLeft, over (background, lock.withAlpha ((juce::uint8) 217)), 3));
-            EXPECT_TRUE (coloursClose (shackleRight, background));   // the arc is the ellipse's left half
+            EXPECT_TRUE (coloursClose (shackleRight, background)); // the arc is the ellipse's left half
         }
         else
         {
@@ -462,7 +523,12 @@ TEST_F (PolygonDisplayPaintTest, CurveBadgesShowInTheLightenedLayerColourAndBlin
     EXPECT_EQ (layerHighlight (argb (0xff00c060)), argb (0xff3ace84));
     EXPECT_EQ (layerHighlight (argb (0xffff7f00)), argb (0xffff9c3a));
 
-    struct Badge { int layer; juce::uint32 colour; bool shown; };
+    struct Badge
+    {
+        int layer;
+        juce::uint32 colour;
+        bool shown;
+    };
     const Badge badges[] = { { 0, 0xff3ace84, true }, { 1, 0xffff9c3a, true }, { 2, 0, false } };
 
     const auto badgeBox = [] (int layer) { return juce::Rectangle<int> (D * (layer + 1) - 12, T + 75, 10, 10); };
@@ -537,7 +603,10 @@ TEST_F (PolygonDisplayPaintTest, OnePaintDrawsFromOneCopyOfTheLayers)
 
 TEST_F (PolygonDisplayPaintTest, DisplaysTooSmallForTheirStripStillPaint)
 {
-    struct Size { int w, h; };
+    struct Size
+    {
+        int w, h;
+    };
     for (auto size : { Size { 0, 0 }, Size { 7, 300 }, Size { 20, 300 }, Size { 400, 100 }, Size { 3, 5 } })
     {
         SCOPED_TRACE (juce::String (size.w) + " x " + juce::String (size.h));
@@ -547,62 +616,62 @@ TEST_F (PolygonDisplayPaintTest, DisplaysTooSmallForTheirStripStillPaint)
         processor.setLayerName (0, "Kick drum");
         juce::Image image (juce::Image::ARGB, juce::jmax (1, size.w), juce::jmax (1, size.h), true);
         juce::Graphics g (image);
-        display->paintEntireComponent (g, false);   // columns narrower than their frames, a strip above the top
+        display->paintEntireComponent (g, false); // columns narrower than their frames, a strip above the top
     }
 }
 
 //==============================================================================
 namespace
 {
-    /** The display's painting under and over its children at a scale, the
-        strip's art either from the display's picture of it or painted directly
-        by the two strip painters; the curve badges are left out. */
-    juce::Image paintStrip (PolygonNodeDisplay& d, float scale, bool fromPicture)
+/** The display's painting under and over its children at a scale, the
+    strip's art either from the display's picture of it or painted directly
+    by the two strip painters; the curve badges are left out. */
+juce::Image paintStrip (PolygonNodeDisplay& d, float scale, bool fromPicture)
+{
+    PolygonNodeDisplayAccess::blinkTick (d) = 5;
+    juce::Image image (juce::Image::ARGB, juce::roundToInt ((float) d.getWidth() * scale), juce::roundToInt ((float) d.getHeight() * scale), true);
+    juce::Graphics g (image);
+    g.addTransform (juce::AffineTransform::scale (scale));
+    d.paint (g);
+    if (fromPicture)
     {
-        PolygonNodeDisplayAccess::blinkTick (d) = 5;
-        juce::Image image (juce::Image::ARGB, juce::roundToInt ((float) d.getWidth() * scale),
-                           juce::roundToInt ((float) d.getHeight() * scale), true);
-        juce::Graphics g (image);
-        g.addTransform (juce::AffineTransform::scale (scale));
-        d.paint (g);
-        if (fromPicture)
-        {
-            d.paintOverContent (g);
-        }
-        else
-        {
-            d.paintKnobRow (g);
-            d.paintLayerColumns (g);
-        }
-        return image;
+        d.paintOverContent (g);
     }
-
-    /** The pixels from a row down at which two pictures disagree by more than
-        their edges' smoothing: the framework smooths an edge a few levels
-        differently where the same shape is drawn at another offset, as a
-        picture of it is. Art left out or out of date differs far more. */
-    int disagreeingPixels (const juce::Image& a, const juce::Image& b, int fromRow)
+    else
     {
-        int n = 0;
-        for (int y = fromRow; y < a.getHeight(); ++y)
-            for (int x = 0; x < a.getWidth(); ++x)
-                n += channelDistance (a.getPixelAt (x, y), b.getPixelAt (x, y)) <= 24 ? 0 : 1;
-        return n;
+        d.paintKnobRow (g);
+        d.paintLayerColumns (g);
     }
-
-    void dressLayers (KstrProcessor& p)
-    {
-        for (int i = 0; i < numLayers; ++i)
-            p.setLayerMute (i, i % 3 == 1);
-        p.setLayerLocked (2, true);
-        p.setLayerLocked (5, true);
-        p.setLayerName (3, "Snaredrum");
-        p.setLayerName (6, juce::String::fromUTF8 ("Gr\xc3\xb6\xc3\x9f" "e"));
-        p.setLayerColour (4, (int) 0xff8080ff);
-        p.setLayerStepCount (7, 64);
-        p.setLayerPulses (7, 23);
-    }
+    return image;
 }
+
+/** The pixels from a row down at which two pictures disagree by more than
+    their edges' smoothing: the framework smooths an edge a few levels
+    differently where the same shape is drawn at another offset, as a
+    picture of it is. Art left out or out of date differs far more. */
+int disagreeingPixels (const juce::Image& a, const juce::Image& b, int fromRow)
+{
+    int n = 0;
+    for (int y = fromRow; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            n += channelDistance (a.getPixelAt (x, y), b.getPixelAt (x, y)) <= 24 ? 0 : 1;
+    return n;
+}
+
+void dressLayers (KstrProcessor& p)
+{
+    for (int i = 0; i < numLayers; ++i)
+        p.setLayerMute (i, i % 3 == 1);
+    p.setLayerLocked (2, true);
+    p.setLayerLocked (5, true);
+    p.setLayerName (3, "Snaredrum");
+    p.setLayerName (6, juce::String::fromUTF8 ("Gr\xc3\xb6\xc3\x9f"
+                                               "e"));
+    p.setLayerColour (4, (int) 0xff8080ff);
+    p.setLayerStepCount (7, 64);
+    p.setLayerPulses (7, 23);
+}
+} // namespace
 
 TEST_F (PolygonDisplayPaintTest, TheStripsPictureAgreesWithPaintingItDirectlyAtEachScale)
 {
@@ -620,18 +689,27 @@ TEST_F (PolygonDisplayPaintTest, TheStripsPictureAgreesWithPaintingItDirectlyAtE
 
 TEST_F (PolygonDisplayPaintTest, TheStripsPictureIsPaintedAnewWhenWhatItShowsChanges)
 {
-    struct Change { const char* what; std::function<void (KstrProcessor&, PolygonNodeDisplay&)> make; };
+    struct Change
+    {
+        const char* what;
+        std::function<void (KstrProcessor&, PolygonNodeDisplay&)> make;
+    };
     const Change changes[] = {
-        { "a name",           [] (auto& p, auto&) { p.setLayerName (1, "Clap"); } },
-        { "a name cleared",   [] (auto& p, auto&) { p.setLayerName (3, {}); } },
-        { "a vertex count",   [] (auto& p, auto&) { p.setLayerStepCount (0, 12); } },
-        { "a pulse count",    [] (auto& p, auto&) { p.setLayerPulses (7, 5); } },
-        { "a mute",           [] (auto& p, auto&) { p.setLayerMute (0, true); } },
-        { "a lock",           [] (auto& p, auto&) { p.setLayerLocked (0, true); } },
-        { "an unlock",        [] (auto& p, auto&) { p.setLayerLocked (2, false); } },
-        { "a colour",         [] (auto& p, auto&) { p.setLayerColour (0, (int) 0xffff4080); } },
-        { "the timing mode",  [] (auto& p, auto& d) { p.setSeqMode (1); d.refreshFromModel(); } },
-        { "the size",         [] (auto&, auto& d) { d.setSize (W - 80, H + 40); } },
+        { "a name", [] (auto& p, auto&) { p.setLayerName (1, "Clap"); } },
+        { "a name cleared", [] (auto& p, auto&) { p.setLayerName (3, {}); } },
+        { "a vertex count", [] (auto& p, auto&) { p.setLayerStepCount (0, 12); } },
+        { "a pulse count", [] (auto& p, auto&) { p.setLayerPulses (7, 5); } },
+        { "a mute", [] (auto& p, auto&) { p.setLayerMute (0, true); } },
+        { "a lock", [] (auto& p, auto&) { p.setLayerLocked (0, true); } },
+        { "an unlock", [] (auto& p, auto&) { p.setLayerLocked (2, false); } },
+        { "a colour", [] (auto& p, auto&) { p.setLayerColour (0, (int) 0xffff4080); } },
+        { "the timing mode",
+          [] (auto& p, auto& d)
+          {
+              p.setSeqMode (1);
+              d.refreshFromModel();
+          } },
+        { "the size", [] (auto&, auto& d) { d.setSize (W - 80, H + 40); } },
     };
 
     for (const auto& c : changes)

@@ -12,14 +12,8 @@ struct PolygonNodeDisplayAccess
     static int currentLayer (const PolygonNodeDisplay& d) { return d.currentLayer; }
     static bool lastPlaying (const PolygonNodeDisplay& d) { return d.lastPlaying; }
     static int& blinkTick (PolygonNodeDisplay& d) { return d.blinkTick; }
-    static PolygonNodeDisplay::TabMouseListener& tabListener (PolygonNodeDisplay& d, int layer)
-    {
-        return *d.tabListeners[(size_t) layer];
-    }
-    static PolygonNodeDisplay::SoloRightClick& soloListener (PolygonNodeDisplay& d, int layer)
-    {
-        return *d.soloListeners[(size_t) layer];
-    }
+    static PolygonNodeDisplay::TabMouseListener& tabListener (PolygonNodeDisplay& d, int layer) { return *d.tabListeners[(size_t) layer]; }
+    static PolygonNodeDisplay::SoloRightClick& soloListener (PolygonNodeDisplay& d, int layer) { return *d.soloListeners[(size_t) layer]; }
 };
 
 } // namespace Kstr

@@ -10,119 +10,133 @@ namespace Kstr::TestTools
 
 namespace
 {
-    constexpr int layer = 2;   // the layer every case works on, made current first
+constexpr int layer = 2; // the layer every case works on, made current first
 
-    /** One number for a value of every step, in step order: two different
-        series of step values practically never give the same number (a plain
-        sum would, now and then, for two different reseeds). */
-    double seriesOf (const LayerPolygon& l, const std::function<double (const PolygonStep&)>& f)
+/** One number for a value of every step, in step order: two different
+    series of step values practically never give the same number (a plain
+    sum would, now and then, for two different reseeds). */
+double seriesOf (const LayerPolygon& l, const std::function<double (const PolygonStep&)>& f)
+{
+    double s = 0.0;
+    for (int k = 0; k < l.count; ++k)
+        s = s * 1009.0 + f (l.steps[k]);
+    return s;
+}
+
+double activePattern (const LayerPolygon& l)
+{
+    double bits = 0.0;
+    for (int k = 0; k < l.count; ++k)
+        bits = bits * 2.0 + (l.steps[k].active != 0 ? 1.0 : 0.0);
+    return bits;
+}
+
+/** One control and what its use changes in the engine. */
+struct ControlCase
+{
+    const char* name;
+    std::function<void (PolygonNodeDisplay&)> use;
+    std::function<std::vector<double> (KstrProcessor&)> read; // every value must change
+    bool bumpsRevision;
+    bool refusedWhenLocked;
+    bool drawsAfresh = false; // from a fresh seed, which may deal the same values again
+};
+
+using D = PolygonNodeDisplay;
+using P = KstrProcessor;
+using Values = std::vector<double>;
+
+auto clickOn (juce::TextButton D::*member)
+{
+    return [member] (D& d) { MouseDriver (d.*member).click ((d.*member).getLocalBounds().getCentre().toFloat()); };
+}
+
+template <size_t N> auto clickOn (std::array<juce::TextButton, N> D::*member, int index)
+{
+    return [member, index] (D& d)
     {
-        double s = 0.0;
-        for (int k = 0; k < l.count; ++k)
-            s = s * 1009.0 + f (l.steps[k]);
-        return s;
-    }
-
-    double activePattern (const LayerPolygon& l)
-    {
-        double bits = 0.0;
-        for (int k = 0; k < l.count; ++k)
-            bits = bits * 2.0 + (l.steps[k].active != 0 ? 1.0 : 0.0);
-        return bits;
-    }
-
-    /** One control and what its use changes in the engine. */
-    struct ControlCase
-    {
-        const char* name;
-        std::function<void (PolygonNodeDisplay&)> use;
-        std::function<std::vector<double> (KstrProcessor&)> read;   // every value must change
-        bool bumpsRevision;
-        bool refusedWhenLocked;
-        bool drawsAfresh = false;   // from a fresh seed, which may deal the same values again
-    };
-
-    using D = PolygonNodeDisplay;
-    using P = KstrProcessor;
-    using Values = std::vector<double>;
-
-    auto clickOn (juce::TextButton D::* member)
-    {
-        return [member] (D& d) { MouseDriver (d.*member).click ((d.*member).getLocalBounds().getCentre().toFloat()); };
-    }
-
-    template <size_t N>
-    auto clickOn (std::array<juce::TextButton, N> D::* member, int index)
-    {
-        return [member, index] (D& d)
-        {
-            auto& b = (d.*member)[(size_t) index];
-            MouseDriver (b).click (b.getLocalBounds().getCentre().toFloat());
-        };
-    }
-
-    auto dragUp (std::function<juce::Slider& (D&)> knob)
-    {
-        return [knob] (D& d)
-        {
-            auto& k = knob (d);
-            const auto from = k.getLocalBounds().getCentre().toFloat();
-            MouseDriver (k).dragFromTo (from, from - juce::Point<float> (0.0f, 40.0f));
-        };
-    }
-
-    auto clickKnob (std::function<ReseedKnob& (D&)> knob)
-    {
-        return [knob] (D& d)
-        {
-            auto& k = knob (d);
-            MouseDriver (k).click (k.getLocalBounds().getCentre().toFloat());
-        };
-    }
-
-    const ControlCase controlCases[] = {
-        { "mute", clickOn (&D::muteButtons, layer), [] (P& p) { return Values { (double) p.getLayerPolygon (layer).mute }; }, true, false },
-        { "solo", clickOn (&D::soloButtons, layer), [] (P& p) { return Values { (double) p.getLayerPolygon (layer).solo }; }, true, false },
-        { "N-", clickOn (&D::stepMinusButtons, layer), [] (P& p) { return Values { (double) p.getLayerPolygon (layer).count }; }, true, true },
-        { "N+", clickOn (&D::stepPlusButtons, layer), [] (P& p) { return Values { (double) p.getLayerPolygon (layer).count }; }, true, true },
-        { "K-", clickOn (&D::pulseMinusButtons, layer), [] (P& p) { return Values { (double) p.getLayerPulses (layer) }; }, true, true },
-        { "K+", clickOn (&D::pulsePlusButtons, layer), [] (P& p) { return Values { (double) p.getLayerPulses (layer) }; }, true, true },
-        { "repulsor", dragUp ([] (D& d) -> juce::Slider& { return d.repulsorKnobs[layer]; }),
-          [] (P& p) { return Values { p.getRepulsor (layer) }; }, true, true },
-        { "RSD", clickOn (&D::reseedButton),
-          [] (P& p) { return Values { activePattern (p.getLayerPolygon (layer)) }; }, true, true, true },
-        { "SCAT drag", dragUp ([] (D& d) -> juce::Slider& { return d.phaseScatterKnob; }),
-          [] (P& p) { return Values { p.getPhaseScatter (layer), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.offset; }) }; },
-          true, true },
-        { "SCAT click", clickKnob ([] (D& d) -> ReseedKnob& { return d.phaseScatterKnob; }),
-          [] (P& p) { return Values { (double) p.phSd[layer].load(), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.offset; }) }; },
-          true, true, true },
-        { "VEL drag", dragUp ([] (D& d) -> juce::Slider& { return d.velocityScatterKnob; }),
-          [] (P& p) { return Values { p.getVelocityScatter (layer), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.velocityOverride; }) }; },
-          false, false },
-        { "VEL click", clickKnob ([] (D& d) -> ReseedKnob& { return d.velocityScatterKnob; }),
-          [] (P& p) { return Values { (double) p.velSd[layer].load(), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.velocityOverride; }) }; },
-          false, false, true },
-        { "GATE drag", dragUp ([] (D& d) -> juce::Slider& { return d.gateScatterKnob; }),
-          [] (P& p) { return Values { p.getGateScatter (layer), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.gateOverride; }) }; },
-          false, false },
-        { "GATE click", clickKnob ([] (D& d) -> ReseedKnob& { return d.gateScatterKnob; }),
-          [] (P& p) { return Values { (double) p.gtSd[layer].load(), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.gateOverride; }) }; },
-          false, false, true },
-        { "PROB drag", dragUp ([] (D& d) -> juce::Slider& { return d.probabilityScatterKnob; }),
-          [] (P& p) { return Values { p.getProbabilityScatter (layer), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.prob; }) }; },
-          false, false },
-        { "PROB click", clickKnob ([] (D& d) -> ReseedKnob& { return d.probabilityScatterKnob; }),
-          [] (P& p) { return Values { (double) p.prSd[layer].load(), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.prob; }) }; },
-          false, false, true },
-        { "CTRL", clickOn (&D::curveButton), [] (P& p) { return Values { (double) p.getLayerCurve (layer).enabled }; }, true, false },
-        { "SWING", dragUp ([] (D& d) -> juce::Slider& { return d.swingKnob; }), [] (P& p) { return Values { p.getSwing() }; }, false, false },
-        { "1/2", clickOn (&D::cycleButtons, CycleChoices::halfBar),
-          [] (P& p) { return Values { (double) dynamic_cast<juce::AudioParameterChoice&> (*p.parameterTree.getParameter (CycleChoices::parameterId)).getIndex() }; },
-          false, false },
-        { "POLYMETER", clickOn (&D::polymeterButton), [] (P& p) { return Values { (double) p.getSeqMode() }; }, true, false },
+        auto& b = (d.*member)[(size_t) index];
+        MouseDriver (b).click (b.getLocalBounds().getCentre().toFloat());
     };
 }
+
+auto dragUp (std::function<juce::Slider&(D&)> knob)
+{
+    return [knob] (D& d)
+    {
+        auto& k = knob (d);
+        const auto from = k.getLocalBounds().getCentre().toFloat();
+        MouseDriver (k).dragFromTo (from, from - juce::Point<float> (0.0f, 40.0f));
+    };
+}
+
+auto clickKnob (std::function<ReseedKnob&(D&)> knob)
+{
+    return [knob] (D& d)
+    {
+        auto& k = knob (d);
+        MouseDriver (k).click (k.getLocalBounds().getCentre().toFloat());
+    };
+}
+
+const ControlCase controlCases[] = {
+    { "mute", clickOn (&D::muteButtons, layer), [] (P& p) { return Values { (double) p.getLayerPolygon (layer).mute }; }, true, false },
+    { "solo", clickOn (&D::soloButtons, layer), [] (P& p) { return Values { (double) p.getLayerPolygon (layer).solo }; }, true, false },
+    { "N-", clickOn (&D::stepMinusButtons, layer), [] (P& p) { return Values { (double) p.getLayerPolygon (layer).count }; }, true, true },
+    { "N+", clickOn (&D::stepPlusButtons, layer), [] (P& p) { return Values { (double) p.getLayerPolygon (layer).count }; }, true, true },
+    { "K-", clickOn (&D::pulseMinusButtons, layer), [] (P& p) { return Values { (double) p.getLayerPulses (layer) }; }, true, true },
+    { "K+", clickOn (&D::pulsePlusButtons, layer), [] (P& p) { return Values { (double) p.getLayerPulses (layer) }; }, true, true },
+    { "repulsor", dragUp ([] (D& d) -> juce::Slider& { return d.repulsorKnobs[layer]; }), [] (P& p) { return Values { p.getRepulsor (layer) }; }, true, true },
+    { "RSD", clickOn (&D::reseedButton), [] (P& p) { return Values { activePattern (p.getLayerPolygon (layer)) }; }, true, true, true },
+    { "SCAT drag", dragUp ([] (D& d) -> juce::Slider& { return d.phaseScatterKnob; }),
+      [] (P& p) {
+          return Values { p.getPhaseScatter (layer), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.offset; }) };
+      },
+      true, true },
+    { "SCAT click", clickKnob ([] (D& d) -> ReseedKnob& { return d.phaseScatterKnob; }),
+      [] (P& p) {
+          return Values { (double) p.phSd[layer].load(), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.offset; }) };
+      },
+      true, true, true },
+    { "VEL drag", dragUp ([] (D& d) -> juce::Slider& { return d.velocityScatterKnob; }),
+      [] (P& p) {
+          return Values { p.getVelocityScatter (layer), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.velocityOverride; }) };
+      },
+      false, false },
+    { "VEL click", clickKnob ([] (D& d) -> ReseedKnob& { return d.velocityScatterKnob; }),
+      [] (P& p) {
+          return Values { (double) p.velSd[layer].load(), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.velocityOverride; }) };
+      },
+      false, false, true },
+    { "GATE drag", dragUp ([] (D& d) -> juce::Slider& { return d.gateScatterKnob; }),
+      [] (P& p) {
+          return Values { p.getGateScatter (layer), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.gateOverride; }) };
+      },
+      false, false },
+    { "GATE click", clickKnob ([] (D& d) -> ReseedKnob& { return d.gateScatterKnob; }),
+      [] (P& p) {
+          return Values { (double) p.gtSd[layer].load(), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.gateOverride; }) };
+      },
+      false, false, true },
+    { "PROB drag", dragUp ([] (D& d) -> juce::Slider& { return d.probabilityScatterKnob; }),
+      [] (P& p) {
+          return Values { p.getProbabilityScatter (layer), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.prob; }) };
+      },
+      false, false },
+    { "PROB click", clickKnob ([] (D& d) -> ReseedKnob& { return d.probabilityScatterKnob; }),
+      [] (P& p) {
+          return Values { (double) p.prSd[layer].load(), seriesOf (p.getLayerPolygon (layer), [] (auto& s) { return s.prob; }) };
+      },
+      false, false, true },
+    { "CTRL", clickOn (&D::curveButton), [] (P& p) { return Values { (double) p.getLayerCurve (layer).enabled }; }, true, false },
+    { "SWING", dragUp ([] (D& d) -> juce::Slider& { return d.swingKnob; }), [] (P& p) { return Values { p.getSwing() }; }, false, false },
+    { "1/2", clickOn (&D::cycleButtons, CycleChoices::halfBar),
+      [] (P& p)
+      { return Values { (double) dynamic_cast<juce::AudioParameterChoice&> (*p.parameterTree.getParameter (CycleChoices::parameterId)).getIndex() }; },
+      false, false },
+    { "POLYMETER", clickOn (&D::polymeterButton), [] (P& p) { return Values { (double) p.getSeqMode() }; }, true, false },
+};
+} // namespace
 
 /** A fresh processor with a display on it, layer 2 given 8 vertices, 3 pulses
     and scatter amounts to reseed, and made current by its tab. */
@@ -151,7 +165,8 @@ struct ControlRig
     PolygonNodeDisplay display { processor, 0 };
 };
 
-class PolygonDisplayControlTest : public PolygonDisplayFixture {};
+class PolygonDisplayControlTest : public PolygonDisplayFixture
+{};
 
 TEST_F (PolygonDisplayControlTest, EachControlEditsTheEngine)
 {
@@ -194,7 +209,12 @@ TEST_F (PolygonDisplayControlTest, TheCountButtonsStopAtTheirLimits)
 {
     makeDisplay();
 
-    struct Case { const char* name; int count, pulses; std::array<juce::TextButton, 8> D::* buttons; };
+    struct Case
+    {
+        const char* name;
+        int count, pulses;
+        std::array<juce::TextButton, 8> D::*buttons;
+    };
     const Case cases[] = {
         { "N- at 1 vertex", 1, 1, &D::stepMinusButtons },
         { "N+ at 64 vertices", 64, 5, &D::stepPlusButtons },
@@ -259,7 +279,7 @@ TEST_F (PolygonDisplayControlTest, ARefreshFollowsTheSharedSelectedLayer)
     std::vector<juce::Point<int>> seen;
     display->selectionChanged = [&] (int l, int v) { seen.push_back ({ l, v }); };
 
-    processor.selectedLayer = 6;   // another display's tab
+    processor.selectedLayer = 6; // another display's tab
     tick();
     tick();
 
@@ -303,7 +323,7 @@ TEST_F (PolygonDisplayControlTest, TheModeSwitchRebuildsOnlyWhenItChangesTheMode
 {
     makeDisplay();
     processor.setLayerStepCount (0, 8);
-    processor.setStepActive (0, 1, false);   // a user edit a rebuild would wipe
+    processor.setStepActive (0, 1, false); // a user edit a rebuild would wipe
     const auto edited = processor.getLayerPolygon (0).steps[1].active;
 
     const int revision = processor.stateRevision.load();
@@ -317,7 +337,7 @@ TEST_F (PolygonDisplayControlTest, TheModeSwitchRebuildsOnlyWhenItChangesTheMode
     auto* cycle = dynamic_cast<juce::AudioParameterChoice*> (processor.parameterTree.getParameter (CycleChoices::parameterId));
     for (auto& b : display->cycleButtons)
         EXPECT_FALSE (b.isEnabled());
-    click (display->cycleButtons[CycleChoices::twoBars]);   // ignored while disabled
+    click (display->cycleButtons[CycleChoices::twoBars]); // ignored while disabled
     EXPECT_EQ (cycle->getIndex(), CycleChoices::defaultIndex);
 
     const int polymeterRevision = processor.stateRevision.load();
@@ -368,7 +388,7 @@ TEST_F (PolygonDisplayControlTest, SeqOpensTheDisplaysOneSequencerWindowAndItGoe
     auto* const first = display->seqWindow.get();
     EXPECT_TRUE (isSequencerWindowShown (display->seqWindow));
 
-    display->seqWindow->closeButtonPressed();   // hides it, kept for the next click
+    display->seqWindow->closeButtonPressed(); // hides it, kept for the next click
     EXPECT_FALSE (isSequencerWindowShown (display->seqWindow));
     click (display->seqButton);
     EXPECT_EQ (display->seqWindow.get(), first);
@@ -386,10 +406,7 @@ TEST_F (PolygonDisplayControlTest, ACycleButtonReachesTheHostAsAParameterEditWit
 
     struct HostSide : juce::AudioProcessorListener
     {
-        void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
-        {
-            changes.push_back ({ index, value });
-        }
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override { changes.push_back ({ index, value }); }
         void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
         void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int) override { log += "begin "; }
         void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int) override { log += "end "; }
@@ -402,9 +419,12 @@ TEST_F (PolygonDisplayControlTest, ACycleButtonReachesTheHostAsAParameterEditWit
     auto* cycle = dynamic_cast<juce::AudioParameterChoice*> (processor.parameterTree.getParameter (CycleChoices::parameterId));
     ASSERT_NE (cycle, nullptr);
 
-    struct Press { int button; float normalised; };
-    for (const auto& p : { Press { CycleChoices::halfBar, 0.0f }, Press { CycleChoices::twoBars, 2.0f / 3.0f },
-                           Press { CycleChoices::oneBar, 1.0f / 3.0f } })
+    struct Press
+    {
+        int button;
+        float normalised;
+    };
+    for (const auto& p : { Press { CycleChoices::halfBar, 0.0f }, Press { CycleChoices::twoBars, 2.0f / 3.0f }, Press { CycleChoices::oneBar, 1.0f / 3.0f } })
     {
         host.changes.clear();
         click (display->cycleButtons[(size_t) p.button]);
@@ -438,7 +458,12 @@ TEST_F (PolygonDisplayControlTest, ARefreshShowsTheEngineButLeavesAHeldKnobAlone
     makeDisplay();
     processor.setLayerLocked (0, true);
 
-    struct Held { const char* name; juce::Slider* knob; std::function<float()> engine; };
+    struct Held
+    {
+        const char* name;
+        juce::Slider* knob;
+        std::function<float()> engine;
+    };
     const Held knobs[] = {
         { "SWING", &display->swingKnob, [&] { return processor.getSwing(); } },
         { "SCAT", &display->phaseScatterKnob, [&] { return processor.getPhaseScatter (0); } },
@@ -477,7 +502,7 @@ TEST_F (PolygonDisplayControlTest, ARefreshShowsMuteAndSoloFlags)
 
     EXPECT_TRUE (display->muteButtons[0].getToggleState());
     EXPECT_FALSE (display->muteButtons[1].getToggleState());
-    EXPECT_TRUE (display->muteButtons[2].getToggleState());   // layers 2..8 start muted
+    EXPECT_TRUE (display->muteButtons[2].getToggleState()); // layers 2..8 start muted
     EXPECT_TRUE (display->soloButtons[7].getToggleState());
     EXPECT_FALSE (display->soloButtons[0].getToggleState());
 }
@@ -496,7 +521,7 @@ TEST_F (PolygonDisplayControlTest, AfterAStateLoadTheModeSwitchAndRepulsorsShowT
     makeDisplay();
     processor.setStateInformation (saved.getData(), (int) saved.getSize());
     processor.setLayerStepCount (0, 8);
-    processor.setStepActive (0, 2, false);   // edited after the load
+    processor.setStepActive (0, 2, false); // edited after the load
     tick();
 
     EXPECT_TRUE (display->seqModeToggle.getToggleState());

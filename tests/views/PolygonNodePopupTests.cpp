@@ -16,28 +16,31 @@ namespace Kstr::TestTools
 
 namespace
 {
-    /** Records the order in which watched components go. */
-    struct DeletionLog : juce::ComponentListener
+/** Records the order in which watched components go. */
+struct DeletionLog : juce::ComponentListener
+{
+    void watch (juce::Component& c, std::string name)
     {
-        void watch (juce::Component& c, std::string name)
-        {
-            names[&c] = std::move (name);
-            c.addComponentListener (this);
-        }
+        names[&c] = std::move (name);
+        c.addComponentListener (this);
+    }
 
-        void componentBeingDeleted (juce::Component& c) override { order.push_back (names[&c]); }
+    void componentBeingDeleted (juce::Component& c) override { order.push_back (names[&c]); }
 
-        std::map<juce::Component*, std::string> names;
-        std::vector<std::string> order;
-    };
-}
+    std::map<juce::Component*, std::string> names;
+    std::vector<std::string> order;
+};
+} // namespace
 
 TEST (PolygonNodePopupTest, TheInspectorTakesAThirdOfTheWidthAndAtLeast220)
 {
     KstrProcessor processor;
     auto popup = makePolygonNodePopup (processor, "POLYGON");
 
-    struct Split { int width, inspector, display; };
+    struct Split
+    {
+        int width, inspector, display;
+    };
     for (const auto& s : { Split { 900, 300, 600 }, Split { 600, 220, 380 }, Split { 200, 200, 0 }, Split { 0, 0, 0 } })
     {
         popup->setSize (s.width, 500);
@@ -72,13 +75,13 @@ TEST (PolygonNodePopupTest, TheDisplaysSelectionAndCurveModeDriveTheInspector)
     EXPECT_EQ (shown.header().getText(), "LAYER 1   -  POLYGON");
 
     processor.setLayerStepCount (4, 6);
-    popup->display.canvas.onSelectionChanged (4, 2);   // a vertex picked on the canvas
+    popup->display.canvas.onSelectionChanged (4, 2); // a vertex picked on the canvas
     EXPECT_EQ (shown.header().getText(), "LAYER 5   -  VERTEX 3");
     EXPECT_TRUE (shown.offset().isVisible());
 
     auto& ctrl = popup->display.curveButton;
     MouseDriver (ctrl).click (ctrl.getLocalBounds().getCentre().toFloat());
-    EXPECT_EQ (shown.header().getText(), "LAYER 5   -  CURVE");   // at once, refreshed
+    EXPECT_EQ (shown.header().getText(), "LAYER 5   -  CURVE"); // at once, refreshed
     EXPECT_TRUE (shown.curveOn().isVisible());
 
     MouseDriver (ctrl).click (ctrl.getLocalBounds().getCentre().toFloat());

@@ -18,7 +18,12 @@ TEST (ReseedKnobTest, SmallVerticalMovesAreClicksAndLargerOnesAreDrags)
     int clicks = 0;
     knob.onClick = [&] { ++clicks; };
 
-    struct Move { const char* name; std::vector<juce::Point<float>> path; bool click; };
+    struct Move
+    {
+        const char* name;
+        std::vector<juce::Point<float>> path;
+        bool click;
+    };
     const Move moves[] = {
         { "no movement", {}, true },
         { "4 px up", { { 18, 14 } }, true },

@@ -28,7 +28,7 @@ uintptr_t handleOf (juce::Component& window)
 struct SequencerWindow : ::testing::Test
 {
     KstrProcessor processor;
-    std::unique_ptr<SeqDocWindow> window;   // as the polygon display holds it
+    std::unique_ptr<SeqDocWindow> window; // as the polygon display holds it
     TestTools::WindowManagerProbe windowManager;
 
     void SetUp() override { ASSERT_TRUE (windowManager.isConnected()); }
@@ -58,8 +58,7 @@ TEST_F (SequencerWindow, TheFirstShowBuildsItCentredAroundANewGrid)
     // Where the window asked to be, before the window manager answers: on a
     // busy display its frame report or its own placement can arrive first.
     const auto asked = window->getScreenBounds();
-    const auto askedGrid = window->getContentComponent() != nullptr ? window->getContentComponent()->getBounds()
-                                                                      : juce::Rectangle<int>();
+    const auto askedGrid = window->getContentComponent() != nullptr ? window->getContentComponent()->getBounds() : juce::Rectangle<int>();
     ASSERT_TRUE (pumpUntil ([&] { return isManaged (*window) && window->isShowing(); }));
 
     EXPECT_TRUE (isSequencerWindowShown (window));
@@ -149,10 +148,12 @@ TEST_F (SequencerWindow, TheOwnerGoingTakesTheWindowWithIt)
 
     window.reset();
     EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), desktopWindows);
-    EXPECT_TRUE (pumpUntil ([&] {
-        const auto order = windowManager.stackingOrder();
-        return std::find (order.begin(), order.end(), handle) == order.end();
-    }));
+    EXPECT_TRUE (pumpUntil (
+        [&]
+        {
+            const auto order = windowManager.stackingOrder();
+            return std::find (order.begin(), order.end(), handle) == order.end();
+        }));
 }
 
 } // namespace

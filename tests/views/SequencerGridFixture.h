@@ -13,12 +13,12 @@ namespace Kstr
 /** Reads the grid's drag state and sets its view from tests. */
 struct SequencerGridAccess
 {
-    static bool dragging (const SequencerGrid& g)                { return g.dragging; }
-    static int dragRow (const SequencerGrid& g)                  { return g.dragRow; }
-    static int dragStep (const SequencerGrid& g)                 { return g.dragStep; }
-    static int dragPoint (const SequencerGrid& g)                { return g.dragPoint; }
+    static bool dragging (const SequencerGrid& g) { return g.dragging; }
+    static int dragRow (const SequencerGrid& g) { return g.dragRow; }
+    static int dragStep (const SequencerGrid& g) { return g.dragStep; }
+    static int dragPoint (const SequencerGrid& g) { return g.dragPoint; }
     static juce::Point<float> dragStartValue (const SequencerGrid& g) { return g.dragStartValue; }
-    static juce::ScrollBar& scrollBar (SequencerGrid& g)         { return g.scrollBar; }
+    static juce::ScrollBar& scrollBar (SequencerGrid& g) { return g.scrollBar; }
     static void setView (SequencerGrid& g, float zoom, float scroll)
     {
         g.zoom = zoom;

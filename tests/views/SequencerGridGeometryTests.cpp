@@ -13,14 +13,19 @@ using GridGeometry = TestTools::GridFixture;
 TEST_F (GridGeometry, RowWidthsFollowTheModeTheVertexCountAndTheZoom)
 {
     spreadSteps (2, 12);
-    struct Case { int mode; float zoom; int row; float width; float maxScroll; };
+    struct Case
+    {
+        int mode;
+        float zoom;
+        int row;
+        float width;
+        float maxScroll;
+    };
     const Case cases[] = {
-        { 0, 1.0f, 2, 320.0f, 0.0f },          // 320 pixels per cycle: fits the 748 visible
-        { 0, 4.0f, 0, 1280.0f, 532.0f },
-        { 0, 0.25f, 5, 80.0f, 0.0f },
-        { 1, 1.0f, 2, 240.0f, 0.0f },          // 20 pixels per step
-        { 1, 1.0f, 0, 20.0f, 0.0f },           // the default layer has one step
-        { 1, 8.0f, 2, 1920.0f, 1172.0f },      // the widest row sets the scroll range
+        { 0, 1.0f, 2, 320.0f, 0.0f },                                                                 // 320 pixels per cycle: fits the 748 visible
+        { 0, 4.0f, 0, 1280.0f, 532.0f },  { 0, 0.25f, 5, 80.0f, 0.0f }, { 1, 1.0f, 2, 240.0f, 0.0f }, // 20 pixels per step
+        { 1, 1.0f, 0, 20.0f, 0.0f },                                                                  // the default layer has one step
+        { 1, 8.0f, 2, 1920.0f, 1172.0f },                                                             // the widest row sets the scroll range
         { 1, 8.0f, 0, 160.0f, 1172.0f },
     };
     for (const auto& c : cases)
@@ -35,8 +40,12 @@ TEST_F (GridGeometry, RowWidthsFollowTheModeTheVertexCountAndTheZoom)
 
 TEST_F (GridGeometry, PhasesMapToPixelsAndBack)
 {
-    Access::setView (grid, 2.0f, 100.0f);   // 640 pixels per cycle, scrolled by 100
-    struct Case { float phase; float x; };
+    Access::setView (grid, 2.0f, 100.0f); // 640 pixels per cycle, scrolled by 100
+    struct Case
+    {
+        float phase;
+        float x;
+    };
     const Case cases[] = { { 0.0f, 52.0f }, { 0.25f, 212.0f }, { 0.5f, 372.0f }, { 1.0f, 692.0f }, { 1.5f, 1012.0f } };
     for (const auto& c : cases)
     {
@@ -48,10 +57,18 @@ TEST_F (GridGeometry, PhasesMapToPixelsAndBack)
 TEST_F (GridGeometry, SnapGridBySourceSettingAndZoom)
 {
     spreadSteps (1, 6);
-    processor.setStepActive (1, 1, false);   // five active steps of six
-    processor.setLayerPulses (4, 0);         // layer 4: no active step
+    processor.setStepActive (1, 1, false); // five active steps of six
+    processor.setLayerPulses (4, 0);       // layer 4: no active step
 
-    struct Case { const char* what; int row; RowSnap snap; int mode; float zoom; float grid; };
+    struct Case
+    {
+        const char* what;
+        int row;
+        RowSnap snap;
+        int mode;
+        float zoom;
+        float grid;
+    };
     const Case cases[] = {
         { "1/4", 1, { 0, 1, 1, false }, 0, 1.0f, 0.25f },
         { "1/8", 1, { 0, 2, 1, false }, 0, 1.0f, 0.125f },
@@ -92,19 +109,20 @@ TEST_F (GridGeometry, SnapGridBySourceSettingAndZoom)
 
 TEST_F (GridGeometry, SnappingRoundsToTheGridOnlyWhileSnIsOn)
 {
-    struct Case { bool on; float phase; float snapped; };
+    struct Case
+    {
+        bool on;
+        float phase;
+        float snapped;
+    };
     const Case cases[] = {
-        { false, 0.03f, 0.03f },
-        { true, 0.03f, 0.0f },
-        { true, 0.03125f, 0.0625f },   // halves round away from zero
-        { true, 0.97f, 1.0f },
-        { true, -0.03125f, -0.0625f },
-        { true, 0.5f, 0.5f },
+        { false, 0.03f, 0.03f }, { true, 0.03f, 0.0f },         { true, 0.03125f, 0.0625f }, // halves round away from zero
+        { true, 0.97f, 1.0f },   { true, -0.03125f, -0.0625f }, { true, 0.5f, 0.5f },
     };
     for (const auto& c : cases)
     {
         if (grid.getRowSnap (0).snapOn != c.on)
-            mouse.click (inLabel (0, 15.0f));   // SN
+            mouse.click (inLabel (0, 15.0f)); // SN
         EXPECT_FLOAT_EQ (grid.snapPhase (c.phase, 0), c.snapped) << c.phase << (c.on ? " on" : " off");
     }
 }
@@ -112,7 +130,13 @@ TEST_F (GridGeometry, SnappingRoundsToTheGridOnlyWhileSnIsOn)
 TEST_F (GridGeometry, LabelButtonsChangeTheRowsSettings)
 {
     // Each press in row 5's label, and the row's settings after it.
-    struct Case { const char* what; float x, y; int source, dawIndex, division; bool snapOn; };
+    struct Case
+    {
+        const char* what;
+        float x, y;
+        int source, dawIndex, division;
+        bool snapOn;
+    };
     const Case cases[] = {
         { "SN", 15.0f, 14.0f, 0, 3, 1, true },
         { "SN again", 28.9f, 1.0f, 0, 3, 1, false },
@@ -145,12 +169,12 @@ TEST_F (GridGeometry, LabelButtonsChangeTheRowsSettings)
 
 TEST_F (GridGeometry, DivisionStopsAtEightAndTheDawSettingCyclesThroughAll)
 {
-    mouse.click (inLabel (0, 70.0f));   // POLY
+    mouse.click (inLabel (0, 70.0f)); // POLY
     for (int i = 0; i < 12; ++i)
         mouse.click (inLabel (0, 130.0f));
     EXPECT_EQ (grid.getRowSnap (0).polyDivision, 8);
 
-    mouse.click (inLabel (0, 40.0f));   // DAW
+    mouse.click (inLabel (0, 40.0f)); // DAW
     juce::StringArray labels;
     for (int i = 0; i < 8; ++i)
     {
@@ -173,10 +197,14 @@ TEST_F (GridGeometry, TheSmoothLoopButtonReplacesSnInTheCurveLane)
 TEST_F (GridGeometry, HeaderTabsAreSevenSlicesRightOfTheLabels)
 {
     // 748 pixels right of the labels: tabs of 106, the last one taking the remainder.
-    struct Case { float x; int lane; };
+    struct Case
+    {
+        float x;
+        int lane;
+    };
     const Case cases[] = {
-        { 152.0f, 0 }, { 257.9f, 0 }, { 258.0f, 1 }, { 500.0f, 3 }, { 788.0f, 6 }, { 899.0f, 6 },
-        { 100.0f, 0 },   // over the label column's header: the first tab
+        { 152.0f, 0 }, { 257.9f, 0 }, { 258.0f, 1 }, { 500.0f, 3 },
+        { 788.0f, 6 }, { 899.0f, 6 }, { 100.0f, 0 }, // over the label column's header: the first tab
     };
     for (const auto& c : cases)
     {
@@ -200,12 +228,15 @@ TEST_F (GridGeometry, WheelZoomsAboutThePointer)
 {
     spreadSteps (0, 8);
     spreadSteps (3, 40);
-    struct Case { int mode; float x; float delta; int times; };
+    struct Case
+    {
+        int mode;
+        float x;
+        float delta;
+        int times;
+    };
     const Case cases[] = {
-        { 0, 500.0f, 1.0f, 6 },
-        { 0, 800.0f, 0.5f, 4 },
-        { 0, 300.0f, -1.0f, 2 },
-        { 1, 600.0f, 1.0f, 5 },   // polymeter: row 0's phase stays under the pointer
+        { 0, 500.0f, 1.0f, 6 },  { 0, 800.0f, 0.5f, 4 }, { 0, 300.0f, -1.0f, 2 }, { 1, 600.0f, 1.0f, 5 }, // polymeter: row 0's phase stays under the pointer
         { 1, 200.0f, -0.5f, 3 },
     };
     for (const auto& c : cases)
@@ -244,14 +275,14 @@ TEST_F (GridGeometry, TheScrollBarScrollsAllRowsAndFollowsTheRowWidths)
     auto& bar = Access::scrollBar (grid);
     EXPECT_EQ (bar.getBounds(), juce::Rectangle<int> (152, 602, 748, 14));
 
-    Access::setView (grid, 4.0f, 0.0f);   // 1280 pixels per cycle: 532 to scroll
+    Access::setView (grid, 4.0f, 0.0f); // 1280 pixels per cycle: 532 to scroll
     EXPECT_EQ (bar.getRangeLimit(), juce::Range<double> (0.0, 1280.0));
     bar.setCurrentRangeStart (200.0);
     TestTools::pumpMessages (20);
     EXPECT_EQ (grid.getScroll(), 200.0f);
     EXPECT_FLOAT_EQ (grid.phaseToX (0.5f, 6), 152.0f + 640.0f - 200.0f);
 
-    bar.setCurrentRangeStart (5000.0);    // past the end: the bar keeps it in range
+    bar.setCurrentRangeStart (5000.0); // past the end: the bar keeps it in range
     TestTools::pumpMessages (20);
     EXPECT_EQ (grid.getScroll(), 532.0f);
 

@@ -25,13 +25,21 @@ TEST_F (GridGestures, ValueDragsSetTheStepThroughTheEngine)
     const Read jitter = [] (const PolygonStep& s) { return s.jitter; };
     const Read offset = [] (const PolygonStep& s) { return s.offset; };
 
-    struct Case { const char* what; int lane; bool locked; float dy; Read read; float expected; };
+    struct Case
+    {
+        const char* what;
+        int lane;
+        bool locked;
+        float dy;
+        Read read;
+        float expected;
+    };
     const Case cases[] = {
         { "velocity up to the top", laneVelocity, false, -11.0f, velocity, 127.0f },
-        { "velocity down, truncated", laneVelocity, false, 22.0f, velocity, 36.0f },   // (100/127 - 0.5) x 127 = 36.5
+        { "velocity down, truncated", laneVelocity, false, 22.0f, velocity, 36.0f }, // (100/127 - 0.5) x 127 = 36.5
         { "velocity to the bottom: the layer's own again", laneVelocity, false, 44.0f, velocity, 0.0f },
         { "velocity on a locked layer", laneVelocity, true, 22.0f, velocity, 36.0f },
-        { "gate from half the layer gate up", laneGate, false, -11.0f, gate, 1.0f },    // 0.25 + 0.25 -> override 2 x 0.5
+        { "gate from half the layer gate up", laneGate, false, -11.0f, gate, 1.0f }, // 0.25 + 0.25 -> override 2 x 0.5
         { "gate to the top: an override of 2", laneGate, false, -44.0f, gate, 2.0f },
         { "gate to the bottom: the layer's own again", laneGate, false, 30.0f, gate, 0.0f },
         { "probability down", laneProbability, false, 11.0f, probability, 0.75f },
@@ -59,7 +67,7 @@ TEST_F (GridGestures, ValueDragsSetTheStepThroughTheEngine)
         m.press (start);
         ASSERT_EQ (Access::dragStep (g), 1) << c.what;
         m.drag (start + juce::Point<float> (3.0f, c.dy * 0.5f));
-        m.drag (start + juce::Point<float> (7.0f, c.dy));   // sideways motion does not matter
+        m.drag (start + juce::Point<float> (7.0f, c.dy)); // sideways motion does not matter
         m.release (start + juce::Point<float> (7.0f, c.dy));
 
         const auto layer = p.getLayerPolygon (2);
@@ -70,7 +78,17 @@ TEST_F (GridGestures, ValueDragsSetTheStepThroughTheEngine)
 
 TEST_F (GridGestures, PositionDragPutsTheEffectivePositionUnderThePointer)
 {
-    struct Case { const char* what; bool snap; int dawIndex; bool locked; float rotation, offset; int step; float dx; float effective; };
+    struct Case
+    {
+        const char* what;
+        bool snap;
+        int dawIndex;
+        bool locked;
+        float rotation, offset;
+        int step;
+        float dx;
+        float effective;
+    };
     const Case cases[] = {
         { "free", false, 3, false, 0.0f, 0.0f, 1, 20.0f, 0.3125f },
         { "onto the 1/8 grid", true, 2, false, 0.0f, 0.0f, 1, 20.0f, 0.375f },
@@ -93,7 +111,7 @@ TEST_F (GridGestures, PositionDragPutsTheEffectivePositionUnderThePointer)
         p.setLayerRotation (4, c.rotation);
         p.setStepOffset (4, c.step, c.offset);
         p.setLayerLocked (4, c.locked);
-        m.click ({ 160.0f, 10.0f });                    // POS
+        m.click ({ 160.0f, 10.0f }); // POS
         ASSERT_EQ (g.getLane(), lanePosition);
         if (c.snap)
             m.click (inLabel (4, 15.0f));
@@ -115,8 +133,12 @@ TEST_F (GridGestures, PositionDragPutsTheEffectivePositionUnderThePointer)
 
 TEST_F (GridGestures, PressesPickTheNearestStepWithinTenPixels)
 {
-    spreadSteps (1, 8);   // steps every 40 pixels from x 152
-    struct Case { float x; int step; };
+    spreadSteps (1, 8); // steps every 40 pixels from x 152
+    struct Case
+    {
+        float x;
+        int step;
+    };
     const Case cases[] = { { 152.0f, 0 }, { 161.9f, 0 }, { 162.0f, -1 }, { 172.1f, -1 }, { 182.5f, 1 }, { 187.0f, 1 }, { 430.0f, 7 }, { 475.0f, -1 } };
     for (const auto& c : cases)
     {
@@ -139,7 +161,13 @@ TEST_F (GridGestures, PressesPickTheNearestStepWithinTenPixels)
 TEST_F (GridGestures, DoubleClicksResetTheLanesValue)
 {
     using Read = std::function<float (const PolygonStep&)>;
-    struct Case { int lane; std::function<void (KstrProcessor&)> set; Read read; float expected; };
+    struct Case
+    {
+        int lane;
+        std::function<void (KstrProcessor&)> set;
+        Read read;
+        float expected;
+    };
     const Case cases[] = {
         { laneVelocity, [] (auto& p) { p.setStepVelocity (3, 2, 40); }, [] (auto& s) { return (float) s.velocityOverride; }, 0.0f },
         { laneGate, [] (auto& p) { p.setStepGate (3, 2, 1.5f); }, [] (auto& s) { return s.gateOverride; }, 0.0f },
@@ -154,12 +182,12 @@ TEST_F (GridGestures, DoubleClicksResetTheLanesValue)
         showLane (c.lane);
         c.set (processor);
         const ModelCopy before (processor);
-        doubleClick (at (3, 0.48f, 0.5f));   // 7 pixels left of step 2
+        doubleClick (at (3, 0.48f, 0.5f)); // 7 pixels left of step 2
         EXPECT_NEAR (c.read (layer (3).steps[2]), c.expected, 1e-6f) << "lane " << c.lane;
 
         c.set (processor);
         const ModelCopy set (processor);
-        doubleClick (at (3, 0.4f, 0.5f));    // between steps
+        doubleClick (at (3, 0.4f, 0.5f)); // between steps
         EXPECT_EQ (ModelCopy (processor).differencesFrom (set), "") << "lane " << c.lane << ": off a step nothing changes";
     }
 }
@@ -179,7 +207,7 @@ struct GridCurveGestures : TestTools::GridFixture
     void SetUp() override
     {
         spreadSteps (1, 4);
-        processor.setCurveEnabled (1, true);   // linked points at 0, 0.25, 0.5, 0.75 with levels 1, 0.3, 1, 0.3
+        processor.setCurveEnabled (1, true); // linked points at 0, 0.25, 0.5, 0.75 with levels 1, 0.3, 1, 0.3
         showLane (laneCurve);
     }
 
@@ -220,18 +248,21 @@ TEST_F (GridCurveGestures, ALinkedPointChangesItsLevelOnlyAndKeepsItThroughAReli
 TEST_F (GridCurveGestures, AFreePointWrapsRoundTheCycleAndStaysTheDraggedOne)
 {
     ASSERT_GE (processor.addCurvePoint (1, 0.9f, 0.5f), 0);
-    ASSERT_GE (processor.addCurvePoint (1, 0.125f, 0.6f), 0);   // a neighbour it passes
+    ASSERT_GE (processor.addCurvePoint (1, 0.125f, 0.6f), 0); // a neighbour it passes
     const auto start = at (1, 0.9f, 0.5f);
     mouse.press (start);
     ASSERT_EQ (Access::dragPoint (grid), pointAt (0.9f));
 
-    struct Step { float dx, dy; float phase, level; };
+    struct Step
+    {
+        float dx, dy;
+        float phase, level;
+    };
     const Step steps[] = {
-        { 40.0f, -11.0f, 0.025f, 0.75f },  // past phase 1
-        { 64.0f, 0.0f, 0.1f, 0.5f },        // wrapped, not clamped at 1
-        { 80.0f, 11.0f, 0.15f, 0.25f },     // past the neighbour at 0.125
-        { 96.0f, 44.0f, 0.2f, 0.0f },
-        { -320.0f, -44.0f, 0.9f, 1.0f },    // a whole cycle back
+        { 40.0f, -11.0f, 0.025f, 0.75f },                                  // past phase 1
+        { 64.0f, 0.0f, 0.1f, 0.5f },                                       // wrapped, not clamped at 1
+        { 80.0f, 11.0f, 0.15f, 0.25f },                                    // past the neighbour at 0.125
+        { 96.0f, 44.0f, 0.2f, 0.0f },     { -320.0f, -44.0f, 0.9f, 1.0f }, // a whole cycle back
         { -300.0f, 0.0f, 0.9625f, 0.5f },
     };
     for (const auto& s : steps)
@@ -262,14 +293,14 @@ TEST_F (GridCurveGestures, DoubleClicksAddAndRemoveFreePoints)
     EXPECT_NEAR (curve (1).points[added].y, 0.75f, 1e-6f);
     EXPECT_EQ (curve (1).count, 5);
 
-    doubleClick (at (1, 0.15f, 0.75f) + juce::Point<float> (5.0f, 5.0f));   // on it: removed
+    doubleClick (at (1, 0.15f, 0.75f) + juce::Point<float> (5.0f, 5.0f)); // on it: removed
     EXPECT_EQ (pointAt (0.15f), -1);
     EXPECT_EQ (curve (1).count, 4);
 
-    doubleClick (at (1, 0.5f, 1.0f));   // a linked point stays
+    doubleClick (at (1, 0.5f, 1.0f)); // a linked point stays
     EXPECT_EQ (curve (1).count, 4);
 
-    doubleClick ({ 152.0f + 320.0f * 0.6f, 26.0f + 72.0f + 10.0f });   // above the value area: level 1
+    doubleClick ({ 152.0f + 320.0f * 0.6f, 26.0f + 72.0f + 10.0f }); // above the value area: level 1
     ASSERT_GE (pointAt (0.6f), 0);
     EXPECT_EQ (curve (1).points[pointAt (0.6f)].y, 1.0f);
 }
@@ -277,12 +308,12 @@ TEST_F (GridCurveGestures, DoubleClicksAddAndRemoveFreePoints)
 TEST_F (GridCurveGestures, ACurveThatIsOffIsNeitherHitNorAddedTo)
 {
     ASSERT_GE (processor.addCurvePoint (1, 0.6f, 0.5f), 0);
-    processor.setCurveEnabled (1, false);   // keeps the free point, shows "CTRL disabled"
+    processor.setCurveEnabled (1, false); // keeps the free point, shows "CTRL disabled"
     const auto before = curve (1);
     const auto revision = processor.stateRevision.load();
 
-    doubleClick (at (1, 0.15f, 0.75f));   // would add
-    doubleClick (at (1, 0.6f, 0.5f));     // would remove the free point
+    doubleClick (at (1, 0.15f, 0.75f)); // would add
+    doubleClick (at (1, 0.6f, 0.5f));   // would remove the free point
     mouse.press (at (1, 0.6f, 0.5f));
     EXPECT_EQ (Access::dragPoint (grid), -1);
     mouse.drag (at (1, 0.6f, 0.5f) + juce::Point<float> (30.0f, -10.0f));
@@ -296,9 +327,16 @@ TEST_F (GridCurveGestures, ACurveThatIsOffIsNeitherHitNorAddedTo)
 //==============================================================================
 TEST_F (GridGestures, QMovesTheBasePhasesOntoTheGridUnlessTheLayerIsLocked)
 {
-    struct Case { const char* what; bool locked; bool curve; int dawIndex; float expected[4]; };
+    struct Case
+    {
+        const char* what;
+        bool locked;
+        bool curve;
+        int dawIndex;
+        float expected[4];
+    };
     const Case cases[] = {
-        { "1/4", false, false, 1, { 0.0f, 0.25f, 0.5f, 0.0f } },            // 0.875 rounds half up to 1 = 0
+        { "1/4", false, false, 1, { 0.0f, 0.25f, 0.5f, 0.0f } }, // 0.875 rounds half up to 1 = 0
         { "1/16, curve re-linked", false, true, 3, { 0.125f, 0.3125f, 0.625f, 0.875f } },
         { "Auto: 74.8 / 320 of a cycle", false, false, 0, { 0.0f, 0.23375f, 0.7012499f, 0.9349999f } },
         { "locked: refused", true, true, 1, { 0.1f, 0.3f, 0.62f, 0.875f } },
@@ -323,7 +361,7 @@ TEST_F (GridGestures, QMovesTheBasePhasesOntoTheGridUnlessTheLayerIsLocked)
         const int revision = p.stateRevision.load();
         const auto before = p.getLayerCurve (6);
 
-        m.click (inLabel (6, 140.0f));   // Q
+        m.click (inLabel (6, 140.0f)); // Q
 
         const auto layer = p.getLayerPolygon (6);
         for (int k = 0; k < 4; ++k)
@@ -348,8 +386,8 @@ TEST_F (GridGestures, ThePolyGridHasNoQ)
 {
     spreadSteps (0, 3);
     processor.setStepPosition (0, 1, 0.4f);
-    mouse.click (inLabel (0, 70.0f));    // POLY
-    mouse.click (inLabel (0, 140.0f));   // "+" where Q stands in the DAW setting
+    mouse.click (inLabel (0, 70.0f));  // POLY
+    mouse.click (inLabel (0, 140.0f)); // "+" where Q stands in the DAW setting
     EXPECT_EQ (grid.getRowSnap (0).polyDivision, 2);
     EXPECT_EQ (layer (0).steps[1].phase, 0.4f);
 }

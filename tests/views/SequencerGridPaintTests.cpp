@@ -37,11 +37,11 @@ struct GridPainting : TestTools::GridFixture
         processor.setLayerRotation (0, 0.05f);
         processor.setStepVelocity (0, 1, 127);
         processor.setStepProbability (0, 1, 0.5f);
-        processor.setStepOffset (0, 1, 0.1f);      // at 0.4
-        processor.setStepActive (0, 2, false);     // at 0.55
-        processor.setStepGate (0, 3, 2.0f);        // at 0.75
+        processor.setStepOffset (0, 1, 0.1f);  // at 0.4
+        processor.setStepActive (0, 2, false); // at 0.55
+        processor.setStepGate (0, 3, 2.0f);    // at 0.75
         processor.setStepJitter (0, 3, 0.25f);
-        processor.setStepOffset (0, 3, -0.05f);    // at 0.75
+        processor.setStepOffset (0, 3, -0.05f); // at 0.75
         processor.setCurveEnabled (0, true);
         processor.addCurvePoint (0, 0.9f, 0.1f);
         processor.setCurveSmoothLoop (0, true);
@@ -60,10 +60,7 @@ struct GridPainting : TestTools::GridFixture
         processor.setStepLevel (4, 0, 0.4f);
     }
 
-    juce::Image render (const juce::String& name)
-    {
-        return TestTools::snapshotToPng (grid, TestTools::pngFolder(), "sequencer-grid-" + name);
-    }
+    juce::Image render (const juce::String& name) { return TestTools::snapshotToPng (grid, TestTools::pngFolder(), "sequencer-grid-" + name); }
 
     static juce::Colour hat() { return layerDefaultColour (0); }
     static int valueTop (int row) { return 26 + 72 * row + 28; }
@@ -72,53 +69,69 @@ struct GridPainting : TestTools::GridFixture
 TEST_F (GridPainting, EveryLane)
 {
     // x of layer 0's steps: 0 at 168, 1 at 280, 2 (inactive) at 328, 3 at 392.
-    struct Check { const char* what; int x, y; juce::Colour expected; };
-    struct Case { int lane; const char* name; std::vector<Check> checks; };
+    struct Check
+    {
+        const char* what;
+        int x, y;
+        juce::Colour expected;
+    };
+    struct Case
+    {
+        int lane;
+        const char* name;
+        std::vector<Check> checks;
+    };
     const int t0 = valueTop (0), t1 = valueTop (1);
     const Case cases[] = {
-        { lanePosition, "pos", {
-              { "step bar", 278, t0 + 20, over (rowEven, hat().withAlpha (0.85f)) },
-              { "inactive step bar", 326, t0 + 20, over (rowEven, hat().withAlpha (0.85f * 0.22f)) },
-              { "muted layer's bar", 190, t1 + 20, over (rowOdd, kickColour.withAlpha (0.85f * 0.35f)) },
-              { "active step's top line", 278, t0 + 2, over (over (rowEven, hat().withAlpha (0.85f)), hat()) },
-              { "no baseline", 600, t0 + 42, rowEven } } },
-        { laneVelocity, "vel", {
-              { "override 127: full height", 278, t0 + 3, over (rowEven, hat().withAlpha (0.75f)) },
-              { "layer velocity 100", 166, t0 + 9, rowEven },
-              { "layer velocity 100", 166, t0 + 12, over (rowEven, hat().withAlpha (0.75f)) },
-              { "inactive step", 326, t0 + 30, over (rowEven, hat().withAlpha (0.75f * 0.22f)) },
-              { "muted layer", 190, t1 + 30, over (rowOdd, kickColour.withAlpha (0.75f * 0.35f)) },
-              { "baseline", 600, t0 + 42, slateLine },
-              { "selected tab", 263, 5, over (slate, amber.withAlpha ((juce::uint8) 0x1f)) },
-              { "tab underline", 263, 24, amber },
-              { "other tab", 160, 5, slate } } },
-        { laneGate, "gate", {
-              { "override 2 fills the bar", 390, t0 + 3, over (rowEven, hat().withAlpha (0.75f)) },
-              { "half the layer gate", 166, t0 + 31, rowEven },
-              { "half the layer gate", 166, t0 + 33, over (rowEven, hat().withAlpha (0.75f)) },
-              { "baseline", 600, t0 + 42, slateLine } } },
-        { laneProbability, "prob", {
-              { "probability 0.5", 278, t0 + 21, rowEven },
-              { "probability 0.5", 278, t0 + 23, over (rowEven, hat().withAlpha (0.75f)) },
-              { "probability 1", 166, t0 + 3, over (rowEven, hat().withAlpha (0.75f)) } } },
-        { laneJitter, "jitter", {
-              { "jitter 0.25 at half height", 390, t0 + 23, over (rowEven, hat().withAlpha (0.75f)) },
-              { "no jitter: 2 pixels", 166, t0 + 41, over (rowEven, hat().withAlpha (0.75f)) },
-              { "no jitter: 2 pixels", 166, t0 + 39, rowEven },
-              { "no baseline", 600, t0 + 42, rowEven } } },
-        { laneNudge, "nudge", {
-              { "offset 0.1 up", 278, t0 + 19, over (rowEven, hat().withAlpha (0.75f)) },
-              { "offset 0.1 up", 278, t0 + 16, rowEven },
-              { "offset -0.05 down", 390, t0 + 23, over (rowEven, hat().withAlpha (0.75f)) },
-              { "zero line", 600, t0 + 22, slateLine } } },
-        { laneCurve, "ctrl", {
-              { "smooth loop zone", 450, t0 + 1, over (rowEven, hat().withAlpha ((juce::uint8) 0x0d)) },
-              { "smooth loop edge", 424, t0 + 1,
-                over (over (rowEven, hat().withAlpha ((juce::uint8) 0x0d)), hat().withAlpha ((juce::uint8) 0x33)) },
-              { "free point's ring", 440, t0 + 36, hat() },
-              { "free point's centre", 440, t0 + 39, deepSlate },
-              { "one point: a flat line", 300, valueTop (4) + 26, over (rowEven, layerDefaultColour (4).withAlpha ((juce::uint8) 0xbf)) },
-              { "no zone without the smooth loop", 450, t1 + 1, rowOdd } } },
+        { lanePosition,
+          "pos",
+          { { "step bar", 278, t0 + 20, over (rowEven, hat().withAlpha (0.85f)) },
+            { "inactive step bar", 326, t0 + 20, over (rowEven, hat().withAlpha (0.85f * 0.22f)) },
+            { "muted layer's bar", 190, t1 + 20, over (rowOdd, kickColour.withAlpha (0.85f * 0.35f)) },
+            { "active step's top line", 278, t0 + 2, over (over (rowEven, hat().withAlpha (0.85f)), hat()) },
+            { "no baseline", 600, t0 + 42, rowEven } } },
+        { laneVelocity,
+          "vel",
+          { { "override 127: full height", 278, t0 + 3, over (rowEven, hat().withAlpha (0.75f)) },
+            { "layer velocity 100", 166, t0 + 9, rowEven },
+            { "layer velocity 100", 166, t0 + 12, over (rowEven, hat().withAlpha (0.75f)) },
+            { "inactive step", 326, t0 + 30, over (rowEven, hat().withAlpha (0.75f * 0.22f)) },
+            { "muted layer", 190, t1 + 30, over (rowOdd, kickColour.withAlpha (0.75f * 0.35f)) },
+            { "baseline", 600, t0 + 42, slateLine },
+            { "selected tab", 263, 5, over (slate, amber.withAlpha ((juce::uint8) 0x1f)) },
+            { "tab underline", 263, 24, amber },
+            { "other tab", 160, 5, slate } } },
+        { laneGate,
+          "gate",
+          { { "override 2 fills the bar", 390, t0 + 3, over (rowEven, hat().withAlpha (0.75f)) },
+            { "half the layer gate", 166, t0 + 31, rowEven },
+            { "half the layer gate", 166, t0 + 33, over (rowEven, hat().withAlpha (0.75f)) },
+            { "baseline", 600, t0 + 42, slateLine } } },
+        { laneProbability,
+          "prob",
+          { { "probability 0.5", 278, t0 + 21, rowEven },
+            { "probability 0.5", 278, t0 + 23, over (rowEven, hat().withAlpha (0.75f)) },
+            { "probability 1", 166, t0 + 3, over (rowEven, hat().withAlpha (0.75f)) } } },
+        { laneJitter,
+          "jitter",
+          { { "jitter 0.25 at half height", 390, t0 + 23, over (rowEven, hat().withAlpha (0.75f)) },
+            { "no jitter: 2 pixels", 166, t0 + 41, over (rowEven, hat().withAlpha (0.75f)) },
+            { "no jitter: 2 pixels", 166, t0 + 39, rowEven },
+            { "no baseline", 600, t0 + 42, rowEven } } },
+        { laneNudge,
+          "nudge",
+          { { "offset 0.1 up", 278, t0 + 19, over (rowEven, hat().withAlpha (0.75f)) },
+            { "offset 0.1 up", 278, t0 + 16, rowEven },
+            { "offset -0.05 down", 390, t0 + 23, over (rowEven, hat().withAlpha (0.75f)) },
+            { "zero line", 600, t0 + 22, slateLine } } },
+        { laneCurve,
+          "ctrl",
+          { { "smooth loop zone", 450, t0 + 1, over (rowEven, hat().withAlpha ((juce::uint8) 0x0d)) },
+            { "smooth loop edge", 424, t0 + 1, over (over (rowEven, hat().withAlpha ((juce::uint8) 0x0d)), hat().withAlpha ((juce::uint8) 0x33)) },
+            { "free point's ring", 440, t0 + 36, hat() },
+            { "free point's centre", 440, t0 + 39, deepSlate },
+            { "one point: a flat line", 300, valueTop (4) + 26, over (rowEven, layerDefaultColour (4).withAlpha ((juce::uint8) 0xbf)) },
+            { "no zone without the smooth loop", 450, t1 + 1, rowOdd } } },
     };
 
     for (const auto& c : cases)
@@ -147,8 +160,7 @@ TEST_F (GridPainting, TheCurveLaneOfALayerWithItsCurveOffSaysSo)
     int text = 0;
     for (int y = top; y < top + 44; ++y)
         for (int x = 156; x < 276; ++x)
-            text += image.getPixelAt (x, y) != rowEven && image.getPixelAt (x, y) != minorLine
-                    && image.getPixelAt (x, y) != slateLine ? 1 : 0;
+            text += image.getPixelAt (x, y) != rowEven && image.getPixelAt (x, y) != minorLine && image.getPixelAt (x, y) != slateLine ? 1 : 0;
     EXPECT_GT (text, 20) << "\"CTRL disabled\"";
     EXPECT_EQ (image.getPixelAt (450, top + 22), rowEven) << "no line";
 
@@ -159,8 +171,8 @@ TEST_F (GridPainting, TheCurveLaneOfALayerWithItsCurveOffSaysSo)
 
 TEST_F (GridPainting, TheDivisionSignOfThePolygonSnapReadsAsOne)
 {
-    mouse.click (inLabel (3, 70.0f));    // row 3: POLY
-    mouse.click (inLabel (3, 140.0f));   // ÷2
+    mouse.click (inLabel (3, 70.0f));  // row 3: POLY
+    mouse.click (inLabel (3, 140.0f)); // ÷2
     const auto image = render ("division-sign");
     const int top = 26 + 72 * 3;
     const juce::Colour buttonFill { 0xff111b26 };
@@ -206,7 +218,12 @@ TEST_F (GridPainting, NamesShrinkWithTheirLengthAndAnEmptyNameShowsTheNumber)
         return box;
     };
 
-    struct Case { int row; const char* text; float height; };
+    struct Case
+    {
+        int row;
+        const char* text;
+        float height;
+    };
     const Case cases[] = { { 0, "Hat", 14.0f }, { 1, "Kick", 12.0f }, { 2, "Snare", 10.0f }, { 6, "7", 14.0f } };
     for (const auto& c : cases)
     {
@@ -225,7 +242,7 @@ TEST_F (GridPainting, NamesShrinkWithTheirLengthAndAnEmptyNameShowsTheNumber)
 
 TEST_F (GridPainting, ThePlayheadShowsOnlyWhileTheTransportRuns)
 {
-    processor.transport.warpedPhase = 0.5f;   // x 312, on a 1/16 line
+    processor.transport.warpedPhase = 0.5f; // x 312, on a 1/16 line
     const int y = 26 + 72 * 5 + 10;
     EXPECT_EQ (render ("stopped").getPixelAt (312, y), minorLine);
 
@@ -241,8 +258,8 @@ TEST_F (GridPainting, InPolymeterModeEachRowHasItsWidthAndItsOwnPlayhead)
 {
     processor.seqMode = 1;
     processor.transport.playing = true;
-    processor.layerPhases[2] = 0.5f;   // three steps: 60 pixels, x 182
-    processor.layerPhases[5] = 0.25f;  // one step: 20 pixels, x 157
+    processor.layerPhases[2] = 0.5f;  // three steps: 60 pixels, x 182
+    processor.layerPhases[5] = 0.25f; // one step: 20 pixels, x 157
     showLane (lanePosition);
     const auto image = render ("polymeter");
 
@@ -261,10 +278,10 @@ TEST_F (GridPainting, InPolymeterModeEachRowHasItsWidthAndItsOwnPlayhead)
 
 TEST_F (GridPainting, LabelButtonsInEverySetting)
 {
-    mouse.click (inLabel (3, 70.0f));    // row 3: POLY
-    mouse.click (inLabel (3, 140.0f));   // ÷2
-    mouse.click (inLabel (4, 15.0f));    // row 4: SN on
-    mouse.click (inLabel (5, 110.0f));   // row 5: 1/32
+    mouse.click (inLabel (3, 70.0f));  // row 3: POLY
+    mouse.click (inLabel (3, 140.0f)); // ÷2
+    mouse.click (inLabel (4, 15.0f));  // row 4: SN on
+    mouse.click (inLabel (5, 110.0f)); // row 5: 1/32
     const auto image = render ("label-buttons");
 
     const auto top = [] (int row) { return 26 + 72 * row; };
@@ -288,7 +305,7 @@ TEST_F (GridPainting, LabelButtonsInEverySetting)
 
 TEST_F (GridPainting, ZoomedAndScrolled)
 {
-    Access::setView (grid, 3.0f, 200.0f);   // 960 pixels per cycle
+    Access::setView (grid, 3.0f, 200.0f); // 960 pixels per cycle
     showLane (laneVelocity);
     const auto image = render ("zoomed");
     // Layer 0's step 1 at phase 0.4: x = 152 + 384 - 200 = 336.
@@ -302,8 +319,7 @@ TEST_F (GridPainting, ZoomedAndScrolled)
 class AllLayersRecolouring : public juce::Thread
 {
 public:
-    AllLayersRecolouring (KstrProcessor& p, juce::uint32 a, juce::uint32 b)
-        : juce::Thread ("recolouring"), processor (p), colours { a, b } { startThread(); }
+    AllLayersRecolouring (KstrProcessor& p, juce::uint32 a, juce::uint32 b) : juce::Thread ("recolouring"), processor (p), colours { a, b } { startThread(); }
     ~AllLayersRecolouring() override { stopThread (2000); }
 
 private:
@@ -328,7 +344,7 @@ using GridSnapshot = TestTools::GridFixture;
 
 TEST_F (GridSnapshot, EachPaintShowsAllEightLayersAsTheyWereAtOneMoment)
 {
-    const juce::Colour a (0xff20e0a0), b (0xffa020e0);   // neither a standard layer colour
+    const juce::Colour a (0xff20e0a0), b (0xffa020e0); // neither a standard layer colour
     AllLayersRecolouring edits (processor, a.getARGB(), b.getARGB());
     while (processor.getLayerColour (7) == 0)
         juce::Thread::yield();
@@ -369,7 +385,11 @@ TEST (SequencerGridCurveLine, FollowsTheEnginesOutputAndBlendsIntoItsValueAtPhas
         return c;
     };
 
-    struct Case { const char* what; LayerCurve curve; };
+    struct Case
+    {
+        const char* what;
+        LayerCurve curve;
+    };
     const Case cases[] = {
         { "first point after phase 0, smooth", curveOf ({ { 0.05f, 1.0f }, { 0.4f, 0.3f }, { 0.65f, 1.0f }, { 0.9f, 0.1f } }, true) },
         { "the same, not smooth", curveOf ({ { 0.05f, 1.0f }, { 0.4f, 0.3f }, { 0.65f, 1.0f }, { 0.9f, 0.1f } }, false) },
@@ -405,7 +425,7 @@ TEST (SequencerGridCurveLine, InEveryStyleTheLoopClosesOnTheEnginesOutputAtPhase
         curve.style = (uint8_t) style;
         for (const auto& [x, y] : { std::pair { 0.05f, 1.0f }, { 0.4f, 0.3f }, { 0.65f, 1.0f }, { 0.9f, 0.1f } })
             curve.addPoint (x, y);
-        curve.points[3].tension = 1.5f;   // the wrap segment's own shape, where the styles part ways
+        curve.points[3].tension = 1.5f; // the wrap segment's own shape, where the styles part ways
 
         const float atZero = curve.getOutput (0.0f);
         EXPECT_NEAR (SequencerGrid::curvePreviewValue (curve, 1.0f), atZero, 1e-5f) << styles[style];
@@ -414,8 +434,7 @@ TEST (SequencerGridCurveLine, InEveryStyleTheLoopClosesOnTheEnginesOutputAtPhase
     }
 
     // The styles do part ways there: the preview's own line at phase 0 would miss most of them.
-    const int missed = (int) std::count_if (valuesAtZero.begin(), valuesAtZero.end(),
-                                            [&] (float v) { return std::abs (v - valuesAtZero[2]) > 0.05f; });
+    const int missed = (int) std::count_if (valuesAtZero.begin(), valuesAtZero.end(), [&] (float v) { return std::abs (v - valuesAtZero[2]) > 0.05f; });
     EXPECT_GE (missed, 3);
 }
 

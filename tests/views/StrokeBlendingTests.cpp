@@ -16,8 +16,8 @@ namespace
 
 struct Coverage
 {
-    double area = 0.0;       // the white drawn, in pixels
-    double outside = 0.0;    // of which farther than 1.5 px from the stroke's rectangle
+    double area = 0.0;    // the white drawn, in pixels
+    double outside = 0.0; // of which farther than 1.5 px from the stroke's rectangle
 };
 
 Coverage strokeOnBlack (juce::Point<float> start, juce::Point<float> end, float thickness, juce::Image::PixelFormat format)
@@ -51,11 +51,14 @@ Coverage strokeOnBlack (juce::Point<float> start, juce::Point<float> end, float 
 
 TEST (StrokeBlending, CoversItsAreaAtAnyAngle)
 {
-    const struct { const char* what; juce::Point<float> start, end; float thickness; } cases[] = {
-        { "horizontal", { 10.0f, 10.5f }, { 30.0f, 10.5f }, 1.5f },
-        { "vertical", { 20.3f, 5.0f }, { 20.3f, 25.0f }, 1.5f },
-        { "diagonal", { 10.0f, 10.0f }, { 24.142f, 24.142f }, 1.5f },
-        { "thirty degrees", { 12.0f, 40.0f }, { 29.32f, 30.0f }, 2.0f },
+    const struct
+    {
+        const char* what;
+        juce::Point<float> start, end;
+        float thickness;
+    } cases[] = {
+        { "horizontal", { 10.0f, 10.5f }, { 30.0f, 10.5f }, 1.5f },   { "vertical", { 20.3f, 5.0f }, { 20.3f, 25.0f }, 1.5f },
+        { "diagonal", { 10.0f, 10.0f }, { 24.142f, 24.142f }, 1.5f }, { "thirty degrees", { 12.0f, 40.0f }, { 29.32f, 30.0f }, 2.0f },
         { "short", { 32.0f, 32.0f }, { 35.0f, 28.0f }, 1.5f },
     };
     for (auto format : { juce::Image::RGB, juce::Image::ARGB })
@@ -87,9 +90,9 @@ TEST (StrokeBlending, BundleBlendsItsPartsInOrder)
         const StrokePart parts[] = { { 20.0f, juce::Colours::red }, { 10.0f, juce::Colour (0xff0000ff) }, { 30.0f, juce::Colours::transparentBlack } };
         blendStrokes (pixels, { 5.0f, 5.0f }, { 1.0f, 0.0f }, 2.0f, parts, 3);
     }
-    EXPECT_EQ (image.getPixelAt (10, 4), juce::Colour (0xff0000ff));   // the later, shorter part on top
-    EXPECT_EQ (image.getPixelAt (20, 4), juce::Colour (0xffff0000));   // beyond it, the longer
-    EXPECT_EQ (image.getPixelAt (30, 4), juce::Colour (0xff000000));   // a transparent part draws nothing
+    EXPECT_EQ (image.getPixelAt (10, 4), juce::Colour (0xff0000ff)); // the later, shorter part on top
+    EXPECT_EQ (image.getPixelAt (20, 4), juce::Colour (0xffff0000)); // beyond it, the longer
+    EXPECT_EQ (image.getPixelAt (30, 4), juce::Colour (0xff000000)); // a transparent part draws nothing
 }
 
 } // namespace

@@ -11,7 +11,11 @@ namespace Kstr::TestTools
 struct WindowManagerProbe::Connection
 {
     Display* display = XOpenDisplay (nullptr);
-    ~Connection() { if (display != nullptr) XCloseDisplay (display); }
+    ~Connection()
+    {
+        if (display != nullptr)
+            XCloseDisplay (display);
+    }
 
     Atom atom (const char* name) const { return XInternAtom (display, name, False); }
 
@@ -22,8 +26,9 @@ struct WindowManagerProbe::Connection
         int format = 0;
         unsigned long count = 0, remaining = 0;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty (display, DefaultRootWindow (display), atom (property), 0, 4096, False, XA_WINDOW,
-                                &type, &format, &count, &remaining, &data) == Success && data != nullptr)
+        if (XGetWindowProperty (display, DefaultRootWindow (display), atom (property), 0, 4096, False, XA_WINDOW, &type, &format, &count, &remaining, &data)
+                == Success
+            && data != nullptr)
         {
             if (format == 32)
                 for (unsigned long i = 0; i < count; ++i)
@@ -37,7 +42,10 @@ struct WindowManagerProbe::Connection
 WindowManagerProbe::WindowManagerProbe() : connection (std::make_unique<Connection>()) {}
 WindowManagerProbe::~WindowManagerProbe() = default;
 
-bool WindowManagerProbe::isConnected() const noexcept { return connection->display != nullptr; }
+bool WindowManagerProbe::isConnected() const noexcept
+{
+    return connection->display != nullptr;
+}
 
 void WindowManagerProbe::askToClose (uintptr_t window)
 {
@@ -48,7 +56,7 @@ void WindowManagerProbe::askToClose (uintptr_t window)
     event.xclient.message_type = connection->atom ("_NET_CLOSE_WINDOW");
     event.xclient.format = 32;
     event.xclient.data.l[0] = CurrentTime;
-    event.xclient.data.l[1] = 2;   // sent by a pager or taskbar: the user's own request
+    event.xclient.data.l[1] = 2; // sent by a pager or taskbar: the user's own request
     XSendEvent (display, DefaultRootWindow (display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XFlush (display);
 }

@@ -6,14 +6,14 @@
 
 namespace
 {
-    void usage()
-    {
-        std::cerr << "usage: kstr_host <bundle.vst3> [--bars N] [--bpm X] [--rate HZ] [--block N]\n"
-                     "                [--ticks PER_QUARTER | --nearest-ticks PER_QUARTER]\n"
-                     "  --ticks reports the position in whole ticks, truncated (Ardour's ticks are 1/1920)\n"
-                     "  --nearest-ticks rounds it to the nearest tick instead, as Ardour does\n";
-    }
+void usage()
+{
+    std::cerr << "usage: kstr_host <bundle.vst3> [--bars N] [--bpm X] [--rate HZ] [--block N]\n"
+                 "                [--ticks PER_QUARTER | --nearest-ticks PER_QUARTER]\n"
+                 "  --ticks reports the position in whole ticks, truncated (Ardour's ticks are 1/1920)\n"
+                 "  --nearest-ticks rounds it to the nearest tick instead, as Ardour does\n";
 }
+} // namespace
 
 int main (int argc, char** argv)
 {
@@ -33,13 +33,23 @@ int main (int argc, char** argv)
     for (int i = 2; i + 1 < argc; i += 2)
     {
         const juce::String key (argv[i]), value (argv[i + 1]);
-        if (key == "--bars") bars = value.getDoubleValue();
-        else if (key == "--bpm") bpm = value.getDoubleValue();
-        else if (key == "--rate") rate = value.getDoubleValue();
-        else if (key == "--block") block = value.getIntValue();
-        else if (key == "--ticks") ticks = value.getIntValue(), nearest = false;
-        else if (key == "--nearest-ticks") ticks = value.getIntValue(), nearest = true;
-        else { usage(); return 2; }
+        if (key == "--bars")
+            bars = value.getDoubleValue();
+        else if (key == "--bpm")
+            bpm = value.getDoubleValue();
+        else if (key == "--rate")
+            rate = value.getDoubleValue();
+        else if (key == "--block")
+            block = value.getIntValue();
+        else if (key == "--ticks")
+            ticks = value.getIntValue(), nearest = false;
+        else if (key == "--nearest-ticks")
+            ticks = value.getIntValue(), nearest = true;
+        else
+        {
+            usage();
+            return 2;
+        }
     }
 
     if (! (bars > 0.0 && bpm > 0.0 && rate > 0.0 && block > 0 && ticks >= 0))
@@ -57,10 +67,8 @@ int main (int argc, char** argv)
         return 1;
     }
 
-    std::cout << description.name << " " << description.version << " by " << description.manufacturerName
-              << " (" << description.category << ")\n";
-    std::cout << "playing " << bars << " bars of 4/4 at " << bpm << " bpm, " << rate << " Hz, "
-              << block << "-sample blocks";
+    std::cout << description.name << " " << description.version << " by " << description.manufacturerName << " (" << description.category << ")\n";
+    std::cout << "playing " << bars << " bars of 4/4 at " << bpm << " bpm, " << rate << " Hz, " << block << "-sample blocks";
     if (ticks > 0)
         std::cout << ", positions in whole ticks of 1/" << ticks << " quarter" << (nearest ? ", the nearest" : "");
     std::cout << "\n";

@@ -3,9 +3,7 @@
 namespace Kstr::Host
 {
 
-std::unique_ptr<juce::AudioPluginInstance> loadVst3 (const juce::File& bundle,
-                                                     double sampleRate, int blockSize,
-                                                     juce::String& error,
+std::unique_ptr<juce::AudioPluginInstance> loadVst3 (const juce::File& bundle, double sampleRate, int blockSize, juce::String& error,
                                                      juce::PluginDescription* description)
 {
     juce::VST3PluginFormat format;

@@ -8,8 +8,7 @@ juce::Optional<juce::AudioPlayHead::PositionInfo> ScriptedPlayHead::getPosition(
     return next;
 }
 
-juce::AudioPlayHead::PositionInfo ScriptedPlayHead::makePosition (bool playing, double ppq, double bpm,
-                                                                  int numerator, int denominator)
+juce::AudioPlayHead::PositionInfo ScriptedPlayHead::makePosition (bool playing, double ppq, double bpm, int numerator, int denominator)
 {
     PositionInfo info;
     info.setIsPlaying (playing);

@@ -133,9 +133,8 @@ juce::String describeEvent (const RecordedEvent& e, double sampleRate)
     const int status = e.bytes[0] & 0xf0;
     const int channel = (e.bytes[0] & 0x0f) + 1;
     const juce::String kind = status == 0x90 ? "on " : status == 0x80 ? "off" : juce::String::toHexString (status);
-    return juce::String ((double) e.sample / sampleRate, 4) + " s  sample " + juce::String (e.sample)
-         + "  " + kind + "  ch" + juce::String (channel) + "  note " + juce::String (e.bytes[1])
-         + "  vel " + juce::String (e.bytes[2]);
+    return juce::String ((double) e.sample / sampleRate, 4) + " s  sample " + juce::String (e.sample) + "  " + kind + "  ch" + juce::String (channel)
+           + "  note " + juce::String (e.bytes[1]) + "  vel " + juce::String (e.bytes[2]);
 }
 
 } // namespace Kstr::Host

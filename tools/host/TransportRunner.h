@@ -12,9 +12,9 @@ namespace Kstr::Host
 /** One MIDI event a processor wrote, with its time on the host's running sample count. */
 struct RecordedEvent
 {
-    int64_t sample = 0;     // host sample count at the event
-    int offset = 0;         // offset within its block
-    int block = 0;          // index of the block it came in
+    int64_t sample = 0; // host sample count at the event
+    int offset = 0;     // offset within its block
+    int block = 0;      // index of the block it came in
     std::vector<juce::uint8> bytes;
 };
 
@@ -32,7 +32,7 @@ public:
     double bpm = 120.0;
     int numerator = 4;
     int denominator = 4;
-    double ppq = 0.0;        // advanced by each playing block, from a sample count like a host
+    double ppq = 0.0; // advanced by each playing block, from a sample count like a host
 
     /** When above 0, the position is reported in whole ticks of this many per
         quarter (Ardour's ticks are 1/1920), truncated, so a block may start up
@@ -78,20 +78,20 @@ private:
     juce::AudioProcessor& processor;
     double sampleRate;
     int maximumBlockSize;
-    juce::AudioBuffer<float> audio;   // sized to each part, its room kept
+    juce::AudioBuffer<float> audio; // sized to each part, its room kept
     juce::MidiBuffer midi;
 
     // The position is counted from an anchor in samples so it does not drift;
     // setting ppq or bpm from outside moves the anchor.
     double anchorPpq = 0.0, anchorBpm = 120.0, lastPpq = 0.0;
     int64_t playedSinceAnchor = 0;
-    double anchorLead = 0.0;   // samples past the anchor when it was set (a tempo change between samples)
+    double anchorLead = 0.0; // samples past the anchor when it was set (a tempo change between samples)
 
     bool tempoChangePending = false;
     double tempoChangePpq = 0.0, tempoChangeBpm = 120.0;
 
     double loopStart = 0.0;
-    int64_t loopLength = 0, loopPlayed = 0;   // no loop while the length is 0
+    int64_t loopLength = 0, loopPlayed = 0; // no loop while the length is 0
 };
 
 /** "on  ch10 note 36 vel 100" style text for one event. */

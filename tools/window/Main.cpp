@@ -20,94 +20,92 @@ namespace Kstr::WindowHost
 {
 namespace
 {
-    constexpr double sampleRate = 48000.0;
-    constexpr int blockSize = 512;
-    constexpr double tempo = 120.0;
+constexpr double sampleRate = 48000.0;
+constexpr int blockSize = 512;
+constexpr double tempo = 120.0;
 
-    /** The module's own document inside the framework's VST3 host state. */
-    juce::String moduleStateText (juce::AudioPluginInstance& plugin)
-    {
-        juce::MemoryBlock hostBlob;
-        plugin.getStateInformation (hostBlob);
-        const auto hostState = juce::AudioProcessor::getXmlFromBinary (hostBlob.getData(), (int) hostBlob.getSize());
-        const auto* component = hostState != nullptr ? hostState->getChildByName ("IComponent") : nullptr;
-        juce::MemoryBlock moduleBlob;
-        if (component == nullptr || ! moduleBlob.fromBase64Encoding (component->getAllSubText()))
-            return {};
-        const auto document = juce::AudioProcessor::getXmlFromBinary (moduleBlob.getData(), (int) moduleBlob.getSize());
-        return document != nullptr ? document->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader())
-                                   : juce::String();
-    }
-
-    void reply (const juce::String& line)
-    {
-        std::cout << line << std::endl;
-    }
-
-    /** A plain desktop window with the window manager's title bar around the editor. */
-    class HostWindow : public juce::DocumentWindow
-    {
-    public:
-        explicit HostWindow (juce::AudioProcessorEditor& editor)
-            : juce::DocumentWindow ("Kestrune", juce::Colours::black, juce::DocumentWindow::closeButton, true)
-        {
-            setUsingNativeTitleBar (true);
-            setContentNonOwned (&editor, true);
-            // Away from the screen's centre, so that a dialog centred on the
-            // screen is told apart from one centred over the window.
-            setTopLeftPosition (40, 40);
-            setVisible (true);
-        }
-
-        void closeButtonPressed() override { juce::JUCEApplication::quit(); }
-    };
-
-    /** Reads the commands from stdin on the message thread, as the event
-        loop sees the input arrive, and hands over one line at a time. */
-    class CommandReader
-    {
-    public:
-        explicit CommandReader (std::function<void (const juce::String&)> onLine) : handle (std::move (onLine))
-        {
-            juce::LinuxEventLoop::registerFdCallback (STDIN_FILENO, [this] (int fd) { readFrom (fd); });
-        }
-
-        ~CommandReader() { stopReading(); }
-
-    private:
-        void readFrom (int fd)
-        {
-            char buffer[4096];
-            const auto count = ::read (fd, buffer, sizeof (buffer));
-            if (count <= 0)
-            {
-                // The driving script has gone: so does the host.
-                stopReading();
-                handle ("quit");
-                return;
-            }
-
-            pending.append (buffer, (size_t) count);
-            for (auto end = pending.find ('\n'); end != std::string::npos; end = pending.find ('\n'))
-            {
-                const auto line = juce::String (pending.substr (0, end)).trim();
-                pending.erase (0, end + 1);
-                handle (line);
-            }
-        }
-
-        void stopReading()
-        {
-            if (reading)
-                juce::LinuxEventLoop::unregisterFdCallback (STDIN_FILENO);
-            reading = false;
-        }
-
-        std::function<void (const juce::String&)> handle;
-        std::string pending;
-        bool reading = true;
-    };
+/** The module's own document inside the framework's VST3 host state. */
+juce::String moduleStateText (juce::AudioPluginInstance& plugin)
+{
+    juce::MemoryBlock hostBlob;
+    plugin.getStateInformation (hostBlob);
+    const auto hostState = juce::AudioProcessor::getXmlFromBinary (hostBlob.getData(), (int) hostBlob.getSize());
+    const auto* component = hostState != nullptr ? hostState->getChildByName ("IComponent") : nullptr;
+    juce::MemoryBlock moduleBlob;
+    if (component == nullptr || ! moduleBlob.fromBase64Encoding (component->getAllSubText()))
+        return {};
+    const auto document = juce::AudioProcessor::getXmlFromBinary (moduleBlob.getData(), (int) moduleBlob.getSize());
+    return document != nullptr ? document->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader()) : juce::String();
 }
+
+void reply (const juce::String& line)
+{
+    std::cout << line << std::endl;
+}
+
+/** A plain desktop window with the window manager's title bar around the editor. */
+class HostWindow : public juce::DocumentWindow
+{
+public:
+    explicit HostWindow (juce::AudioProcessorEditor& editor) : juce::DocumentWindow ("Kestrune", juce::Colours::black, juce::DocumentWindow::closeButton, true)
+    {
+        setUsingNativeTitleBar (true);
+        setContentNonOwned (&editor, true);
+        // Away from the screen's centre, so that a dialog centred on the
+        // screen is told apart from one centred over the window.
+        setTopLeftPosition (40, 40);
+        setVisible (true);
+    }
+
+    void closeButtonPressed() override { juce::JUCEApplication::quit(); }
+};
+
+/** Reads the commands from stdin on the message thread, as the event
+    loop sees the input arrive, and hands over one line at a time. */
+class CommandReader
+{
+public:
+    explicit CommandReader (std::function<void (const juce::String&)> onLine) : handle (std::move (onLine))
+    {
+        juce::LinuxEventLoop::registerFdCallback (STDIN_FILENO, [this] (int fd) { readFrom (fd); });
+    }
+
+    ~CommandReader() { stopReading(); }
+
+private:
+    void readFrom (int fd)
+    {
+        char buffer[4096];
+        const auto count = ::read (fd, buffer, sizeof (buffer));
+        if (count <= 0)
+        {
+            // The driving script has gone: so does the host.
+            stopReading();
+            handle ("quit");
+            return;
+        }
+
+        pending.append (buffer, (size_t) count);
+        for (auto end = pending.find ('\n'); end != std::string::npos; end = pending.find ('\n'))
+        {
+            const auto line = juce::String (pending.substr (0, end)).trim();
+            pending.erase (0, end + 1);
+            handle (line);
+        }
+    }
+
+    void stopReading()
+    {
+        if (reading)
+            juce::LinuxEventLoop::unregisterFdCallback (STDIN_FILENO);
+        reading = false;
+    }
+
+    std::function<void (const juce::String&)> handle;
+    std::string pending;
+    bool reading = true;
+};
+} // namespace
 
 class Application : public juce::JUCEApplication
 {
@@ -120,12 +118,10 @@ public:
     {
         const auto bundlePath = commandLine.unquoted().trim();
         juce::String error;
-        plugin = Host::loadVst3 (juce::File::getCurrentWorkingDirectory().getChildFile (bundlePath),
-                                 sampleRate, blockSize, error);
+        plugin = Host::loadVst3 (juce::File::getCurrentWorkingDirectory().getChildFile (bundlePath), sampleRate, blockSize, error);
         if (plugin == nullptr || ! plugin->hasEditor())
         {
-            std::cerr << "kstr_window_host: " << (plugin == nullptr ? error : juce::String ("the plug-in has no editor"))
-                      << std::endl;
+            std::cerr << "kstr_window_host: " << (plugin == nullptr ? error : juce::String ("the plug-in has no editor")) << std::endl;
             setApplicationReturnValue (1);
             quit();
             return;
@@ -163,8 +159,8 @@ private:
         else if (command == "bounds")
         {
             const auto r = editor->getScreenBounds();
-            reply ("bounds " + juce::String (r.getX()) + " " + juce::String (r.getY()) + " "
-                   + juce::String (r.getWidth()) + " " + juce::String (r.getHeight()));
+            reply ("bounds " + juce::String (r.getX()) + " " + juce::String (r.getY()) + " " + juce::String (r.getWidth()) + " "
+                   + juce::String (r.getHeight()));
         }
         else if (command == "play" || command == "stop")
         {
@@ -173,8 +169,8 @@ private:
         }
         else if (command == "transport")
         {
-            reply ("transport " + juce::String (transport->playing.load() ? 1 : 0) + " "
-                   + juce::String (transport->getPpq(), 3) + " " + juce::String (transport->getBlocks()));
+            reply ("transport " + juce::String (transport->playing.load() ? 1 : 0) + " " + juce::String (transport->getPpq(), 3) + " "
+                   + juce::String (transport->getBlocks()));
         }
         else if (command == "state")
         {

@@ -4,8 +4,7 @@ namespace Kstr::WindowHost
 {
 
 RealtimeTransport::RealtimeTransport (juce::AudioProcessor& p, double rate, int size, double tempo)
-    : juce::Thread ("window host audio"), processor (p), sampleRate (rate), bpm (tempo), blockSize (size),
-      audio (2, size)
+    : juce::Thread ("window host audio"), processor (p), sampleRate (rate), bpm (tempo), blockSize (size), audio (2, size)
 {
     midi.ensureSize (8192);
     noteOns.reserve (4096);
