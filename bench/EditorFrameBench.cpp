@@ -32,10 +32,7 @@ enum Scope
 
 void keepScatterPreviewsShowing (PolygonCanvas& canvas)
 {
-    const auto now = juce::Time::currentTimeMillis();
-    for (auto& layer : canvas.scatterChangedAt)
-        for (auto& at : layer)
-            at = now;
+    canvas.markScatterChanges (juce::Time::currentTimeMillis());
 }
 
 void paintFrame (benchmark::State& state)

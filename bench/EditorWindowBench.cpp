@@ -38,10 +38,7 @@ constexpr int blockSamples = 1600; // 33 ms at 48 kHz
 
 void keepScatterPreviewsShowing (PolygonCanvas& canvas)
 {
-    const auto now = juce::Time::currentTimeMillis();
-    for (auto& layer : canvas.scatterChangedAt)
-        for (auto& at : layer)
-            at = now;
+    canvas.markScatterChanges (juce::Time::currentTimeMillis());
 }
 
 struct Window

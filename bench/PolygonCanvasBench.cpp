@@ -34,10 +34,7 @@ void playBusiest (KstrProcessor& p, int seqMode)
 
 void keepTicksShowing (PolygonCanvas& canvas)
 {
-    const auto now = juce::Time::currentTimeMillis();
-    for (auto& layer : canvas.scatterChangedAt)
-        for (auto& at : layer)
-            at = now;
+    canvas.markScatterChanges (juce::Time::currentTimeMillis());
 }
 
 enum Edit

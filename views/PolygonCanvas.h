@@ -51,9 +51,19 @@ public:
     void refresh();
 
     /** Milliseconds at which each layer's velocity, gate and probability
-        scatter amount last changed; the owner ends every preview at once by
-        setting each entry to -100000. */
+        scatter amount last changed. */
     int64_t scatterChangedAt[8][3] {};
+
+    /** Sets every entry of scatterChangedAt: the current time shows every
+        preview at full strength for a while; previewsEnded ends them all. */
+    void markScatterChanges (int64_t at) noexcept
+    {
+        for (auto& layer : scatterChangedAt)
+            for (auto& when : layer)
+                when = at;
+    }
+
+    static constexpr int64_t previewsEnded = -100000;
 
     void paint (juce::Graphics&) override;
     void resized() override;

@@ -212,9 +212,7 @@ void PolygonNodeDisplay::buildKnobRow()
     reseedButton.onClick = [this]
     {
         processor.shuffleLayerPattern (currentLayer);
-        for (auto& layer : canvas.scatterChangedAt)
-            for (auto& at : layer)
-                at = -100000;
+        canvas.markScatterChanges (PolygonCanvas::previewsEnded);
     };
     reseedButton.setTooltip (utf8 ("RSD — Pattern reseed: generate a new euclidean distribution for the active "
                                    "layer (random pattern with same K/N ratio)"));

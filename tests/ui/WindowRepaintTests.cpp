@@ -62,12 +62,7 @@ protected:
 
     /** Ends every scatter preview, as the RSD button does, so that a tick
         repaints what moves and no more. */
-    void endPreviews()
-    {
-        for (auto& layer : canvas().scatterChangedAt)
-            for (auto& at : layer)
-                at = -100000;
-    }
+    void endPreviews() { canvas().markScatterChanges (PolygonCanvas::previewsEnded); }
 
     /** Paints what was asked for and compares the screen with a whole repaint;
         on a difference both pictures go to the png folder. */

@@ -119,9 +119,7 @@ TEST_F (CanvasPicture, TicksBlendedAnewWhereThePictureChangedAreThoseBlendedWhol
 {
     TestTools::makeBusiestPatch (processor);
     canvas.setSize (392, 344);
-    for (auto& layer : canvas.scatterChangedAt) // shown at full strength for a while
-        for (auto& at : layer)
-            at = juce::Time::currentTimeMillis() + 60000;
+    canvas.markScatterChanges (juce::Time::currentTimeMillis() + 60000); // shown at full strength for a while
     paintCanvas();
     ASSERT_TRUE (Access::ticksBlended (canvas).isValid());
 

@@ -238,15 +238,13 @@ TEST_F (PolygonDisplayControlTest, TheCountButtonsStopAtTheirLimits)
 TEST_F (PolygonDisplayControlTest, ShuffleEndsTheCanvasScatterHighlights)
 {
     makeDisplay();
-    for (auto& l : display->canvas.scatterChangedAt)
-        for (auto& at : l)
-            at = 5000;
+    display->canvas.markScatterChanges (5000);
 
     click (display->reseedButton);
 
     for (auto& l : display->canvas.scatterChangedAt)
         for (auto at : l)
-            EXPECT_EQ (at, -100000);
+            EXPECT_EQ (at, PolygonCanvas::previewsEnded);
 }
 
 //==============================================================================
