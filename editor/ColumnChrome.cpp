@@ -33,6 +33,13 @@ void drawEmptyHeader (juce::Graphics& g, int x, int w, juce::Colour fill, juce::
 void drawFrame (juce::Graphics& g, int columnX, int columnW, int colH, juce::Colour glow, juce::Colour frame)
 {
     const float x = (float) columnX + 0.5f, w = (float) columnW - 1.0f, h = (float) colH - 1.0f;
+
+    // A repaint elsewhere (another column's tick) leaves the frame alone: the
+    // renderer would build the whole stroke only to clip it all away.
+    const auto glowBounds = juce::Rectangle<float> (x - 3.0f, 53.5f, std::max (0.0f, w + 6.0f), std::max (0.0f, h + 6.0f));
+    if (! g.clipRegionIntersects (glowBounds.expanded (4.0f).getSmallestIntegerContainer()))
+        return;
+
     g.setColour (glow);
     g.drawRoundedRectangle (x - 3.0f, 53.5f, std::max (0.0f, w + 6.0f), std::max (0.0f, h + 6.0f), 11.0f, 6.0f);
     g.setColour (frame);
